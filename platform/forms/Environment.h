@@ -1,0 +1,130 @@
+#pragma once
+// The runtime of the forms: the loaded forms, the MDI parent and its active child, the focus,
+// the modal stack, and the one observer (the renderer) that mirrors them on screen.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/TextMetrics.h"
+#include "platform/Ui.h"
+
+namespace forms {
+
+class Form;
+class Control;
+class Menu;
+
+// What changed, so that the renderer need not mirror everything each time.
+enum class Change {
+    Geometry, Visible, Enabled, Caption, Text, Value, Font, Colors, ToolTip, Picture, Items,
+    Selection, Range, Drawing, ZOrder, Style, Checked, Shortcut, MousePointer, WindowState,
+    Buttons, Refresh
+};
+
+// The renderer. Every call comes after the model's state has changed.
+class Observer {
+public:
+    virtual ~Observer() = default;
+    virtual void FormLoaded(Form&) {}
+    virtual void FormUnloaded(Form&) {}
+    virtual void FormChanged(Form&, Change) {}
+    virtual void FormActivated(Form&) {}  // the model made it the active window
+    virtual void ControlLoaded(Control&) {}
+    virtual void ControlUnloaded(Control&) {}
+    virtual void ControlChanged(Control&, Change) {}
+    virtual void MenuChanged(Form&, Menu&, Change) {}
+    virtual void MenusRebuilt(Form&) {}
+    virtual void FocusSet(Control&) {}  // the model moved the focus: move it, raise nothing
+    virtual void Arrange(Form& mdiForm, int how) {}
+    virtual void PopupMenu(Form&, Menu&) {}
+};
+
+// Runs a modal form until it hides or unloads (a nested event loop in the program, the test's
+// script in a test) and lets long loops yield.
+class EventLoop {
+public:
+    virtual ~EventLoop() = default;
+    virtual void RunModal(Form& form) = 0;
+    virtual void DoEvents() {}
+};
+
+class Environment {
+public:
+    Environment(platform::Clock& clock, platform::TextMetrics& metrics, platform::Ui& ui,
+                platform::FileSystem& fs);
+    ~Environment();
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+    void SetObserver(Observer* observer) { observer_ = observer; }
+    Observer* observer() const { return observer_; }
+    void SetEventLoop(EventLoop* loop) { loop_ = loop; }
+
+    platform::Clock& clock() { return clock_; }
+    platform::TextMetrics& metrics() { return metrics_; }
+    platform::Ui& ui() { return ui_; }
+    platform::FileSystem& fs() { return fs_; }
+
+    // Loaded forms, in load order.
+    const std::vector<Form*>& Forms() const { return forms_; }
+    Form* MdiForm() const { return mdiForm_; }
+    Form* ActiveForm() const { return activeChild_; }     // the MDI parent's active child
+    Form* ActiveWindow() const { return activeWindow_; }  // the top-level window in front
+    Control* FocusedControl() const { return focused_; }
+
+    // The user (through the renderer) activated a form or an MDI child: Deactivate, Activate.
+    void UserActivate(Form& form);
+    // The user's click or Tab put the focus on a control: LostFocus, GotFocus, nothing echoed.
+    void UserFocus(Control& control);
+
+    // Modal forms.
+    bool ModalActive() const { return !modal_.empty(); }
+    Form* TopModal() const { return modal_.empty() ? nullptr : modal_.back(); }
+    // Runs now when no modal form is up, else when the last one closes (requests from the
+    // desktop must not reach the program inside a dialog).
+    void WhenNoModal(std::function<void()> action);
+    void DoEvents();
+
+    // A form unloaded while its own handler runs must outlive that handler: owners hand it here
+    // and it is destroyed at the next CollectGarbage (the renderer calls it between events).
+    void Discard(std::unique_ptr<Form> form);
+    void CollectGarbage();
+
+    double TwipsPerPixelX() { return ui_.Screen().TwipsPerPixelX; }
+    double TwipsPerPixelY() { return ui_.Screen().TwipsPerPixelY; }
+
+    // Frame of a form's window, for the inner size until the renderer reports the real one.
+    double FrameWidth = 120, FrameHeight = 465;
+
+    // --- used by Form and Control ---
+    void Register(Form& form);
+    void Unregister(Form& form);
+    void ChildShown(Form& child);
+    void SetFocusInternal(Control* control, bool echo);
+    void ForgetControl(Control& control);
+    void PushModal(Form& form);
+    void PopModal(Form& form);
+    void RunModal(Form& form);
+    void Activate(Form* form, bool echo);
+
+private:
+    platform::Clock& clock_;
+    platform::TextMetrics& metrics_;
+    platform::Ui& ui_;
+    platform::FileSystem& fs_;
+    Observer* observer_ = nullptr;
+    EventLoop* loop_ = nullptr;
+    std::vector<Form*> forms_;
+    Form* mdiForm_ = nullptr;
+    Form* activeChild_ = nullptr;
+    Form* activeWindow_ = nullptr;
+    Control* focused_ = nullptr;
+    std::vector<Form*> modal_;
+    std::vector<std::function<void()>> waiting_;
+    std::vector<std::unique_ptr<Form>> graveyard_;
+};
+
+} // namespace forms

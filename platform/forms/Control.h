@@ -104,7 +104,8 @@ public:
     void SetIndex(int index) { index_ = index; }
 
 protected:
-    void Changed(Change what);
+    void Changed(Aspect what);
+    virtual void OnChanged(Aspect what) {}
     static void Fire(const std::function<void()>& handler)
     {
         if (handler)

@@ -358,6 +358,9 @@ public:
     void Update();
     void CopyPropertiesFrom(const Control& source) override;
 
+protected:
+    void OnChanged(Aspect what) override;
+
 private:
     int interval_ = 0;
     int id_ = 0;
@@ -431,7 +434,7 @@ public:
     const std::vector<Button>& AllButtons() const { return buttons_; }
     void SetButtonEnabled(const std::string& key, bool enabled);
     void SetButtonToolTip(const std::string& key, const std::string& text);
-    void ButtonsChanged() { Changed(Change::Buttons); }
+    void ButtonsChanged() { Changed(Aspect::Buttons); }
     // Pictures of the keys up, pressed and disabled (the image lists).
     std::vector<platform::Picture> UpImages, DownImages, DisabledImages;
     bool ShowTips = true;

@@ -18,7 +18,7 @@ class Control;
 class Menu;
 
 // What changed, so that the renderer need not mirror everything each time.
-enum class Change {
+enum class Aspect {
     Geometry, Visible, Enabled, Caption, Text, Value, Font, Colors, ToolTip, Picture, Items,
     Selection, Range, Drawing, ZOrder, Style, Checked, Shortcut, MousePointer, WindowState,
     Buttons, Refresh
@@ -30,12 +30,12 @@ public:
     virtual ~Observer() = default;
     virtual void FormLoaded(Form&) {}
     virtual void FormUnloaded(Form&) {}
-    virtual void FormChanged(Form&, Change) {}
+    virtual void FormChanged(Form&, Aspect) {}
     virtual void FormActivated(Form&) {}  // the model made it the active window
     virtual void ControlLoaded(Control&) {}
     virtual void ControlUnloaded(Control&) {}
-    virtual void ControlChanged(Control&, Change) {}
-    virtual void MenuChanged(Form&, Menu&, Change) {}
+    virtual void ControlChanged(Control&, Aspect) {}
+    virtual void MenuChanged(Form&, Menu&, Aspect) {}
     virtual void MenusRebuilt(Form&) {}
     virtual void FocusSet(Control&) {}  // the model moved the focus: move it, raise nothing
     virtual void Arrange(Form& mdiForm, int how) {}

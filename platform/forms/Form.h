@@ -2,6 +2,7 @@
 // A window: caption, Tag, geometry in twips, state, menus, controls and the form events.
 // A window class of the program derives from Form, holds its controls as members and wires
 // their handlers in its constructor.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,8 @@ public:
     void Hide();
     bool Unload(int mode = vbFormCode);
     bool IsModal() const { return modal_; }
+    // Called once the form is unloaded: its owner may then discard it (Environment::Discard).
+    std::function<void()> Unloaded;
     Form* Owner() const { return owner_; }
     void SetFocus();  // activates the form
     void Refresh();
@@ -90,7 +93,6 @@ public:
 
     // The MDI parent's child windows, in load order.
     std::vector<Form*> MdiChildren() const;
-    Form* ActiveControlForm() { return this; }
     Control* ActiveControl() const { return activeControl_; }
 
     // Controls in creation order; ZValue gives the painting order.
@@ -144,13 +146,13 @@ public:
     void Register(Control& control);
     void Unregister(Control& control);
     void SetActiveControl(Control* control) { activeControl_ = control; }
-    void ControlChanged(Control& control, Change what);
-    void MenuChanged(Menu& menu, Change what);
+    void ControlChanged(Control& control, Aspect what);
+    void MenuChanged(Menu& menu, Aspect what);
     int64_t NextZ() { return ++zTop_; }
     int64_t BottomZ() { return --zBottom_; }
 
 protected:
-    void Changed(Change what);
+    void Changed(Aspect what);
 
 private:
     bool UnloadMdiChildren(int mode);
@@ -164,7 +166,6 @@ private:
     std::string caption_;
     double left_ = 0, top_ = 0, width_ = 4800, height_ = 3600;
     double scaleWidth_ = 4680, scaleHeight_ = 3135;
-    bool innerReported_ = false;
     int windowState_ = vbNormal;
     bool visible_ = false, enabled_ = true, loaded_ = false, modal_ = false;
     bool unloading_ = false;

@@ -50,7 +50,7 @@ public:
     void UserClick();
 
 private:
-    void Changed(Change what);
+    void Changed(Aspect what);
     Form* form_;
     Menu* parent_;
     std::string name_;

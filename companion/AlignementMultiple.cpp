@@ -1,6 +1,7 @@
 #include "companion/AlignementMultiple.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "companion/ArbreGuide.h"
@@ -14,8 +15,6 @@ namespace {
 // Pairwise alignments for the distances stop being worth their time past this many cells;
 // the k-mer distances then stand in for them.
 constexpr double kCellulesDistancesMax = 6e8;
-// Work allowed to the second pass and the refinement, in matrix cells.
-constexpr double kCellulesAffinageMax = 1.2e8;
 
 std::string Nombre(double x)
 {
@@ -28,7 +27,6 @@ struct Travail {
     const std::vector<Ligne>& sequences;
     const Bareme& bareme;
     std::vector<float> poids;
-    double cellules = 0;
 };
 
 std::vector<float> PoidsDe(const std::vector<int>& membres, const std::vector<float>& poids)
@@ -51,7 +49,6 @@ bool Progressif(Travail& t, const Arbre& arbre, std::vector<Ligne>& resultat)
     }
     for (size_t x = size_t(n); x < arbre.noeuds.size(); ++x) {
         int g = arbre.noeuds[x].gauche, d = arbre.noeuds[x].droite;
-        t.cellules += double(lignes[g][0].size()) * double(lignes[d][0].size());
         if (!Fusionne(lignes[g], PoidsDe(membres[g], t.poids), lignes[d],
                       PoidsDe(membres[d], t.poids), t.bareme, lignes[x]))
             return false;
@@ -64,66 +61,6 @@ bool Progressif(Travail& t, const Arbre& arbre, std::vector<Ligne>& resultat)
     resultat.assign(size_t(n), {});
     for (size_t k = 0; k < membres[racine].size(); ++k)
         resultat[membres[racine][k]] = std::move(lignes[racine][k]);
-    return true;
-}
-
-// Realigns the leaves under one node against all the others.
-bool Partage(Travail& t, const std::vector<int>& dedans, std::vector<Ligne>& lignes)
-{
-    const int n = int(lignes.size());
-    std::vector<bool> estDedans(size_t(n), false);
-    for (int i : dedans)
-        estDedans[i] = true;
-    std::vector<int> a, b;
-    std::vector<Ligne> la, lb;
-    for (int i = 0; i < n; ++i) {
-        (estDedans[i] ? a : b).push_back(i);
-        (estDedans[i] ? la : lb).push_back(lignes[i]);
-    }
-    if (a.empty() || b.empty())
-        return false;
-    RetireColonnesVides(la);
-    RetireColonnesVides(lb);
-    t.cellules += double(la[0].size()) * double(lb[0].size());
-    std::vector<Ligne> fusion;
-    if (!Fusionne(la, PoidsDe(a, t.poids), lb, PoidsDe(b, t.poids), t.bareme, fusion))
-        return false;
-    std::vector<Ligne> nouvelles(static_cast<size_t>(n));
-    for (size_t k = 0; k < a.size(); ++k)
-        nouvelles[a[k]] = std::move(fusion[k]);
-    for (size_t k = 0; k < b.size(); ++k)
-        nouvelles[b[k]] = std::move(fusion[a.size() + k]);
-    if (ScoreSommePaires(nouvelles, t.poids, t.bareme) <=
-        ScoreSommePaires(lignes, t.poids, t.bareme) + 1e-6)
-        return false;
-    lignes = std::move(nouvelles);
-    return true;
-}
-
-void Affine(Travail& t, const Arbre& arbre, std::vector<Ligne>& lignes, double coutEtape)
-{
-    const double plafond = t.cellules + kCellulesAffinageMax;
-    for (int passe = 0; passe < 2; ++passe) {
-        bool change = false;
-        for (int x = arbre.Racine() - 1; x >= 0; --x) {
-            if (t.cellules + coutEtape > plafond)
-                return;
-            change = Partage(t, arbre.Feuilles(x), lignes) || change;
-        }
-        if (!change)
-            return;
-    }
-}
-
-bool MemeArbre(const Arbre& a, const Arbre& b)
-{
-    for (size_t x = a.noeuds.size() / 2 + 1; x < a.noeuds.size(); ++x) {
-        auto fa = a.Feuilles(int(x)), fb = b.Feuilles(int(x));
-        std::sort(fa.begin(), fa.end());
-        std::sort(fb.begin(), fb.end());
-        if (fa != fb)
-            return false;
-    }
     return true;
 }
 
@@ -182,10 +119,11 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
     // Profiles grow with their gaps: allow for a tenth more.
     const double etape = longueurs[0] * longueurs[1] * 1.21;
     if (etape > kCellulesParEtapeMax)
-        return Echec("Les séquences sont trop longues pour être alignées : " +
+        return Echec("Les séquences sont trop longues pour être alignées (" +
                      Nombre(longueurs[0]) + " et " + Nombre(longueurs[1]) +
-                     " positions, quand le produit des deux plus longues est limité à " +
-                     Nombre(kCellulesParEtapeMax) + ".");
+                     " positions) : l'alignement traite au plus l'équivalent de deux séquences "
+                     "de " + Nombre(std::floor(std::sqrt(kCellulesParEtapeMax / 1.21))) +
+                     " positions.");
     if (etape * (n - 1) > kCellulesTotalMax)
         return Echec("L'alignement de " + Nombre(n) + " séquences de cette longueur demanderait "
                      "trop de temps ; alignez-en moins à la fois.");
@@ -201,27 +139,9 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
     Arbre arbre = Upgma(d, n);
     Travail t{codes, bareme, Poids(arbre, n)};
     std::vector<Ligne> lignes;
-    const std::string tropGrand = "Les séquences alignées dépassent la taille que l'alignement "
-                                  "peut traiter.";
     if (!Progressif(t, arbre, lignes))
-        return Echec(tropGrand);
+        return Echec("Les séquences alignées dépassent la taille que l'alignement peut traiter.");
 
-    if (!options.rapide) {
-        Arbre second = Upgma(DistancesDepuisAlignement(lignes, options.proteine), n);
-        if (!MemeArbre(arbre, second) && t.cellules * 2 < t.cellules + kCellulesAffinageMax) {
-            Travail t2{codes, bareme, Poids(second, n), t.cellules};
-            std::vector<Ligne> autres;
-            if (Progressif(t2, second, autres) &&
-                ScoreSommePaires(autres, t2.poids, bareme) >
-                    ScoreSommePaires(lignes, t2.poids, bareme)) {
-                lignes = std::move(autres);
-                arbre = second;
-                t.poids = t2.poids;
-            }
-            t.cellules = t2.cellules;
-        }
-        Affine(t, arbre, lignes, double(lignes[0].size()) * double(lignes[0].size()) / 2);
-    }
     Resultat r;
     Sorties(sequences, lignes, options.proteine, r);
     return r;

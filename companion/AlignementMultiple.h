@@ -5,10 +5,11 @@
 //      quick mode the share of k-mers they have in common;
 //   2. a guide tree by UPGMA on those distances, and sequence weights from its branches;
 //   3. profiles merged up the tree by dynamic programming with affine gaps (weighted
-//      sum-of-pairs scores: BLOSUM62 for proteins, match/mismatch for nucleic acids);
-//   4. outside quick mode, a second pass with distances taken from the first alignment and then
-//      a refinement that realigns the two halves of each tree edge, each kept when it raises the
-//      alignment's sum-of-pairs score, as long as the work budget allows.
+//      sum-of-pairs scores: BLOSUM62 for proteins, match/mismatch for nucleic acids; gaps
+//      cost in proportion to the residues they face, cheaper at the ends of the sequences).
+// A second pass on distances taken from the first alignment, and a tree-edge refinement kept
+// when it raised the sum-of-pairs score, were tried and left out: on families with a known
+// alignment neither made it more accurate.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,6 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
 // Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory.
 constexpr int kSequencesMax = 500;
 constexpr double kCellulesParEtapeMax = 5e7;  // one dynamic programming matrix, one byte a cell
-constexpr double kCellulesTotalMax = 4e9;     // all the profile steps together
+constexpr double kCellulesTotalMax = 1.5e9;   // all the profile steps together, ~10 s
 
 } // namespace companion::multiple

@@ -78,48 +78,13 @@ Distances DistancesAlignees(const std::vector<Ligne>& sequences, const Bareme& b
 {
     const int n = int(sequences.size());
     Distances d(size_t(n) * n, 0.0);
-    std::vector<uint8_t> memoire;
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b) {
-            Identite id = AlignePaire(sequences[a], sequences[b], bareme, memoire);
+            Identite id = AlignePaire(sequences[a], sequences[b], bareme);
             double p = id.paires ? 1 - double(id.identiques) / id.paires : 1;
             d[size_t(a) * n + b] = d[size_t(b) * n + a] = Corrige(p, proteine);
         }
     return d;
-}
-
-Distances DistancesDepuisAlignement(const std::vector<Ligne>& lignes, bool proteine)
-{
-    const int n = int(lignes.size());
-    Distances d(size_t(n) * n, 0.0);
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b) {
-            int paires = 0, identiques = 0;
-            for (size_t c = 0; c < lignes[a].size(); ++c)
-                if (lignes[a][c] != kTrou && lignes[b][c] != kTrou) {
-                    ++paires;
-                    identiques += lignes[a][c] == lignes[b][c];
-                }
-            double p = paires ? 1 - double(identiques) / paires : 1;
-            d[size_t(a) * n + b] = d[size_t(b) * n + a] = Corrige(p, proteine);
-        }
-    return d;
-}
-
-std::vector<int> Arbre::Feuilles(int noeud) const
-{
-    std::vector<int> feuilles, pile{noeud};
-    while (!pile.empty()) {
-        int x = pile.back();
-        pile.pop_back();
-        if (noeuds[x].gauche < 0) {
-            feuilles.push_back(x);
-            continue;
-        }
-        pile.push_back(noeuds[x].droite);
-        pile.push_back(noeuds[x].gauche);
-    }
-    return feuilles;
 }
 
 Arbre Upgma(const Distances& d, int n)

@@ -14,8 +14,6 @@ Distances DistancesKmers(const std::vector<Ligne>& sequences, bool proteine);
 // Identity of each pair's global alignment, corrected for multiple substitutions.
 Distances DistancesAlignees(const std::vector<Ligne>& sequences, const Bareme& bareme,
                             bool proteine);
-// Identity of each pair in an alignment already made.
-Distances DistancesDepuisAlignement(const std::vector<Ligne>& lignes, bool proteine);
 
 struct Noeud {
     int gauche = -1, droite = -1;  // children, -1 for a leaf
@@ -27,7 +25,6 @@ struct Noeud {
 struct Arbre {
     std::vector<Noeud> noeuds;
     int Racine() const { return int(noeuds.size()) - 1; }
-    std::vector<int> Feuilles(int noeud) const;
 };
 Arbre Upgma(const Distances& d, int n);
 

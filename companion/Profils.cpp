@@ -16,10 +16,11 @@ Bareme BaremeProteines()
     for (uint8_t x = 0; x < 23; ++x)
         for (uint8_t y = 0; y < 23; ++y)
             b.S[x * 23 + y] = float(matrices::Blosum62(x, y));
-    b.ouverture = 11;
-    b.extension = 1;
+    b.ouverture = 9;
+    b.extension = 1.5f;
     b.ouvertureFin = 3;
     b.extensionFin = 1;
+    b.trousInternes = 2;
     return b;
 }
 
@@ -35,6 +36,7 @@ Bareme BaremeNucleiques()
     b.extension = 3;
     b.ouvertureFin = 4;
     b.extensionFin = 3;
+    b.trousInternes = 2;
     return b;
 }
 
@@ -84,18 +86,15 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
     return p;
 }
 
-inline uint8_t Meilleur3(float m, float x, float y, float& valeur)
+// The best of three with its rank; ties go to the earlier one. Written to compile without
+// branches: the choice depends on the data and would be mispredicted.
+template <class T> inline uint8_t Meilleur3(T m, T x, T y, T& valeur)
 {
-    if (m >= x && m >= y) {
-        valeur = m;
-        return 0;
-    }
-    if (x >= y) {
-        valeur = x;
-        return 1;
-    }
-    valeur = y;
-    return 2;
+    const bool xGagne = x > m;
+    const T mx = xGagne ? x : m;
+    const bool yGagne = y > mx;
+    valeur = yGagne ? y : mx;
+    return uint8_t(yGagne ? 2 : xGagne ? 1 : 0);
 }
 
 // Operations of the path: 0 both columns, 1 A's column against a gap, 2 B's against a gap.
@@ -111,12 +110,15 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
     const float interne = bareme.trousInternes * e;
     const int K = bareme.K;
 
+    // The previous cell of the row is carried in scalars: no loop reads what it wrote.
+    std::fill(Mp.begin(), Mp.end(), kMoinsInfini);
+    std::fill(Xp.begin(), Xp.end(), kMoinsInfini);
     Mp[0] = 0;
-    Xp[0] = Yp[0] = kMoinsInfini;
+    Yp[0] = kMoinsInfini;
     for (int j = 1; j <= n; ++j) {
-        float b = B.occupation[j - 1];
-        Mp[j] = Xp[j] = kMoinsInfini;
-        float ouvre = Mp[j - 1] - oF * b, etend = Yp[j - 1] - eF * b;
+        const float b = B.occupation[j - 1];
+        const float ouvre = (j == 1 ? 0.f : kMoinsInfini) - oF * b;
+        const float etend = (j == 1 ? kMoinsInfini : Yp[j - 1]) - eF * b;
         Yp[j] = std::max(ouvre, etend);
         trace[j] = uint8_t((etend > ouvre ? 2 : 0) << 4);
     }
@@ -124,33 +126,48 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
         const float a = A.occupation[i - 1];
         const float* dense = &A.dense[size_t(i - 1) * K];
         uint8_t* ligne = &trace[size_t(i) * largeur];
+        float gaucheM = kMoinsInfini, gaucheY = kMoinsInfini, gaucheX;
         {
-            float ouvre = (i == 1 ? Mp[0] : kMoinsInfini) - oF * a, etend = Xp[0] - eF * a;
-            Xc[0] = std::max(ouvre, etend);
-            Mc[0] = Yc[0] = kMoinsInfini;
+            float ouvre = (i == 1 ? 0.f : kMoinsInfini) - oF * a, etend = Xp[0] - eF * a;
+            gaucheX = std::max(ouvre, etend);
             ligne[0] = uint8_t((etend > ouvre ? 1 : 0) << 2);
         }
+        Mc[0] = gaucheM;
+        Xc[0] = gaucheX;
+        Yc[0] = gaucheY;
         const bool derniere = i == m;
-        for (int j = 1; j <= n; ++j) {
-            const float b = B.occupation[j - 1];
+        const float oY_ = derniere ? oF : o, eY_ = derniere ? eF : e;
+        // Raw pointers: the byte stores of the trace could alias the vectors' own members.
+        const float* __restrict mp = Mp.data();
+        const float* __restrict xp = Xp.data();
+        const float* __restrict yp = Yp.data();
+        float* __restrict mc = Mc.data();
+        float* __restrict xc = Xc.data();
+        float* __restrict yc = Yc.data();
+        const float* __restrict occB = B.occupation.data();
+        const uint32_t* __restrict debutB = B.debut.data();
+        const uint8_t* __restrict codeB = B.code.data();
+        const float* __restrict freqB = B.frequence.data();
+        auto cellule = [&](int j, float oX, float eX) {
+            const float b = occB[j - 1];
             float s = -interne * (a + b - 2 * a * b);
-            for (uint32_t k = B.debut[j - 1]; k < B.debut[j]; ++k)
-                s += dense[B.code[k]] * B.frequence[k];
-            float meilleur;
-            uint8_t tm = Meilleur3(Mp[j - 1], Xp[j - 1], Yp[j - 1], meilleur);
-            Mc[j] = meilleur + s;
-
-            const float oX = (j == n ? oF : o) * a, eX = (j == n ? eF : e) * a;
-            float vx;
-            uint8_t tx = Meilleur3(Mp[j] - oX, Xp[j] - eX, Yp[j] - oX, vx);
-            Xc[j] = vx;
-
-            const float oY = (derniere ? oF : o) * b, eY = (derniere ? eF : e) * b;
-            float vy;
-            uint8_t ty = Meilleur3(Mc[j - 1] - oY, Xc[j - 1] - oY, Yc[j - 1] - eY, vy);
-            Yc[j] = vy;
+            for (uint32_t k = debutB[j - 1]; k < debutB[j]; ++k)
+                s += dense[codeB[k]] * freqB[k];
+            float m_, x_, y_;
+            const uint8_t tm = Meilleur3(mp[j - 1], xp[j - 1], yp[j - 1], m_);
+            const uint8_t tx = Meilleur3(mp[j] - oX, xp[j] - eX, yp[j] - oX, x_);
+            const float oY = oY_ * b, eY = eY_ * b;
+            const uint8_t ty = Meilleur3(gaucheM - oY, gaucheX - oY, gaucheY - eY, y_);
+            mc[j] = gaucheM = m_ + s;
+            xc[j] = gaucheX = x_;
+            yc[j] = gaucheY = y_;
             ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
-        }
+        };
+        const float oX = o * a, eX = e * a;
+        for (int j = 1; j < n; ++j)
+            cellule(j, oX, eX);
+        if (n > 0)
+            cellule(n, oF * a, eF * a);
         std::swap(Mp, Mc);
         std::swap(Xp, Xc);
         std::swap(Yp, Yc);
@@ -214,138 +231,79 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
     return true;
 }
 
-Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
-                     std::vector<uint8_t>& memoire)
+Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
 {
-    // Integer scores: the tables hold whole numbers.
+    // Score only, no traceback: each value packs the score (high bits), the aligned pairs and
+    // the identical ones (16 bits each), so the best path carries its own counts and ties go to
+    // the path with more pairs, then more identities.
     const int m = int(x.size()), n = int(y.size());
-    const size_t largeur = size_t(n) + 1;
-    memoire.resize((size_t(m) + 1) * largeur);
-    constexpr int kInf = -(1 << 28);
-    const int o = int(bareme.ouverture), e = int(bareme.extension);
-    const int oF = int(bareme.ouvertureFin), eF = int(bareme.extensionFin);
+    if (m >= 65535 || n >= 65535 || m == 0 || n == 0)
+        return {};
+    constexpr int kDecalage = 32;
+    constexpr int64_t kInf = -(int64_t(1) << 60);
+    auto cout = [](float c) { return int64_t(c) << kDecalage; };
+    const int64_t o = cout(bareme.ouverture), e = cout(bareme.extension);
+    const int64_t oF = cout(bareme.ouvertureFin), eF = cout(bareme.extensionFin);
     const int K = bareme.K;
-    std::vector<int> S(bareme.S.begin(), bareme.S.end());
-    std::vector<int> Mp(largeur), Xp(largeur), Yp(largeur), Mc(largeur), Xc(largeur), Yc(largeur);
-    Mp[0] = 0;
-    Xp[0] = Yp[0] = kInf;
-    for (int j = 1; j <= n; ++j) {
-        Mp[j] = Xp[j] = kInf;
-        Yp[j] = j == 1 ? -oF : Yp[j - 1] - eF;
-        memoire[j] = uint8_t((j == 1 ? 0 : 2) << 4);
-    }
+    std::vector<int64_t> S(size_t(K) * K);
+    for (int a = 0; a < K; ++a)
+        for (int b = 0; b < K; ++b)
+            S[size_t(a) * K + b] = (int64_t(bareme.S[size_t(a) * K + b]) << kDecalage) +
+                                   (int64_t(1) << 16) + (a == b ? 1 : 0);
+    std::vector<int64_t> M(size_t(n) + 1, kInf), X(size_t(n) + 1, kInf), Y(size_t(n) + 1);
+    M[0] = 0;
+    Y[0] = kInf;
+    for (int j = 1; j <= n; ++j)
+        Y[j] = -oF - (j - 1) * eF;
+    int64_t* __restrict pm = M.data();
+    int64_t* __restrict px = X.data();
+    int64_t* __restrict py = Y.data();
+    const uint8_t* __restrict ys = y.data();
+    // A band around the diagonal from (0, 0) to (m, n): enough for a distance.
+    const double pente = double(n) / m;
+    const int demiBande = std::max(64, std::max(m, n) / 8) + std::abs(m - n) / 2;
+    auto debutBande = [&](int i) { return std::max(1, int(std::floor(i * pente)) - demiBande); };
+    auto finBande = [&](int i) { return std::min(n, int(std::ceil(i * pente)) + demiBande); };
     for (int i = 1; i <= m; ++i) {
-        uint8_t* ligne = &memoire[size_t(i) * largeur];
-        Xc[0] = i == 1 ? -oF : Xp[0] - eF;
-        Mc[0] = Yc[0] = kInf;
-        ligne[0] = uint8_t((i == 1 ? 0 : 1) << 2);
-        const int* rangee = &S[size_t(x[i - 1]) * K];
+        const int lo = debutBande(i), hi = finBande(i);
+        if (i > 1)
+            for (int j = finBande(i - 1) + 1; j <= hi; ++j)
+                pm[j] = px[j] = py[j] = kInf;
+        const int64_t* __restrict rangee = &S[size_t(x[i - 1]) * K];
         const bool derniere = i == m;
-        for (int j = 1; j <= n; ++j) {
-            int mm = Mp[j - 1], mx = Xp[j - 1], my = Yp[j - 1];
-            uint8_t tm = (mm >= mx && mm >= my) ? 0 : (mx >= my ? 1 : 2);
-            Mc[j] = std::max(mm, std::max(mx, my)) + rangee[y[j - 1]];
-            const int oX = j == n ? oF : o, eX = j == n ? eF : e;
-            int x1 = Mp[j] - oX, x2 = Xp[j] - eX, x3 = Yp[j] - oX;
-            uint8_t tx = (x1 >= x2 && x1 >= x3) ? 0 : (x2 >= x3 ? 1 : 2);
-            Xc[j] = std::max(x1, std::max(x2, x3));
-            const int oY = derniere ? oF : o, eY = derniere ? eF : e;
-            int y1 = Mc[j - 1] - oY, y2 = Xc[j - 1] - oY, y3 = Yc[j - 1] - eY;
-            uint8_t ty = (y1 >= y2 && y1 >= y3) ? 0 : (y2 >= y3 ? 1 : 2);
-            Yc[j] = std::max(y1, std::max(y2, y3));
-            ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
-        }
-        std::swap(Mp, Mc);
-        std::swap(Xp, Xc);
-        std::swap(Yp, Yc);
+        const int64_t oY = derniere ? oF : o, eY = derniere ? eF : e;
+        int64_t dm = pm[lo - 1], dx = px[lo - 1], dy = py[lo - 1];
+        int64_t gm = kInf, gx = lo == 1 ? -oF - (i - 1) * eF : kInf, gy = kInf;
+        pm[0] = kInf;
+        px[0] = -oF - (i - 1) * eF;
+        py[0] = kInf;
+        auto cellule = [&](int j, int64_t oX, int64_t eX) {
+            const int64_t hm = pm[j], hx = px[j], hy = py[j];
+            const int64_t vm = std::max(dm, std::max(dx, dy)) + rangee[ys[j - 1]];
+            const int64_t vx = std::max(hm - oX, std::max(hx - eX, hy - oX));
+            const int64_t vy = std::max(gm - oY, std::max(gx - oY, gy - eY));
+            dm = hm;
+            dx = hx;
+            dy = hy;
+            pm[j] = gm = vm;
+            px[j] = gx = vx;
+            py[j] = gy = vy;
+        };
+        const int dernier = hi == n ? n - 1 : hi;
+        for (int j = lo; j <= dernier; ++j)
+            cellule(j, o, e);
+        if (hi == n)
+            cellule(n, oF, eF);
+        if (lo > 1)
+            pm[lo - 1] = px[lo - 1] = py[lo - 1] = kInf;
     }
-    uint8_t etat = (Mp[n] >= Xp[n] && Mp[n] >= Yp[n]) ? 0 : (Xp[n] >= Yp[n] ? 1 : 2);
+    const int64_t fin = std::max(pm[n], std::max(px[n], py[n]));
+    // The counts are the low bits of a value whose score may be negative.
+    const int64_t bas = fin - ((fin >> kDecalage) << kDecalage);
     Identite r;
-    int i = m, j = n;
-    while (i > 0 || j > 0) {
-        uint8_t t = memoire[size_t(i) * largeur + j];
-        if (etat == 0) {
-            ++r.paires;
-            r.identiques += x[i - 1] == y[j - 1];
-            etat = t & 3;
-            --i;
-            --j;
-        } else if (etat == 1) {
-            etat = (t >> 2) & 3;
-            --i;
-        } else {
-            etat = (t >> 4) & 3;
-            --j;
-        }
-    }
+    r.paires = int((bas >> 16) & 0xFFFF);
+    r.identiques = int(bas & 0xFFFF);
     return r;
-}
-
-double ScoreSommePaires(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
-                        const Bareme& bareme)
-{
-    double total = 0;
-    const size_t L = lignes.empty() ? 0 : lignes[0].size();
-    for (size_t s = 0; s < lignes.size(); ++s)
-        for (size_t t = s + 1; t < lignes.size(); ++t) {
-            const Ligne &u = lignes[s], &v = lignes[t];
-            size_t premierU = 0, dernierU = 0, premierV = 0, dernierV = 0;
-            bool vuU = false, vuV = false;
-            for (size_t c = 0; c < L; ++c) {
-                if (u[c] != kTrou) {
-                    if (!vuU)
-                        premierU = c;
-                    dernierU = c;
-                    vuU = true;
-                }
-                if (v[c] != kTrou) {
-                    if (!vuV)
-                        premierV = c;
-                    dernierV = c;
-                    vuV = true;
-                }
-            }
-            double score = 0;
-            int precedent = -1;  // 0 match, 1 gap in v, 2 gap in u
-            for (size_t c = 0; c < L; ++c) {
-                bool ru = u[c] != kTrou, rv = v[c] != kTrou;
-                if (!ru && !rv)
-                    continue;
-                if (ru && rv) {
-                    score += bareme.S_(u[c], v[c]);
-                    precedent = 0;
-                    continue;
-                }
-                int genre = ru ? 1 : 2;
-                bool fin = ru ? (!vuV || c < premierV || c > dernierV)
-                              : (!vuU || c < premierU || c > dernierU);
-                if (genre == precedent)
-                    score -= fin ? bareme.extensionFin : bareme.extension;
-                else
-                    score -= fin ? bareme.ouvertureFin : bareme.ouverture;
-                precedent = genre;
-            }
-            total += double(poids[s]) * poids[t] * score;
-        }
-    return total;
-}
-
-void RetireColonnesVides(std::vector<Ligne>& lignes)
-{
-    if (lignes.empty())
-        return;
-    const size_t L = lignes[0].size();
-    std::vector<bool> garde(L, false);
-    for (auto& l : lignes)
-        for (size_t c = 0; c < L; ++c)
-            garde[c] = garde[c] || l[c] != kTrou;
-    for (auto& l : lignes) {
-        size_t k = 0;
-        for (size_t c = 0; c < L; ++c)
-            if (garde[c])
-                l[k++] = l[c];
-        l.resize(k);
-    }
 }
 
 } // namespace companion::multiple

@@ -27,19 +27,11 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
               std::vector<Ligne>& sortie);
 
-// Global alignment of two sequences (no gaps in them): the aligned pairs and the identical ones.
+// Global alignment of two sequences (no gaps in them), in a band around the diagonal wide
+// enough for a distance: the aligned pairs and the identical ones.
 struct Identite {
     int paires = 0, identiques = 0;
 };
-Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
-                     std::vector<uint8_t>& memoire);
-
-// Weighted sum-of-pairs score of an alignment with the same costs as the dynamic programming
-// (pairwise projections, affine gaps, cheaper end gaps).
-double ScoreSommePaires(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
-                        const Bareme& bareme);
-
-// Columns where every row has a gap, removed.
-void RetireColonnesVides(std::vector<Ligne>& lignes);
+Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme);
 
 } // namespace companion::multiple

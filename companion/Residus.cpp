@@ -62,26 +62,27 @@ const TableCodons& Codons()
 
 } // namespace
 
+namespace {
+
+constexpr std::array<uint8_t, 256> TableMasques()
+{
+    std::array<uint8_t, 256> t{};
+    const char* lettres = "ACGTURYSWKMBDHVN";
+    const uint8_t masques[] = {1, 2, 4, 8, 8, 1 | 4, 2 | 8, 2 | 4, 1 | 8, 4 | 8, 1 | 2,
+                               2 | 4 | 8, 1 | 4 | 8, 1 | 2 | 8, 1 | 2 | 4, 15};
+    for (int i = 0; lettres[i]; ++i) {
+        t[static_cast<unsigned char>(lettres[i])] = masques[i];
+        t[static_cast<unsigned char>(lettres[i] - 'A' + 'a')] = masques[i];
+    }
+    return t;
+}
+constexpr std::array<uint8_t, 256> kMasques = TableMasques();
+
+} // namespace
+
 uint8_t MasqueBase(unsigned char c)
 {
-    switch (c) {
-    case 'A': case 'a': return 1;
-    case 'C': case 'c': return 2;
-    case 'G': case 'g': return 4;
-    case 'T': case 't': case 'U': case 'u': return 8;
-    case 'R': case 'r': return 1 | 4;
-    case 'Y': case 'y': return 2 | 8;
-    case 'S': case 's': return 2 | 4;
-    case 'W': case 'w': return 1 | 8;
-    case 'K': case 'k': return 4 | 8;
-    case 'M': case 'm': return 1 | 2;
-    case 'B': case 'b': return 2 | 4 | 8;
-    case 'D': case 'd': return 1 | 4 | 8;
-    case 'H': case 'h': return 1 | 2 | 8;
-    case 'V': case 'v': return 1 | 2 | 4;
-    case 'N': case 'n': return 15;
-    }
-    return 0;
+    return kMasques[c];
 }
 
 bool BaseCertaine(unsigned char c)
@@ -107,6 +108,9 @@ char Traduit(unsigned char b1, unsigned char b2, unsigned char b3)
     uint8_t m[3] = {MasqueBase(b1), MasqueBase(b2), MasqueBase(b3)};
     if (!m[0] || !m[1] || !m[2])
         return 'X';
+    int i1 = IndexBase(m[0]), i2 = IndexBase(m[1]), i3 = IndexBase(m[2]);
+    if (i1 >= 0 && i2 >= 0 && i3 >= 0)
+        return kCode[16 * i1 + 4 * i2 + i3];
     char trouve = 0;
     for (int x = 1; x <= 8; x <<= 1)
         for (int y = 1; y <= 8; y <<= 1)

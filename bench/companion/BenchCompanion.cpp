@@ -1,0 +1,555 @@
+// Benchmarks of the companion library, side by side with the programs a user would otherwise
+// pick (EMBOSS transeq/getorf/restrict, Clustal Omega, Kalign, MAFFT) on the same inputs: the
+// sequences of Debian's emboss-test package and generated families whose true alignment is
+// known. Programs or data that are missing are skipped with a message.
+//
+//   bench_companion [--rsites=FILE] [--sans-comparaison] [--familles=N] [benchmark options]
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <random>
+
+#include "Familles.h"
+#include "Outils.h"
+#include "companion/Companion.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+double Secondes(Horloge::time_point depuis)
+{
+    return std::chrono::duration<double>(Horloge::now() - depuis).count();
+}
+
+// ---------------------------------------------------------------- inputs
+
+struct EnzymeBanc {
+    std::string nom, cle, site;
+    int coupure;
+};
+
+std::vector<EnzymeBanc> LitRsites(const std::string& chemin)
+{
+    std::vector<EnzymeBanc> r;
+    std::string texte = banc::LitFichier(chemin);
+    size_t debut = 0;
+    while (debut < texte.size()) {
+        size_t fin = texte.find('\n', debut);
+        std::string l = texte.substr(debut, fin == std::string::npos ? std::string::npos
+                                                                      : fin - debut);
+        debut = fin == std::string::npos ? texte.size() : fin + 1;
+        if (!l.empty() && l.back() == '\r')
+            l.pop_back();
+        if (l.empty() || l[0] < '1' || l[0] > '9')
+            continue;
+        size_t v1 = l.find(','), v2 = l.find(',', v1 + 1);
+        if (v1 == std::string::npos || v2 == std::string::npos)
+            continue;
+        std::string site = l.substr(v2 + 1), bases;
+        int coupure = -1;
+        for (char c : site)
+            if (c == '^')
+                coupure = int(bases.size());
+            else
+                bases += c;
+        r.push_back({l.substr(v1 + 1, v2 - v1 - 1), l.substr(0, v1) + "," + site, bases,
+                     coupure < 0 ? int(bases.size()) / 2 : coupure});
+    }
+    return r;
+}
+
+// The sizes of the supplied list (610 enzymes of 4 to 15 bases), with made-up sites.
+std::vector<EnzymeBanc> EnzymesSynthetiques()
+{
+    const std::map<int, int> tailles{{4, 77}, {5, 100}, {6, 322}, {7, 34}, {8, 27}, {9, 9},
+                                     {10, 15}, {11, 19}, {12, 4}, {13, 2}, {15, 1}};
+    std::mt19937_64 rng(42);
+    std::vector<EnzymeBanc> r;
+    for (auto [taille, nombre] : tailles)
+        for (int k = 0; k < nombre; ++k) {
+            char site[32] = {}, cle[40], nom[16];
+            for (int i = 0; i < taille; ++i) {
+                uint64_t x = rng() % 100;
+                site[i] = taille > 8 && i > 2 && i < taille - 3 && x < 40 ? 'N'
+                          : x < 8 ? "RYSWKM"[rng() % 6]
+                                  : "ACGT"[rng() % 4];
+            }
+            int coupure = int(rng() % uint64_t(taille + 1));
+            std::snprintf(cle, sizeof cle, "%d,%.*s^%s", taille, coupure, site, site + coupure);
+            std::snprintf(nom, sizeof nom, "E%zu", r.size());
+            r.push_back({nom, cle, site, coupure});
+        }
+    return r;
+}
+
+std::string g_rsites;
+std::vector<EnzymeBanc> g_enzymes;
+bool g_enzymesReelles = false;
+
+void ChargeEnzymes()
+{
+    if (!g_enzymes.empty())
+        return;
+    std::string chemin = g_rsites;
+    if (chemin.empty() && std::getenv("TESSIVA_DATA"))
+        chemin = std::string(std::getenv("TESSIVA_DATA")) + "/rsites.txt";
+    if (!chemin.empty())
+        g_enzymes = LitRsites(chemin);
+    g_enzymesReelles = !g_enzymes.empty();
+    if (!g_enzymesReelles)
+        g_enzymes = EnzymesSynthetiques();
+}
+
+std::string Aleatoire(size_t n, uint64_t graine)
+{
+    std::mt19937_64 rng(graine);
+    std::string s(n, 'A');
+    for (auto& c : s)
+        c = "ACGT"[rng() % 4];
+    return s;
+}
+
+// 16 kb: the fin whale's mitochondrial genome of emboss-test, else random.
+std::string Sequence16kb(std::string& origine)
+{
+    std::string dossier = banc::DossierEmbossTest();
+    if (!dossier.empty()) {
+        auto e = banc::LitSequences(dossier + "/data/mito.seq");
+        if (!e.empty() && e[0].second.size() > 10000) {
+            origine = "emboss-test mito.seq (" + e[0].first.substr(0, 30) + ")";
+            return e[0].second;
+        }
+    }
+    origine = "aleatoire (emboss-test absent)";
+    return Aleatoire(16500, 16);
+}
+
+// 1 Mb: the human EMBL entries of emboss-test put end to end, else random.
+std::string SequenceMegabase(std::string& origine)
+{
+    std::string dossier = banc::DossierEmbossTest(), s;
+    if (!dossier.empty())
+        for (auto& [nom, texte] : banc::LitSequences(dossier + "/embl/hum1.dat"))
+            s += texte;
+    if (s.size() >= 1000000) {
+        s.resize(1000000);
+        origine = "emboss-test embl/hum1.dat, 1 000 000 premieres bases";
+        return s;
+    }
+    origine = "aleatoire (emboss-test absent)";
+    return Aleatoire(1000000, 1);
+}
+
+// ---------------------------------------------------------------- the library's paths
+
+int32_t SixPhases(const std::string& adn)
+{
+    int32_t total = 0;
+    std::string inverse = adn;
+    companion::Complement(inverse);
+    inverse.assign(inverse.rbegin(), inverse.rend());
+    for (const std::string* brin : std::vector<const std::string*>{&adn, &inverse}) {
+        std::string arn = *brin;
+        companion::Transcrire(arn);
+        for (int cadre = 0; cadre < 3; ++cadre) {
+            std::string traduit = arn.substr(size_t(cadre));
+            total += companion::Traduire(traduit, true);
+            std::string phases = arn, marques = arn;
+            companion::RechTrad(phases, true, cadre);
+            companion::RechOrf(marques, cadre);
+            companion::ParcoursPhases parcours;
+            int32_t codons;
+            for (int32_t p = companion::CompteOrf(marques, -1, codons, parcours); p >= 0;
+                 p = companion::CompteOrf(marques, 0, codons, parcours))
+                total += codons;
+        }
+    }
+    return total;
+}
+
+int64_t ToutesEnzymes(const std::string& seq, std::string& marques)
+{
+    int64_t sites = 0;
+    for (auto& e : g_enzymes) {
+        marques.assign(seq.size(), '.');
+        sites += companion::Enzyme(seq, marques, e.cle, 100);
+    }
+    return sites;
+}
+
+struct Aligne {
+    std::vector<std::string> lignes;
+    double secondes = 0;
+    int32_t longueur = 0;
+};
+
+Aligne AligneNous(const std::vector<std::string>& seqs, bool proteine, bool rapide)
+{
+    Aligne r;
+    auto t = Horloge::now();
+    companion::Alignement a;
+    a.InitAlign("/tmp/", int32_t(seqs.size()), proteine ? 0 : 1, rapide ? 1 : 0);
+    for (size_t i = 0; i < seqs.size(); ++i)
+        a.DonneeAlign(int32_t(i + 1), seqs[i]);
+    r.longueur = a.Aligner();
+    for (int32_t o = 1; r.longueur > 0 && o <= int32_t(seqs.size()); ++o) {
+        std::string tampon(size_t(r.longueur), '.');
+        a.ResultAlign(r.longueur, o, tampon);
+        r.lignes.push_back(tampon);
+    }
+    r.secondes = Secondes(t);
+    return r;
+}
+
+// ---------------------------------------------------------------- the other programs
+
+struct Programme {
+    const char* nom;
+    std::vector<std::string> (*argv)(const std::string& entree, const std::string& sortie,
+                                     bool proteine);
+    bool parSortieStandard;
+};
+
+const Programme kAligneurs[] = {
+    {"clustalo",
+     [](const std::string& e, const std::string& s, bool p) {
+         return std::vector<std::string>{"clustalo", "-i", e, "-o", s, "--outfmt=fa", "--force",
+                                         "--threads=1", std::string("--seqtype=") +
+                                                            (p ? "Protein" : "DNA")};
+     },
+     false},
+    {"kalign",
+     [](const std::string& e, const std::string& s, bool p) {
+         return std::vector<std::string>{"kalign", "-i", e, "-o", s, "--type",
+                                         p ? "protein" : "dna", "-n", "1"};
+     },
+     false},
+    {"mafft",
+     [](const std::string& e, const std::string&, bool) {
+         return std::vector<std::string>{"mafft", "--auto", "--thread", "1", "--quiet", e};
+     },
+     true},
+};
+
+// Rows in the family's order, or empty when the program failed.
+Aligne AligneAvec(const Programme& p, const banc::Famille& f, bool proteine)
+{
+    banc::Dossier d;
+    banc::Enregistrements e;
+    for (size_t i = 0; i < f.sequences.size(); ++i)
+        e.push_back({f.noms[i], f.sequences[i]});
+    banc::EcritFasta(d / "entree.fa", e);
+    auto x = banc::Lance(p.argv(d / "entree.fa", d / "sortie.fa", proteine),
+                         p.parSortieStandard ? d / "sortie.fa" : "");
+    Aligne r;
+    r.secondes = x.secondes;
+    if (!x.ok)
+        return r;
+    std::map<std::string, std::string> parNom;
+    for (auto& [nom, texte] : banc::LitFasta(d / "sortie.fa"))
+        parNom[nom] = texte;
+    for (auto& nom : f.noms) {
+        if (!parNom.count(nom))
+            return {};
+        r.lignes.push_back(parNom[nom]);
+    }
+    r.longueur = int32_t(r.lignes[0].size());
+    return r;
+}
+
+// ---------------------------------------------------------------- comparisons
+
+struct Cumul {
+    double sp = 0, secondes = 0;
+    int n = 0, echecs = 0;
+    void Ajoute(const banc::Famille& f, const Aligne& a)
+    {
+        if (a.lignes.empty()) {
+            ++echecs;
+            return;
+        }
+        sp += banc::SommeDesPaires(f, a.lignes);
+        secondes += a.secondes;
+        ++n;
+    }
+    void Affiche(const char* nom) const
+    {
+        if (!n)
+            std::printf("    %-18s echec\n", nom);
+        else
+            std::printf("    %-18s SP %.4f   %8.3f s%s\n", nom, sp / n, secondes / n,
+                        echecs ? "   (echecs)" : "");
+    }
+};
+
+void CompareAlignements(int familles)
+{
+    struct Jeu {
+        const char* nom;
+        banc::ParametresFamille p;
+    };
+    std::vector<Jeu> jeux;
+    // Levels from easy to hard: about 78, 65, 58 and 52 % identity for the DNA, 54, 33, 21 and
+    // 15 % for the proteins.
+    for (double div : {0.04, 0.07, 0.10, 0.13}) {
+        banc::ParametresFamille p;
+        p.proteine = false;
+        p.sequences = 16;
+        p.longueur = 1500;
+        p.divergence = div;
+        p.indels = 0.08;
+        p.longueurIndel = 4;
+        jeux.push_back({"ADN", p});
+    }
+    for (double div : {0.1, 0.2, 0.3, 0.4}) {
+        banc::ParametresFamille p;
+        p.proteine = true;
+        p.sequences = 16;
+        p.longueur = 500;
+        p.divergence = div;
+        p.indels = 0.06;
+        p.longueurIndel = 3;
+        jeux.push_back({"proteines", p});
+    }
+    std::printf("\nAlignement multiple : familles generees (16 sequences, verite connue), "
+                "moyenne sur %d familles par ligne\n", familles);
+    for (auto& jeu : jeux) {
+        Cumul normal, rapide;
+        std::map<std::string, Cumul> autres;
+        double identite = 0, longueur = 0;
+        for (int k = 0; k < familles; ++k) {
+            banc::ParametresFamille p = jeu.p;
+            p.graine = 5000 + uint64_t(k) * 31 + uint64_t(p.divergence * 1000);
+            banc::Famille f = banc::Genere(p);
+            identite += banc::IdentiteMoyenne(f);
+            for (auto& s : f.sequences)
+                longueur += double(s.size()) / double(f.sequences.size());
+            normal.Ajoute(f, AligneNous(f.sequences, p.proteine, false));
+            rapide.Ajoute(f, AligneNous(f.sequences, p.proteine, true));
+            for (auto& prog : kAligneurs)
+                if (banc::Disponible(prog.nom))
+                    autres[prog.nom].Ajoute(f, AligneAvec(prog, f, p.proteine));
+        }
+        std::printf("  %s, divergence %.2f : identite moyenne %.0f %%, longueur moyenne %.0f\n",
+                    jeu.nom, jeu.p.divergence, 100 * identite / familles, longueur / familles);
+        normal.Affiche("companion");
+        rapide.Affiche("companion rapide");
+        for (auto& prog : kAligneurs)
+            if (autres.count(prog.nom))
+                autres[prog.nom].Affiche(prog.nom);
+            else
+                std::printf("    %-18s absent : comparaison sautee\n", prog.nom);
+    }
+}
+
+void CompareAlignementsReels()
+{
+    std::string dossier = banc::DossierEmbossTest();
+    if (dossier.empty()) {
+        std::printf("\nemboss-test absent : alignements de sequences reelles sautes\n");
+        return;
+    }
+    std::printf("\nAlignement multiple : sequences d'emboss-test (temps)\n");
+    for (const char* fichier : {"globins.fasta", "tropomyosin.fasta"}) {
+        auto e = banc::LitSequences(dossier + "/data/" + fichier);
+        if (e.size() < 2)
+            continue;
+        banc::Famille f;
+        for (auto& [nom, texte] : e) {
+            f.noms.push_back(std::string("s").append(std::to_string(f.noms.size())));
+            f.sequences.push_back(texte);
+        }
+        std::printf("  %s (%zu sequences)\n", fichier, e.size());
+        auto a = AligneNous(f.sequences, true, false);
+        std::printf("    %-18s L %5d   %8.3f s\n", "companion", a.longueur, a.secondes);
+        auto b = AligneNous(f.sequences, true, true);
+        std::printf("    %-18s L %5d   %8.3f s\n", "companion rapide", b.longueur, b.secondes);
+        for (auto& prog : kAligneurs) {
+            if (!banc::Disponible(prog.nom)) {
+                std::printf("    %-18s absent\n", prog.nom);
+                continue;
+            }
+            auto x = AligneAvec(prog, f, true);
+            std::printf("    %-18s L %5d   %8.3f s\n", prog.nom, x.longueur, x.secondes);
+        }
+    }
+}
+
+void CompareTraduction()
+{
+    std::string origine;
+    std::string adn = Sequence16kb(origine);
+    std::printf("\nSix phases de traduction et phases ouvertes, %zu bases : %s\n", adn.size(),
+                origine.c_str());
+    const int tours = 50;
+    auto t = Horloge::now();
+    int32_t total = 0;
+    for (int i = 0; i < tours; ++i)
+        total += SixPhases(adn);
+    std::printf("    %-18s %8.3f ms  (traduction, phases ouvertes et leur parcours, 6 cadres)\n",
+                "companion", 1000 * Secondes(t) / tours);
+    benchmark::DoNotOptimize(total);
+    banc::Dossier d;
+    banc::EcritFasta(d / "adn.fa", {{"adn", adn}});
+    struct Outil {
+        const char* nom;
+        std::vector<std::string> argv;
+    } outils[] = {
+        {"transeq -frame 6",
+         {"transeq", "-sequence", d / "adn.fa", "-outseq", d / "p.fa", "-frame", "6", "-auto"}},
+        {"getorf -find 1",
+         {"getorf", "-sequence", d / "adn.fa", "-outseq", d / "o.fa", "-find", "1", "-minsize",
+          "3", "-auto"}},
+    };
+    for (auto& o : outils) {
+        if (!banc::Disponible(o.argv[0])) {
+            std::printf("    %-18s absent : comparaison sautee\n", o.nom);
+            continue;
+        }
+        auto x = banc::Lance(o.argv);
+        std::printf("    %-18s %8.3f ms%s (processus compris)\n", o.nom, 1000 * x.secondes,
+                    x.ok ? "" : " echec");
+    }
+}
+
+// EMBOSS's own enzyme file format, from the same list.
+std::string FichierEmboss(const std::vector<EnzymeBanc>& enzymes)
+{
+    std::string t = "# enzymes du banc\n";
+    for (auto& e : enzymes) {
+        int n = int(e.site.size()), c1 = e.coupure, c2 = n - e.coupure;
+        char ligne[256];
+        std::snprintf(ligne, sizeof ligne, "%s\t%s\t%d\t2\t%d\t%d\t%d\t0\t0\n", e.nom.c_str(),
+                      e.site.c_str(), n, c1 == c2 ? 1 : 0, c1, c2);
+        t += ligne;
+    }
+    return t;
+}
+
+void CompareEnzymes()
+{
+    ChargeEnzymes();
+    std::string origine;
+    std::string seq = SequenceMegabase(origine);
+    std::printf("\nToutes les enzymes (%zu, %s) sur %zu bases : %s\n", g_enzymes.size(),
+                g_enzymesReelles ? "liste fournie" : "liste synthetique de memes tailles",
+                seq.size(), origine.c_str());
+    std::string marques;
+    double avant = banc::MemoireMaximale();
+    auto t = Horloge::now();
+    int64_t sites = ToutesEnzymes(seq, marques);
+    double s = Secondes(t);
+    std::printf("    %-18s %8.3f s   %lld coupures   memoire maximale %.0f Mo (avant %.0f Mo)\n",
+                "companion", s, (long long)sites, banc::MemoireMaximale(), avant);
+    t = Horloge::now();
+    int64_t sites80 = 0;
+    for (auto& e : g_enzymes) {
+        marques.assign(seq.size(), '.');
+        sites80 += companion::Enzyme(seq, marques, e.cle, 80);
+    }
+    std::printf("    %-18s %8.3f s   %lld coupures\n", "companion a 80 %", Secondes(t),
+                (long long)sites80);
+    if (!banc::Disponible("restrict")) {
+        std::printf("    %-18s absent : comparaison sautee\n", "restrict");
+        return;
+    }
+    banc::Dossier d;
+    banc::EcritFasta(d / "adn.fa", {{"adn", seq}});
+    banc::EcritFichier(d / "enzymes.dat", FichierEmboss(g_enzymes));
+    auto x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen",
+                          "2", "-nocommercial", "-datafile", d / "enzymes.dat", "-outfile",
+                          d / "sites.txt", "-auto"});
+    std::string sortie = banc::LitFichier(d / "sites.txt");
+    long long trouves = -1;
+    size_t p = sortie.find("# HitCount: ");
+    if (p != std::string::npos)
+        trouves = std::atoll(sortie.c_str() + p + 12);
+    std::printf("    %-18s %8.3f s   %lld sites%s\n", "restrict", x.secondes, trouves,
+                x.ok ? "" : "   (echec)");
+}
+
+// ---------------------------------------------------------------- Google Benchmark
+
+void BM_SixPhases16kb(benchmark::State& state)
+{
+    std::string origine;
+    std::string adn = Sequence16kb(origine);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SixPhases(adn));
+    state.SetLabel(origine);
+}
+BENCHMARK(BM_SixPhases16kb)->Unit(benchmark::kMillisecond);
+
+void BM_ToutesEnzymes1Mb(benchmark::State& state)
+{
+    ChargeEnzymes();
+    std::string origine;
+    std::string seq = SequenceMegabase(origine), marques;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ToutesEnzymes(seq, marques));
+    state.SetLabel(std::to_string(g_enzymes.size()) + " enzymes");
+}
+BENCHMARK(BM_ToutesEnzymes1Mb)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Enzyme1Mb(benchmark::State& state)
+{
+    std::string origine;
+    std::string seq = SequenceMegabase(origine), marques;
+    for (auto _ : state) {
+        marques.assign(seq.size(), '.');
+        benchmark::DoNotOptimize(companion::Enzyme(seq, marques, "6,G^AATTC", int32_t(state.range(0))));
+    }
+}
+BENCHMARK(BM_Enzyme1Mb)->Arg(100)->Arg(80)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void BM_Aligne(benchmark::State& state)
+{
+    banc::ParametresFamille p;
+    p.proteine = state.range(0) != 0;
+    p.sequences = 16;
+    p.longueur = p.proteine ? 500 : 1500;
+    p.divergence = p.proteine ? 0.2 : 0.07;
+    p.indels = 0.08;
+    banc::Famille f = banc::Genere(p);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AligneNous(f.sequences, p.proteine, state.range(1) != 0));
+    state.SetLabel(std::string(p.proteine ? "16 proteines x 500" : "16 ADN x 1500") +
+                   (state.range(1) ? ", rapide" : ""));
+}
+BENCHMARK(BM_Aligne)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool comparer = true;
+    int familles = 6;
+    std::vector<char*> reste{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rsites=", 9) == 0)
+            g_rsites = argv[i] + 9;
+        else if (std::strcmp(argv[i], "--sans-comparaison") == 0)
+            comparer = false;
+        else if (std::strncmp(argv[i], "--familles=", 11) == 0)
+            familles = std::max(1, std::atoi(argv[i] + 11));
+        else
+            reste.push_back(argv[i]);
+    }
+    if (comparer) {
+        CompareTraduction();
+        CompareEnzymes();
+        CompareAlignementsReels();
+        CompareAlignements(familles);
+        std::printf("\n");
+    }
+    int n = int(reste.size());
+    benchmark::Initialize(&n, reste.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

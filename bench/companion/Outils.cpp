@@ -1,0 +1,160 @@
+#include "Outils.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace banc {
+
+bool Disponible(const std::string& programme)
+{
+    const char* path = std::getenv("PATH");
+    if (!path)
+        return false;
+    std::stringstream dossiers(path);
+    std::string d;
+    while (std::getline(dossiers, d, ':'))
+        if (!d.empty() && access((d + "/" + programme).c_str(), X_OK) == 0)
+            return true;
+    return false;
+}
+
+Execution Lance(const std::vector<std::string>& argv, const std::string& sortie)
+{
+    std::vector<char*> args;
+    for (auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1,
+                                     sortie.empty() ? "/dev/null" : sortie.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    auto debut = std::chrono::steady_clock::now();
+    pid_t pid;
+    Execution e;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
+        int etat = 0;
+        waitpid(pid, &etat, 0);
+        e.ok = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+    }
+    e.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+    posix_spawn_file_actions_destroy(&actions);
+    return e;
+}
+
+std::string LitFichier(const std::string& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void EcritFichier(const std::string& chemin, const std::string& texte)
+{
+    std::ofstream(chemin, std::ios::binary) << texte;
+}
+
+Enregistrements LitFasta(const std::string& chemin)
+{
+    Enregistrements r;
+    std::istringstream f(LitFichier(chemin));
+    std::string ligne;
+    while (std::getline(f, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.pop_back();
+        if (!ligne.empty() && ligne[0] == '>') {
+            std::string nom = ligne.substr(1);
+            nom = nom.substr(0, nom.find_first_of(" \t"));
+            r.push_back({nom, ""});
+        } else if (!r.empty())
+            for (char c : ligne)
+                if (c != ' ' && c != '\t')
+                    r.back().second += c;
+    }
+    return r;
+}
+
+void EcritFasta(const std::string& chemin, const Enregistrements& e)
+{
+    std::string t;
+    for (auto& [nom, texte] : e) {
+        t += ">" + nom + "\n";
+        for (size_t i = 0; i < texte.size(); i += 60)
+            t += texte.substr(i, 60) + "\n";
+    }
+    EcritFichier(chemin, t);
+}
+
+Dossier::Dossier()
+{
+    char modele[] = "/tmp/bench-companion-XXXXXX";
+    chemin_ = mkdtemp(modele) ? modele : "/tmp";
+}
+
+Dossier::~Dossier()
+{
+    if (chemin_ != "/tmp") {
+        std::error_code ec;
+        std::filesystem::remove_all(chemin_, ec);
+    }
+}
+
+std::string DossierEmbossTest()
+{
+    const char* d = std::getenv("EMBOSS_TEST");
+    std::string dossier = d ? d : "/usr/share/EMBOSS/test";
+    return std::filesystem::is_directory(dossier + "/data") ? dossier : "";
+}
+
+Enregistrements LitSequences(const std::string& chemin)
+{
+    std::string texte = LitFichier(chemin);
+    if (texte.empty())
+        return {};
+    if (texte[0] == '>')
+        return LitFasta(chemin);
+    Enregistrements r;
+    std::istringstream f(texte);
+    std::string ligne;
+    bool dansSq = false;
+    while (std::getline(f, ligne)) {
+        if (ligne.rfind("ID ", 0) == 0) {
+            r.push_back({ligne.substr(5, ligne.find(' ', 5) - 5), ""});
+            continue;
+        }
+        if (ligne.rfind("SQ ", 0) == 0) {
+            dansSq = true;
+            continue;
+        }
+        if (ligne.rfind("//", 0) == 0) {
+            dansSq = false;
+            continue;
+        }
+        if (dansSq && !r.empty())
+            for (char c : ligne)
+                if (std::isalpha(static_cast<unsigned char>(c)))
+                    r.back().second += char(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return r;
+}
+
+double MemoireMaximale()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+} // namespace banc

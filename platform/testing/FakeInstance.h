@@ -16,7 +16,7 @@ public:
     // A later start's request: OnRequest runs now (only once this copy has claimed).
     void Deliver(const std::string& request);
 
-    const std::vector<std::string>& Claims() const { return claims_; }  // requests given
+    const std::vector<std::string>& Claims() const { return claims_; } // requests given
     bool Listening() const { return listening_; }
     int Releases() const { return releases_; }
 

@@ -53,7 +53,7 @@ bool JpegSize(const std::string& b, int& w, int& h)
         if (static_cast<unsigned char>(b[pos]) != 0xFF)
             return false;
         unsigned char m = static_cast<unsigned char>(b[pos + 1]);
-        if (m == 0xFF) {  // fill byte
+        if (m == 0xFF) { // fill byte
             ++pos;
             continue;
         }
@@ -107,13 +107,13 @@ Result<Picture> FakePictures::Load(const std::string& path)
     int w = 0, h = 0;
     if (b.size() >= 26 && b.compare(0, 2, "BM") == 0) {
         p.Format = "bmp";
-        if (Le(b, 14, 4) == 12) {  // the old OS/2 header
+        if (Le(b, 14, 4) == 12) { // the old OS/2 header
             w = int(Le(b, 18, 2));
             h = int(Le(b, 20, 2));
         } else {
             w = int(int32_t(Le(b, 18, 4)));
             h = int(int32_t(Le(b, 22, 4)));
-            h = h < 0 ? -h : h;  // top-down rows
+            h = h < 0 ? -h : h; // top-down rows
         }
     } else if (b.size() >= 24 && b.compare(0, 8, kPng) == 0 && b.compare(12, 4, "IHDR") == 0) {
         p.Format = "png";

@@ -71,10 +71,10 @@ void ManualClock::Advance(int64_t ms)
         for (auto it = timers_.begin(); it != timers_.end(); ++it)
             if (it->second.due <= fin &&
                 (suivant == timers_.end() || it->second.due < suivant->second.due))
-                suivant = it;  // ids grow with start order: the first found wins a tie
+                suivant = it; // ids grow with start order: the first found wins a tie
         if (suivant == timers_.end())
             break;
-        ms_ = std::max(ms_, suivant->second.due);  // a tick that advanced time itself
+        ms_ = std::max(ms_, suivant->second.due); // a tick that advanced time itself
         suivant->second.due += suivant->second.interval;
         // The tick may stop its own timer: keep its function alive while it runs.
         auto tick = suivant->second.tick;

@@ -24,7 +24,7 @@ public:
     size_t ActiveTimers() const { return timers_.size(); }
 
     int64_t Milliseconds() override { return ms_; }
-    DateTime Now() override;  // 01/01/2024 09:00:00 until SetNow, plus the time advanced
+    DateTime Now() override; // 01/01/2024 09:00:00 until SetNow, plus the time advanced
     uint32_t RandomSeed() override { return seed_; }
     // An interval below 1 ms counts as 1 ms.
     int StartTimer(int intervalMs, std::function<void()> tick) override;
@@ -36,7 +36,7 @@ private:
         std::shared_ptr<std::function<void()>> tick;
     };
     int64_t ms_ = 0;
-    int64_t wallBase_;  // seconds since 1970 at ms_ == wallMs_
+    int64_t wallBase_; // seconds since 1970 at ms_ == wallMs_
     int64_t wallMs_ = 0;
     uint32_t seed_ = 12345;
     int next_ = 1;

@@ -12,7 +12,7 @@ namespace platform::testing {
 
 class MemoryDatabase : public Database {
 public:
-    void Add(SequenceRecord record);  // replaces a record of the same key
+    void Add(SequenceRecord record); // replaces a record of the same key
     // Every Open fails with it while it is set.
     void SetOpenFailure(std::optional<Error> error) { openFailure_ = std::move(error); }
     const std::vector<std::string>& OpenedPaths() const { return opened_; }
@@ -25,7 +25,7 @@ public:
     Result<std::vector<std::string>> Keys() override;
 
 private:
-    std::map<std::string, SequenceRecord> records_;  // by vb::UCase(Nom)
+    std::map<std::string, SequenceRecord> records_; // by vb::UCase(Nom)
     std::optional<Error> openFailure_;
     std::vector<std::string> opened_;
     bool open_ = false;

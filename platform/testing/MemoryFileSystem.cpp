@@ -9,10 +9,10 @@ namespace platform::testing {
 
 struct MemoryFileSystem::Node {
     enum Kind { File, Directory, Link } kind = File;
-    std::string bytes;  // a file's content, a link's target
+    std::string bytes; // a file's content, a link's target
     int64_t modified = 0;
     bool readOnly = false;
-    bool normal = false;  // the Archive mark cleared
+    bool normal = false; // the Archive mark cleared
     bool owned = false;
     std::map<std::string, std::unique_ptr<Node>> children;
 };
@@ -221,7 +221,7 @@ Status MemoryFileSystem::Replace(const std::string& path, const std::string& byt
     if (auto e = Injected(Operation::Rename, path))
         return *e;
     if (p.node && p.node->kind != Node::File)
-        return FileError(75);  // the rename over a folder fails
+        return FileError(75); // the rename over a folder fails
     auto& node = p.parent->children[p.name];
     bool readOnly = node && node->readOnly;
     node = std::make_unique<Node>();
@@ -268,9 +268,8 @@ Result<std::vector<FileInfo>> MemoryFileSystem::List(const std::string& folder,
     std::vector<FileInfo> entries;
     for (const auto& [name, child] : p.node->children)
         if (name[0] != '.' && MatchPattern(name, pattern))
-            entries.push_back(Info(name, child->kind == Node::Directory,
-                                   child->kind == Node::Link, int64_t(child->bytes.size()),
-                                   child->modified));
+            entries.push_back(Info(name, child->kind == Node::Directory, child->kind == Node::Link,
+                                   int64_t(child->bytes.size()), child->modified));
     std::sort(entries.begin(), entries.end(), [](const FileInfo& a, const FileInfo& b) {
         int c = vb::CompareNoCase(a.Name, b.Name);
         return c != 0 ? c < 0 : a.Name < b.Name;
@@ -288,7 +287,7 @@ std::optional<std::string> MemoryFileSystem::FindName(const std::string& folder,
         return std::nullopt;
     if (p.node->children.count(name))
         return name;
-    for (const auto& [entry, child] : p.node->children)  // in byte order, as on disk
+    for (const auto& [entry, child] : p.node->children) // in byte order, as on disk
         if (vb::EqualNoCase(entry, name))
             return entry;
     return std::nullopt;

@@ -19,11 +19,21 @@ namespace platform::testing {
 // and the final step of WriteFile and Copy (the old file stays). Remove: Remove and
 // RemoveDirectory. CreateDirectory. List: List and FindName. Stat: Stat, GetAttributes (and
 // so Exists). Copy: Copy before anything is read. SetAttributes.
-enum class Operation { Read, Write, Rename, Remove, CreateDirectory, List, Stat, Copy, SetAttributes };
+enum class Operation {
+    Read,
+    Write,
+    Rename,
+    Remove,
+    CreateDirectory,
+    List,
+    Stat,
+    Copy,
+    SetAttributes
+};
 
 class MemoryFileSystem : public FileSystem {
 public:
-    MemoryFileSystem();  // holds "/" and "/tmp"
+    MemoryFileSystem(); // holds "/" and "/tmp"
     ~MemoryFileSystem() override;
 
     // The next operation of that kind on a path containing pathContains ("" for any path;
@@ -34,7 +44,7 @@ public:
     // Set-up that neither fails nor checks: missing parent folders are made.
     void AddFile(const std::string& path, std::string bytes);
     void AddDirectory(const std::string& path);
-    void AddLink(const std::string& path, std::string target);  // target relative to its folder
+    void AddLink(const std::string& path, std::string target); // target relative to its folder
     void SetModified(const std::string& path, int64_t seconds);
     // The date the next change gets; each change then moves it one second on.
     void SetNow(int64_t seconds) { now_ = seconds; }
@@ -68,9 +78,9 @@ public:
 private:
     struct Node;
     struct Place {
-        Node* parent = nullptr;  // null when the folder is missing
+        Node* parent = nullptr; // null when the folder is missing
         std::string name;
-        Node* node = nullptr;    // null when the entry is missing
+        Node* node = nullptr; // null when the entry is missing
     };
     struct Failure {
         Operation op;
@@ -80,10 +90,10 @@ private:
 
     // Relative paths start from `base`, or from the current folder.
     std::vector<std::string> Components(const std::string& path,
-                                         const std::vector<std::string>* base = nullptr) const;
+                                        const std::vector<std::string>* base = nullptr) const;
     Place Locate(const std::vector<std::string>& parts, bool followLast, int& depth);
     Place Locate(const std::string& path, bool followLast);
-    Node& Make(const std::string& path, bool directory);  // for the set-up helpers
+    Node& Make(const std::string& path, bool directory); // for the set-up helpers
     std::optional<Error> Injected(Operation op, const std::string& path,
                                   const std::string& other = "");
     Status Replace(const std::string& path, const std::string& bytes, bool ignoreReadOnly);

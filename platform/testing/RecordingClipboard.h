@@ -12,10 +12,10 @@ public:
     const std::optional<std::string>& Text() const { return text_; }
     const std::optional<platform::Picture>& CurrentPicture() const { return picture_; }
     int Clears() const { return clears_; }
-    int Puts() const { return puts_; }  // SetText and SetPicture
+    int Puts() const { return puts_; } // SetText and SetPicture
 
     void Clear() override;
-    void SetText(const std::string& text) override;  // also drops a picture, as one put
+    void SetText(const std::string& text) override; // also drops a picture, as one put
     std::string GetText() override { return text_.value_or(""); }
     bool HasText() override { return text_.has_value(); }
     void SetPicture(const platform::Picture& picture) override;

@@ -10,7 +10,7 @@ namespace platform::testing {
 
 class RecordingHelp : public Help {
 public:
-    void FailNext(Error error) { failures_.push_back(std::move(error)); }  // Show…
+    void FailNext(Error error) { failures_.push_back(std::move(error)); } // Show…
     const std::string& Folder() const { return folder_; }
     const std::vector<int>& Contexts() const { return contexts_; }
     const std::vector<std::string>& Searches() const { return searches_; }

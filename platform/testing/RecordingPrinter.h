@@ -33,7 +33,7 @@ public:
     bool Printing() const { return printing_; }
 
     Status BeginDocument(const PrinterSettings& settings, const std::string& title) override;
-    Status PrintPage(const Drawing& page) override;  // an error outside a document
+    Status PrintPage(const Drawing& page) override; // an error outside a document
     Status EndDocument() override;
     void Abort() override;
     double PageWidth() override;

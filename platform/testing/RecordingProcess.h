@@ -13,7 +13,7 @@ namespace platform::testing {
 struct ProcessStart {
     std::vector<std::string> Argv;
     std::string WorkingDirectory;
-    int64_t Task = 0;  // 0 when the start failed
+    int64_t Task = 0; // 0 when the start failed
 };
 
 class RecordingProcess : public Process {

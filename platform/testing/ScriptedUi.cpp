@@ -12,12 +12,18 @@ namespace {
 std::vector<int> Boutons(int buttons)
 {
     switch (buttons) {
-    case vbOKCancel: return {vbOK, vbCancel};
-    case vbAbortRetryIgnore: return {vbAbort, vbRetry, vbIgnore};
-    case vbYesNoCancel: return {vbYes, vbNo, vbCancel};
-    case vbYesNo: return {vbYes, vbNo};
-    case vbRetryCancel: return {vbRetry, vbCancel};
-    default: return {vbOK};
+    case vbOKCancel:
+        return {vbOK, vbCancel};
+    case vbAbortRetryIgnore:
+        return {vbAbort, vbRetry, vbIgnore};
+    case vbYesNoCancel:
+        return {vbYes, vbNo, vbCancel};
+    case vbYesNo:
+        return {vbYes, vbNo};
+    case vbRetryCancel:
+        return {vbRetry, vbCancel};
+    default:
+        return {vbOK};
     }
 }
 
@@ -38,17 +44,17 @@ std::string Attente(const MessageBoxExpectation& e)
            (e.Title.empty() ? "" : " de titre \"" + e.Title + "\"");
 }
 
+// The answer is moved into `reponse`, which stays empty (cancel) when none was expected.
 template <class T>
-std::optional<T> Suivant(std::deque<std::optional<T>>& file, const char* quoi,
-                         const std::string& detail)
+void Suivant(std::deque<std::optional<T>>& file, std::optional<T>& reponse, const char* quoi,
+             const std::string& detail)
 {
     if (file.empty()) {
         Echoue(std::string(quoi) + " inattendu : " + detail);
-        return std::nullopt;
+        return;
     }
-    auto reponse = std::move(file.front());
+    reponse.swap(file.front());
     file.pop_front();
-    return reponse;
 }
 
 } // namespace
@@ -90,8 +96,8 @@ int ScriptedUi::MsgBox(const std::string& prompt, int flags, const std::string& 
         bool texte = prompt.find(attendu.TextContains) != std::string::npos;
         bool titre = attendu.Title.empty() || attendu.Title == title;
         if (!texte || !titre) {
-            Echoue("Message inattendu : " + Affiche(prompt, title) + " ; attendu : " +
-                   Attente(attendu));
+            Echoue("Message inattendu : " + Affiche(prompt, title) +
+                   " ; attendu : " + Attente(attendu));
         } else {
             if (std::find(boutons.begin(), boutons.end(), attendu.Answer) == boutons.end())
                 Echoue("La réponse " + std::to_string(attendu.Answer) +
@@ -105,36 +111,44 @@ int ScriptedUi::MsgBox(const std::string& prompt, int flags, const std::string& 
     return record.Answer;
 }
 
-std::optional<std::string> ScriptedUi::InputBox(const std::string& prompt,
-                                                const std::string& title,
+std::optional<std::string> ScriptedUi::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText)
 {
     inputs_.push_back({prompt, title, defaultText});
-    return Suivant(inputAnswers_, "InputBox", prompt + " / " + title);
+    std::optional<std::string> reponse;
+    Suivant(inputAnswers_, reponse, "InputBox", prompt + " / " + title);
+    return reponse;
 }
 
 std::optional<FileDialogResult> ScriptedUi::ShowOpen(const FileDialogOptions& options)
 {
     opens_.push_back(options);
-    return Suivant(openAnswers_, "Dialogue d'ouverture", options.DialogTitle);
+    std::optional<FileDialogResult> reponse;
+    Suivant(openAnswers_, reponse, "Dialogue d'ouverture", options.DialogTitle);
+    return reponse;
 }
 
 std::optional<FileDialogResult> ScriptedUi::ShowSave(const FileDialogOptions& options)
 {
     saves_.push_back(options);
-    return Suivant(saveAnswers_, "Dialogue d'enregistrement", options.FileName);
+    std::optional<FileDialogResult> reponse;
+    Suivant(saveAnswers_, reponse, "Dialogue d'enregistrement", options.FileName);
+    return reponse;
 }
 
 std::optional<Color> ScriptedUi::ShowColor(Color initial)
 {
     ++colors_;
-    return Suivant(colorAnswers_, "Dialogue des couleurs", std::to_string(initial));
+    std::optional<Color> reponse;
+    Suivant(colorAnswers_, reponse, "Dialogue des couleurs", std::to_string(initial));
+    return reponse;
 }
 
 bool ScriptedUi::ShowPrinter(PrinterSettings& settings)
 {
     ++printers_;
-    auto reponse = Suivant(printerAnswers_, "Dialogue d'impression", settings.PrinterName);
+    std::optional<PrinterSettings> reponse;
+    Suivant(printerAnswers_, reponse, "Dialogue d'impression", settings.PrinterName);
     if (!reponse)
         return false;
     settings = *reponse;

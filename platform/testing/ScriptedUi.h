@@ -14,16 +14,16 @@ namespace platform::testing {
 struct MessageBoxRecord {
     std::string Prompt;
     int Flags = 0;
-    int Icon = 0;     // IconOf(Flags): vbCritical, vbQuestion, vbExclamation, vbInformation
-    int Buttons = 0;  // ButtonsOf(Flags): vbOKOnly, vbYesNo …
+    int Icon = 0;    // IconOf(Flags): vbCritical, vbQuestion, vbExclamation, vbInformation
+    int Buttons = 0; // ButtonsOf(Flags): vbOKOnly, vbYesNo …
     std::string Title;
     int Answer = 0;
 };
 
 struct MessageBoxExpectation {
     int Answer = vbOK;
-    std::string TextContains;  // "" matches any prompt
-    std::string Title;         // "" matches any title
+    std::string TextContains; // "" matches any prompt
+    std::string Title;        // "" matches any title
 };
 
 struct InputBoxRecord {

@@ -33,8 +33,8 @@ public:
 
     platform::Services services()
     {
-        return {ui,       fs,          db,          clipboard, printer, help,
-                process,  instance,    application, clock,     metrics, pictures};
+        return {ui,      fs,       db,          clipboard, printer, help,
+                process, instance, application, clock,     metrics, pictures};
     }
 };
 

@@ -110,9 +110,9 @@ TEST_F(PosixFs, ArchiveMarkIsKeptInTheFolder)
     EXPECT_EQ(fs.GetAttributes(f).value(), vbArchive);
     ASSERT_TRUE(fs.SetAttributes(f, vbNormal));
     EXPECT_EQ(fs.GetAttributes(f).value(), vbNormal);
-    EXPECT_EQ(PosixFileSystem().GetAttributes(f).value(), vbNormal);  // survives the object
+    EXPECT_EQ(PosixFileSystem().GetAttributes(f).value(), vbNormal); // survives the object
 
-    ASSERT_TRUE(fs.WriteFile(f, "ACGT"));  // same size, same second: still a new write
+    ASSERT_TRUE(fs.WriteFile(f, "ACGT")); // same size, same second: still a new write
     EXPECT_EQ(fs.GetAttributes(f).value(), vbArchive);
 
     ASSERT_TRUE(fs.SetAttributes(f, vbNormal));
@@ -147,7 +147,7 @@ TEST_F(PosixFs, ListSkipsWhatTheProgramCannotHold)
     EXPECT_FALSE((*adn)[1].IsRegular);
     EXPECT_EQ(fs.FindName(dossier.Path(), ".TESSIVA-DOSSIER"), std::nullopt);
     EXPECT_EQ(fs.FindName(dossier.Path(), ".tessiva-attributs"), std::nullopt);
-    EXPECT_EQ(SurDisque().size(), 6u);  // the bookkeeping is there, only hidden
+    EXPECT_EQ(SurDisque().size(), 6u); // the bookkeeping is there, only hidden
 }
 
 TEST_F(PosixFs, ReadingAPipeIsRefusedWithoutWaiting)
@@ -178,23 +178,23 @@ TEST_F(PosixFs, OwnedFolderAndItsRemoval)
 
 TEST(PosixDrives, MountTableKeepsRealFileSystems)
 {
-    const std::string table =
-        "overlay / overlay rw,relatime 0 0\n"
-        "proc /proc proc rw 0 0\n"
-        "tmpfs /dev tmpfs rw 0 0\n"
-        "devpts /dev/pts devpts rw 0 0\n"
-        "sysfs /sys sysfs ro 0 0\n"
-        "cgroup /sys/fs/cgroup cgroup2 ro 0 0\n"
-        "tmpfs /run tmpfs rw 0 0\n"
-        "tmpfs /run/user/1000 tmpfs rw 0 0\n"
-        "/dev/sdb1 /run/media/anne/CLE vfat rw 0 0\n"
-        "tmpfs /tmp tmpfs rw 0 0\n"
-        "/dev/sda2 /home ext4 rw 0 0\n"
-        "/dev/sda3 /mnt/mes\\040donn\\303\\251es ext4 rw 0 0\n"
-        "/dev/sda2 /home ext4 rw 0 0\n";
+    const std::string table = "overlay / overlay rw,relatime 0 0\n"
+                              "proc /proc proc rw 0 0\n"
+                              "tmpfs /dev tmpfs rw 0 0\n"
+                              "devpts /dev/pts devpts rw 0 0\n"
+                              "sysfs /sys sysfs ro 0 0\n"
+                              "cgroup /sys/fs/cgroup cgroup2 ro 0 0\n"
+                              "tmpfs /run tmpfs rw 0 0\n"
+                              "tmpfs /run/user/1000 tmpfs rw 0 0\n"
+                              "/dev/sdb1 /run/media/anne/CLE vfat rw 0 0\n"
+                              "tmpfs /tmp tmpfs rw 0 0\n"
+                              "/dev/sda2 /home ext4 rw 0 0\n"
+                              "/dev/sda3 /mnt/mes\\040donn\\303\\251es ext4 rw 0 0\n"
+                              "/dev/sda2 /home ext4 rw 0 0\n";
     EXPECT_EQ(PosixFileSystem::MountPoints(table),
               (std::vector<std::string>{"/", "/run/media/anne/CLE", "/tmp", "/home",
-                                        "/mnt/mes donn\xC3\xA9" "es"}));
+                                        "/mnt/mes donn\xC3\xA9"
+                                        "es"}));
     auto drives = PosixFileSystem().Drives();
     ASSERT_FALSE(drives.empty());
     EXPECT_EQ(drives[0], "/");

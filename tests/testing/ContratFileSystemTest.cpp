@@ -51,8 +51,7 @@ std::vector<std::string> Noms(const Result<std::vector<FileInfo>>& r)
     return noms;
 }
 
-template <class T>
-int Numero(const Result<T>& r)
+template <class T> int Numero(const Result<T>& r)
 {
     return r ? 0 : r.error().Number;
 }
@@ -159,16 +158,16 @@ TEST_P(Contrat, FailuresHaveTheSameNumbers)
              Cas{"nom avec nul", Numero(fs.ReadFile(P(std::string("a\0b", 3))))},
          }) {
         static const std::map<std::string, int> kAttendu = {
-            {"lire absent", 53},          {"lire sans dossier", 76},
-            {"lire un dossier", 75},      {"stat absent", 53},
-            {"lister sans dossier", 76},  {"lister un fichier", 76},
-            {"dossier existant", 75},     {"dossier sans parent", 76},
-            {"dossier non vide", 75},     {"renommer sur existant", 58},
-            {"renommer absent", 53},      {"renommer sans dossier", 76},
-            {"supprimer absent", 53},     {"supprimer un dossier", 75},
-            {"ecrire sans dossier", 76},  {"ecrire sur un dossier", 75},
-            {"copier absent", 53},        {"copier un dossier", 75},
-            {"attributs absent", 53},     {"marquer absent", 76},
+            {"lire absent", 53},         {"lire sans dossier", 76},
+            {"lire un dossier", 75},     {"stat absent", 53},
+            {"lister sans dossier", 76}, {"lister un fichier", 76},
+            {"dossier existant", 75},    {"dossier sans parent", 76},
+            {"dossier non vide", 75},    {"renommer sur existant", 58},
+            {"renommer absent", 53},     {"renommer sans dossier", 76},
+            {"supprimer absent", 53},    {"supprimer un dossier", 75},
+            {"ecrire sans dossier", 76}, {"ecrire sur un dossier", 75},
+            {"copier absent", 53},       {"copier un dossier", 75},
+            {"attributs absent", 53},    {"marquer absent", 76},
             {"nom avec nul", 52}};
         EXPECT_EQ(c.numero, kAttendu.at(c.nom)) << c.nom;
     }

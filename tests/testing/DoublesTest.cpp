@@ -20,12 +20,13 @@ TEST(FakePictures, KnowsFormatsByContent)
         EXPECT_FALSE(p->Vide());
     }
     std::string basHaut = FakePictures::Header("bmp", 10, 20);
-    basHaut.replace(22, 4, std::string("\xEC\xFF\xFF\xFF", 4));  // -20: rows top-down
+    basHaut.replace(22, 4, std::string("\xEC\xFF\xFF\xFF", 4)); // -20: rows top-down
     fs.AddFile("/img/haut.bmp", basHaut);
     EXPECT_EQ(pictures.Load("/img/haut.bmp")->Hauteur, 20);
 
-    for (std::string mauvais : {std::string("texte"), std::string("BM"), std::string("\xFF\xD8\xFF\xD9", 4),
-                                FakePictures::Header("png", 0, 5)}) {
+    for (std::string mauvais :
+         {std::string("texte"), std::string("BM"), std::string("\xFF\xD8\xFF\xD9", 4),
+          FakePictures::Header("png", 0, 5)}) {
         fs.AddFile("/img/mauvais.bmp", mauvais);
         auto p = pictures.Load("/img/mauvais.bmp");
         ASSERT_FALSE(p);
@@ -66,7 +67,7 @@ TEST(MemoryDatabase, SeeksWithoutCase)
     MemoryDatabase db;
     db.Add({"élastine", 3, "GVPGVG", std::nullopt});
     db.Add({"Globine", 3, "MVHL", "info"});
-    EXPECT_FALSE(db.Seek("Globine"));  // not open
+    EXPECT_FALSE(db.Seek("Globine")); // not open
     ASSERT_TRUE(db.Open("/prog/tessiva.mdb"));
     EXPECT_EQ(db.Seek("ÉLASTINE").value()->Nom, "élastine");
     EXPECT_EQ(db.Seek("absent").value(), std::nullopt);
@@ -90,7 +91,8 @@ TEST(RecordingDoubles, RecordWhatTheProgramAsked)
     EXPECT_TRUE(s.process.IsRunning(*task));
     t.process.SetRunning(*task, false);
     EXPECT_FALSE(s.process.IsRunning(*task));
-    EXPECT_EQ(t.process.Starts().at(1).Argv, (std::vector<std::string>{"/usr/bin/prog", "deux mots"}));
+    EXPECT_EQ(t.process.Starts().at(1).Argv,
+              (std::vector<std::string>{"/usr/bin/prog", "deux mots"}));
     EXPECT_EQ(t.process.Starts().at(1).WorkingDirectory, "/travail");
 
     t.printer.FailNext(PrintStep::Page, {"Plus de papier", 482});
@@ -101,7 +103,7 @@ TEST(RecordingDoubles, RecordWhatTheProgramAsked)
     EXPECT_TRUE(s.printer.PrintPage(page));
     EXPECT_TRUE(s.printer.EndDocument());
     EXPECT_EQ(t.printer.Documents().at(0).Pages.size(), 1u);
-    EXPECT_FALSE(s.printer.PrintPage(Drawing{}));  // no document any more
+    EXPECT_FALSE(s.printer.PrintPage(Drawing{})); // no document any more
 
     std::vector<std::string> requests;
     s.instance.OnRequest = [&](const std::string& r) { requests.push_back(r); };

@@ -20,7 +20,7 @@ TEST(ManualClock, TimersFireInTimeOrder)
     clock.StartTimer(600, note("c"));
     clock.Advance(599);
     EXPECT_EQ(log, (std::vector<std::string>{"b200", "a300", "b400"}));
-    clock.Advance(1);  // three due at once: in the order they were started
+    clock.Advance(1); // three due at once: in the order they were started
     EXPECT_EQ(log, (std::vector<std::string>{"b200", "a300", "b400", "a600", "b600", "c600"}));
 }
 
@@ -33,11 +33,13 @@ TEST(ManualClock, TiesFireInStartOrderAndTicksMayChangeTimers)
     self = clock.StartTimer(100, [&] {
         log.push_back("self" + std::to_string(clock.Milliseconds()));
         if (clock.Milliseconds() == 200) {
-            clock.StopTimer(self);  // stops itself while running
-            late = clock.StartTimer(50, [&] { log.push_back("late" + std::to_string(clock.Milliseconds())); });
+            clock.StopTimer(self); // stops itself while running
+            late = clock.StartTimer(
+                50, [&] { log.push_back("late" + std::to_string(clock.Milliseconds())); });
         }
     });
-    int other = clock.StartTimer(100, [&] { log.push_back("other" + std::to_string(clock.Milliseconds())); });
+    int other = clock.StartTimer(
+        100, [&] { log.push_back("other" + std::to_string(clock.Milliseconds())); });
     clock.Advance(300);
     EXPECT_EQ(log, (std::vector<std::string>{"self100", "other100", "self200", "other200",
                                              "late250", "other300", "late300"}));

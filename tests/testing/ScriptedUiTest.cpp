@@ -34,7 +34,7 @@ TEST(ScriptedUi, UnexpectedBoxFailsAndGetsTheFirstButton)
     ui.Expect(vbOK, "Sauvegarde");
     EXPECT_NONFATAL_FAILURE(answer = ui.MsgBox("Autre chose", vbOKCancel, "T"), "Autre chose");
     EXPECT_EQ(answer, vbOK);
-    EXPECT_EQ(ui.MsgBox("Sauvegarde faite"), vbOK);  // the expectation waited for its box
+    EXPECT_EQ(ui.MsgBox("Sauvegarde faite"), vbOK); // the expectation waited for its box
 
     ui.Expect(vbYes);
     EXPECT_NONFATAL_FAILURE(answer = ui.MsgBox("OK seulement", vbOKOnly), "pas un bouton");
@@ -53,7 +53,7 @@ TEST(ScriptedUi, UnusedExpectationsFail)
     ScriptedUi ui;
     ui.ExpectOpen(std::nullopt);
     EXPECT_NONFATAL_FAILURE(ui.VerifyDone(), "1 dialogue(s) d'ouverture");
-    ui.VerifyDone();  // already forgotten: no second failure
+    ui.VerifyDone(); // already forgotten: no second failure
 }
 
 TEST(ScriptedUi, DialogsComeFromTheirQueues)
@@ -64,7 +64,8 @@ TEST(ScriptedUi, DialogsComeFromTheirQueues)
     ui.ExpectOpen(FileDialogResult{{"/tmp/a.adn", "/tmp/b.adn"}, 2});
     ui.ExpectColor(vbRed);
     ui.ExpectPrinter(PrinterSettings{"PDF", true, "/tmp/sortie.pdf", 2, true});
-    EXPECT_EQ(ui.InputBox("Nom ?", "Créer", "Séquence 1"), std::optional<std::string>("Séquence 2"));
+    EXPECT_EQ(ui.InputBox("Nom ?", "Créer", "Séquence 1"),
+              std::optional<std::string>("Séquence 2"));
     EXPECT_EQ(ui.InputBox("Nom ?", "Créer"), std::nullopt);
     EXPECT_EQ(ui.Inputs()[0].DefaultText, "Séquence 1");
     FileDialogOptions ouvrir;

@@ -1,5 +1,7 @@
 #include "platform/testing/ScriptedUi.h"
 
+#include "platform/forms/Form.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +195,8 @@ void ScriptedUi::VerifyDone()
     restants(saveAnswers_.size(), "dialogue(s) d'enregistrement");
     restants(colorAnswers_.size(), "dialogue(s) des couleurs");
     restants(printerAnswers_.size(), "dialogue(s) d'impression");
+    for (const auto& m : modalAnswers_)
+        Echoue("Fenêtre modale attendue jamais affichée : " + m.Form);
     boxes_.clear();
     inputAnswers_.clear();
     openAnswers_.clear();
@@ -205,6 +209,32 @@ void ScriptedUi::SetBusy(bool busy)
 {
     busy_ = busy;
     busyChanges_.push_back(busy);
+}
+
+} // namespace platform::testing
+
+namespace platform::testing {
+
+void ScriptedUi::ExpectModal(std::string formName, std::function<void(forms::Form&)> act)
+{
+    modalAnswers_.push_back({std::move(formName), std::move(act)});
+}
+
+void ScriptedUi::RunModal(forms::Form& form)
+{
+    modals_.push_back(form.Name());
+    if (modalAnswers_.empty() || modalAnswers_.front().Form != form.Name()) {
+        Echoue("Fenêtre modale inattendue : " + form.Name());
+    } else {
+        auto act = std::move(modalAnswers_.front().Act);
+        modalAnswers_.pop_front();
+        if (act)
+            act(form);
+        if (form.IsLoaded() && form.Visible())
+            Echoue("La fenêtre modale " + form.Name() + " est restée ouverte");
+    }
+    if (form.IsLoaded() && form.Visible())
+        form.Hide();
 }
 
 } // namespace platform::testing

@@ -3,11 +3,13 @@
 // fills beforehand. A box or dialog nobody expected is a test failure (it then gets the first
 // button, or cancel); expectations left unused fail at VerifyDone() or destruction.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Ui.h"
+#include "platform/forms/Environment.h"
 
 namespace platform::testing {
 
@@ -30,7 +32,7 @@ struct InputBoxRecord {
     std::string Prompt, Title, DefaultText;
 };
 
-class ScriptedUi : public Ui {
+class ScriptedUi : public Ui, public forms::EventLoop {
 public:
     ScriptedUi() = default;
     ~ScriptedUi() override;
@@ -83,10 +85,20 @@ public:
     ScreenInfo Screen() override { return screen_; }
 
     // --- Modal forms ---
-    // The forms layer's modal scripting goes here: ScriptedUi will also be the test's
-    // forms::EventLoop, running the function a test gives for each modal form.
+    // A modal form that shows runs the next function given for it, which plays the user
+    // inside it (sets a box, clicks OK); a modal form nobody expected, or one the function
+    // leaves open, is a test failure and is hidden.
+    void ExpectModal(std::string formName, std::function<void(forms::Form&)> act = {});
+    void RunModal(forms::Form& form) override;
+    const std::vector<std::string>& ModalForms() const { return modals_; }
 
 private:
+    struct ModalExpectation {
+        std::string Form;
+        std::function<void(forms::Form&)> Act;
+    };
+    std::deque<ModalExpectation> modalAnswers_;
+    std::vector<std::string> modals_;
     std::deque<MessageBoxExpectation> boxes_;
     std::deque<std::optional<std::string>> inputAnswers_;
     std::deque<std::optional<FileDialogResult>> openAnswers_, saveAnswers_;

@@ -132,7 +132,7 @@ TEST(Texte, KeyPressParReferenceAnnuleOuRemplaceAvantQueLaBoiteEdite)
     };
     int changes = 0;
     f.Texte.Change = [&] { ++changes; };
-    for (int k : {'a', 'x', 'b', vbKeyBack, 'c'})
+    for (int k : {int('a'), int('x'), int('b'), vbKeyBack, int('c')})
         f.Texte.UserType(k);
     EXPECT_EQ(f.Texte.Text(), "AC");
     EXPECT_EQ(changes, 4);
@@ -220,6 +220,8 @@ TEST(Dessin, LesCommandesSontEnregistreesEnTwipsDepuisLEchelleDeLaBoite)
     boite.CurrentX = 2;
     boite.CurrentY = 3;
     boite.Print("ATG");
+    EXPECT_DOUBLE_EQ(boite.CurrentX, 0);  // Print goes to the next line
+    EXPECT_DOUBLE_EQ(boite.CurrentY, 3 + 195 / 15.0);  // one line of the default font
     boite.Scale(0, 0, 100, 100);
     boite.PSet(50, 50, platform::vbBlue);
 
@@ -232,7 +234,6 @@ TEST(Dessin, LesCommandesSontEnregistreesEnTwipsDepuisLEchelleDeLaBoite)
     auto texte = std::get<platform::TextCmd>(c[1]);
     EXPECT_EQ(texte.Texte, "ATG");
     EXPECT_EQ(texte.X, 30);
-    EXPECT_DOUBLE_EQ(boite.CurrentX, 0);  // Print goes to the next line
     auto point = std::get<platform::PointCmd>(c[2]);
     EXPECT_EQ(point.X, 1500);
     EXPECT_EQ(point.Y, 750);

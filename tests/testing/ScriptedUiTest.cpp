@@ -1,4 +1,7 @@
 #include "platform/testing/ScriptedUi.h"
+#include "platform/testing/TestServices.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -104,3 +107,43 @@ TEST(ScriptedUi, Surroundings)
     EXPECT_EQ(screen.Height / screen.TwipsPerPixelY, 768);
     EXPECT_EQ(screen.ColorBits, 24);
 }
+
+namespace {
+
+class Dialogue : public forms::Form {
+public:
+    Dialogue(forms::Environment& env, const char* nom) : Form(env, nom) {}
+    forms::CommandButton OK{*this, "OK"};
+};
+
+struct Modal {
+    platform::testing::TestServices s;
+    forms::Environment env{s.clock, s.metrics, s.ui, s.fs};
+    Modal() { env.SetEventLoop(&s.ui); }
+};
+
+TEST(ScriptedUiModal, LeScriptJoueLUtilisateurDansLaFenetre)
+{
+    Modal m;
+    Dialogue d(m.env, "Creation");
+    d.OK.Click = [&] { d.Hide(); };
+    m.s.ui.ExpectModal("Creation", [](forms::Form& f) {
+        static_cast<Dialogue&>(f).OK.UserClick();
+    });
+    d.Show(forms::vbModal);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(m.s.ui.ModalForms(), std::vector<std::string>{"Creation"});
+}
+
+TEST(ScriptedUiModal, UneFenetreInattendueOuLaisseeOuverteFaitEchouer)
+{
+    Modal m;
+    Dialogue d(m.env, "Tri");
+    EXPECT_NONFATAL_FAILURE(d.Show(forms::vbModal), "inattendue : Tri");
+    EXPECT_FALSE(d.Visible());
+    m.s.ui.ExpectModal("Tri", [](forms::Form&) {});
+    EXPECT_NONFATAL_FAILURE(d.Show(forms::vbModal), "Tri est rest");  // messages are shown in UTF-8
+    EXPECT_FALSE(d.Visible());
+}
+
+} // namespace

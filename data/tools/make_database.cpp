@@ -1,0 +1,178 @@
+// Builds the supplied sequence database tessiva.mdb from its text source data/sequences.txt.
+//   make_database SOURCE OUTPUT
+// The source is UTF-8 (its format is described at its top and in data/tools/make_sequences.py);
+// the database holds Windows-1252 bytes, as every text of the program. Any fault in the source
+// stops the build with the line number, and the previous database is left as it was.
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/Cp1252.h"
+#include "platform/Database.h"
+#include "platform/Texte.h"
+
+namespace {
+
+struct Fault {
+    std::string text;
+};
+
+std::string Alphabet(int type)
+{
+    switch (type) {
+    case 1: return "ACGTN";
+    case 2: return "ACGUN";
+    default: return "ACDEFGHIKLMNPQRSTVWYX";
+    }
+}
+
+std::string ToCp1252(const std::string& utf8, int line)
+{
+    auto text = platform::Utf8ToCp1252(utf8);
+    if (!text)
+        throw Fault{"line " + std::to_string(line) + ": text outside Windows-1252"};
+    return *text;
+}
+
+std::vector<platform::SequenceRecord> ReadSource(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw Fault{"cannot read " + path};
+    std::stringstream whole;
+    whole << in.rdbuf();
+
+    std::vector<platform::SequenceRecord> records;
+    std::set<std::string> keys;
+    std::vector<int> starts;
+    int number = 0;
+    auto where = [&](const std::string& what) {
+        return Fault{path + ":" + std::to_string(number) + ": " + what};
+    };
+    for (const std::string& line : vb::SplitLines(whole.str())) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line[0] == '>') {
+            platform::SequenceRecord r;
+            r.Nom = ToCp1252(line.substr(1), number);
+            if (r.Nom.empty() || vb::Trim(r.Nom) != r.Nom)
+                throw where("a name is empty or has blanks at its ends");
+            if (!keys.insert(vb::UCase(r.Nom)).second)
+                throw where("the name \"" + line.substr(1) + "\" is already used (case aside)");
+            records.push_back(r);
+            starts.push_back(number);
+            continue;
+        }
+        if (records.empty())
+            throw where("text before the first record");
+        platform::SequenceRecord& r = records.back();
+        if (line.rfind("type=", 0) == 0) {
+            if (line.size() != 6 || line[5] < '1' || line[5] > '3')
+                throw where("the type is 1 (DNA), 2 (RNA) or 3 (protein)");
+            r.Type = line[5] - '0';
+        } else if (line.rfind("info=", 0) == 0) {
+            r.Informations = ToCp1252(line.substr(5), number);
+        } else {
+            if (r.Type == 0)
+                throw where("the sequence comes before its type");
+            const std::string letters = Alphabet(r.Type);
+            for (char c : line) {
+                if (c == ' ')
+                    continue;
+                char u = char(vb::UCaseChar(static_cast<unsigned char>(c)));
+                if (letters.find(u) == std::string::npos)
+                    throw where(std::string("the letter '") + c + "' is not of this type");
+                r.Sequence += u;
+            }
+        }
+    }
+    for (size_t i = 0; i < records.size(); ++i) {
+        number = starts[i];
+        if (records[i].Type == 0 || records[i].Sequence.empty())
+            throw where("a record without its type or its sequence");
+    }
+    if (records.empty())
+        throw Fault{path + ": no record"};
+    return records;
+}
+
+// The schema the database reader relies on: texts as Windows-1252 bytes, and "Cle" the
+// upper-case of "Nom" with the accented letters folded too (SQLite's NOCASE folds ASCII only).
+void WriteDatabase(const std::string& path, const std::vector<platform::SequenceRecord>& records)
+{
+    std::remove(path.c_str());
+    sqlite3* db = nullptr;
+    auto check = [&](int rc, const char* what) {
+        if (rc != SQLITE_OK && rc != SQLITE_DONE) {
+            std::string text = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "?");
+            sqlite3_close(db);
+            throw Fault{text};
+        }
+    };
+    check(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
+          "open");
+    check(sqlite3_exec(db,
+                       "BEGIN;"
+                       "CREATE TABLE Sequence (Nom BLOB NOT NULL, Type INTEGER NOT NULL, "
+                       "Sequence BLOB NOT NULL, Informations BLOB, Cle BLOB NOT NULL);"
+                       "CREATE UNIQUE INDEX PrimaryKey ON Sequence(Cle);",
+                       nullptr, nullptr, nullptr),
+          "schema");
+    sqlite3_stmt* insert = nullptr;
+    check(sqlite3_prepare_v2(db,
+                             "INSERT INTO Sequence (Nom, Type, Sequence, Informations, Cle) "
+                             "VALUES (?1, ?2, ?3, ?4, ?5)",
+                             -1, &insert, nullptr),
+          "prepare");
+    for (const auto& r : records) {
+        const std::string key = vb::UCase(r.Nom);
+        sqlite3_bind_blob(insert, 1, r.Nom.data(), int(r.Nom.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 2, r.Type);
+        sqlite3_bind_blob(insert, 3, r.Sequence.data(), int(r.Sequence.size()), SQLITE_TRANSIENT);
+        if (r.Informations)
+            sqlite3_bind_blob(insert, 4, r.Informations->data(), int(r.Informations->size()),
+                              SQLITE_TRANSIENT);
+        else
+            sqlite3_bind_null(insert, 4);
+        sqlite3_bind_blob(insert, 5, key.data(), int(key.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(insert);
+        if (rc != SQLITE_DONE)
+            sqlite3_finalize(insert);
+        check(rc, "insert");
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    check(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), "commit");
+    check(sqlite3_close(db), "close");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_database SOURCE OUTPUT\n");
+        return 2;
+    }
+    const std::string output = argv[2];
+    const std::string partial = output + ".part";
+    try {
+        auto records = ReadSource(argv[1]);
+        WriteDatabase(partial, records);
+        if (std::rename(partial.c_str(), output.c_str()) != 0)
+            throw Fault{"cannot rename " + partial + " to " + output};
+        std::printf("%s: %zu sequences\n", output.c_str(), records.size());
+    } catch (const Fault& fault) {
+        std::remove(partial.c_str());
+        std::fprintf(stderr, "make_database: %s\n", fault.text.c_str());
+        return 1;
+    }
+    return 0;
+}

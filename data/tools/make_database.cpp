@@ -32,11 +32,11 @@ std::string Alphabet(int type)
     }
 }
 
-std::string ToCp1252(const std::string& utf8, int line)
+std::string ToCp1252(const std::string& utf8, const std::string& where)
 {
     auto text = platform::Utf8ToCp1252(utf8);
     if (!text)
-        throw Fault{"line " + std::to_string(line) + ": text outside Windows-1252"};
+        throw Fault{where + ": text outside Windows-1252"};
     return *text;
 }
 
@@ -61,7 +61,7 @@ std::vector<platform::SequenceRecord> ReadSource(const std::string& path)
             continue;
         if (line[0] == '>') {
             platform::SequenceRecord r;
-            r.Nom = ToCp1252(line.substr(1), number);
+            r.Nom = ToCp1252(line.substr(1), path + ":" + std::to_string(number));
             if (r.Nom.empty() || vb::Trim(r.Nom) != r.Nom)
                 throw where("a name is empty or has blanks at its ends");
             if (!keys.insert(vb::UCase(r.Nom)).second)
@@ -78,7 +78,7 @@ std::vector<platform::SequenceRecord> ReadSource(const std::string& path)
                 throw where("the type is 1 (DNA), 2 (RNA) or 3 (protein)");
             r.Type = line[5] - '0';
         } else if (line.rfind("info=", 0) == 0) {
-            r.Informations = ToCp1252(line.substr(5), number);
+            r.Informations = ToCp1252(line.substr(5), path + ":" + std::to_string(number));
         } else {
             if (r.Type == 0)
                 throw where("the sequence comes before its type");

@@ -2,12 +2,10 @@
 //   make_database SOURCE OUTPUT
 // The source is UTF-8 (its format is described at its top and in data/tools/make_sequences.py);
 // the database holds Windows-1252 bytes, as every text of the program. Any fault in the source
-// stops the build with the line number, and the previous database is left as it was.
-#include <sqlite3.h>
-
+// stops the build with the line number, and the previous database is left as it was (the new
+// one is written beside it and renamed over it).
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +14,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Database.h"
 #include "platform/Texte.h"
+#include "platform/posix/SqliteDatabase.h"
 
 namespace {
 
@@ -103,56 +102,6 @@ std::vector<platform::SequenceRecord> ReadSource(const std::string& path)
     return records;
 }
 
-// The schema the database reader relies on: texts as Windows-1252 bytes, and "Cle" the
-// upper-case of "Nom" with the accented letters folded too (SQLite's NOCASE folds ASCII only).
-void WriteDatabase(const std::string& path, const std::vector<platform::SequenceRecord>& records)
-{
-    std::remove(path.c_str());
-    sqlite3* db = nullptr;
-    auto check = [&](int rc, const char* what) {
-        if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-            std::string text = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "?");
-            sqlite3_close(db);
-            throw Fault{text};
-        }
-    };
-    check(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
-          "open");
-    check(sqlite3_exec(db,
-                       "BEGIN;"
-                       "CREATE TABLE Sequence (Nom BLOB NOT NULL, Type INTEGER NOT NULL, "
-                       "Sequence BLOB NOT NULL, Informations BLOB, Cle BLOB NOT NULL);"
-                       "CREATE UNIQUE INDEX PrimaryKey ON Sequence(Cle);",
-                       nullptr, nullptr, nullptr),
-          "schema");
-    sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "INSERT INTO Sequence (Nom, Type, Sequence, Informations, Cle) "
-                             "VALUES (?1, ?2, ?3, ?4, ?5)",
-                             -1, &insert, nullptr),
-          "prepare");
-    for (const auto& r : records) {
-        const std::string key = vb::UCase(r.Nom);
-        sqlite3_bind_blob(insert, 1, r.Nom.data(), int(r.Nom.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(insert, 2, r.Type);
-        sqlite3_bind_blob(insert, 3, r.Sequence.data(), int(r.Sequence.size()), SQLITE_TRANSIENT);
-        if (r.Informations)
-            sqlite3_bind_blob(insert, 4, r.Informations->data(), int(r.Informations->size()),
-                              SQLITE_TRANSIENT);
-        else
-            sqlite3_bind_null(insert, 4);
-        sqlite3_bind_blob(insert, 5, key.data(), int(key.size()), SQLITE_TRANSIENT);
-        int rc = sqlite3_step(insert);
-        if (rc != SQLITE_DONE)
-            sqlite3_finalize(insert);
-        check(rc, "insert");
-        sqlite3_reset(insert);
-    }
-    sqlite3_finalize(insert);
-    check(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), "commit");
-    check(sqlite3_close(db), "close");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -161,16 +110,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_database SOURCE OUTPUT\n");
         return 2;
     }
-    const std::string output = argv[2];
-    const std::string partial = output + ".part";
     try {
         auto records = ReadSource(argv[1]);
-        WriteDatabase(partial, records);
-        if (std::rename(partial.c_str(), output.c_str()) != 0)
-            throw Fault{"cannot rename " + partial + " to " + output};
-        std::printf("%s: %zu sequences\n", output.c_str(), records.size());
+        // The schema lives with the database reader; paths are Windows-1252 there too.
+        const std::string output = ToCp1252(argv[2], "output path");
+        platform::Status written = platform::CreateSequenceDatabase(output, records);
+        if (!written)
+            throw Fault{platform::Cp1252ToUtf8(written.error().Text)};
+        std::printf("%s: %zu sequences\n", argv[2], records.size());
     } catch (const Fault& fault) {
-        std::remove(partial.c_str());
         std::fprintf(stderr, "make_database: %s\n", fault.text.c_str());
         return 1;
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/Texte.h"
+#include "platform/posix/SqliteDatabase.h"
 
 namespace {
 
@@ -79,33 +80,24 @@ std::string Blob(sqlite3_stmt* st, int column)
 
 TEST_F(Programme, DatabaseSeeksAnAccentedNameWithoutRegardToCase)
 {
-    Db d;
-    ASSERT_EQ(sqlite3_open_v2((dir_ + "/tessiva.mdb").c_str(), &d.db, SQLITE_OPEN_READONLY,
-                              nullptr),
-              SQLITE_OK);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(d.db,
-                                 "SELECT Nom, Type, Sequence, Informations FROM Sequence "
-                                 "INDEXED BY PrimaryKey WHERE Cle = ?1",
-                                 -1, &st, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(d.db);
+    platform::SqliteDatabase db;
+    ASSERT_TRUE(db.Open(dir_ + "/tessiva.mdb"));
     // Typed as a user might, accented capital included: the key folds é and É alike.
     for (std::string asked : {"hémoglobine HUMAINE alpha", "HÉMOGLOBINE HUMAINE ALPHA"}) {
-        const std::string key = vb::UCase(asked);
-        sqlite3_bind_blob(st, 1, key.data(), int(key.size()), SQLITE_TRANSIENT);
-        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW) << asked;
-        EXPECT_EQ(Blob(st, 0), "Hémoglobine humaine alpha");  // Windows-1252 bytes
-        EXPECT_EQ(sqlite3_column_int(st, 1), 3);
-        EXPECT_EQ(Blob(st, 2).substr(0, 20), "MVLSPADKTNVKAAWGKVGA");
-        EXPECT_EQ(Blob(st, 2).size(), 142u);
-        EXPECT_NE(Blob(st, 3).find("P69905"), std::string::npos);
-        sqlite3_reset(st);
+        auto found = db.Seek(asked);
+        ASSERT_TRUE(found) << found.error().Text;
+        ASSERT_TRUE(found->has_value()) << asked;
+        const platform::SequenceRecord& r = **found;
+        EXPECT_EQ(r.Nom, "Hémoglobine humaine alpha");  // Windows-1252 bytes
+        EXPECT_EQ(r.Type, 3);
+        EXPECT_EQ(r.Sequence.substr(0, 20), "MVLSPADKTNVKAAWGKVGA");
+        EXPECT_EQ(r.Sequence.size(), 142u);
+        ASSERT_TRUE(r.Informations.has_value());
+        EXPECT_NE(r.Informations->find("P69905"), std::string::npos);
     }
-    const std::string absent = vb::UCase("hemoglobine humaine alpha");  // without the accent
-    sqlite3_bind_blob(st, 1, absent.data(), int(absent.size()), SQLITE_TRANSIENT);
-    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
-    sqlite3_finalize(st);
+    auto absent = db.Seek("hemoglobine humaine alpha");  // without the accent
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(absent->has_value());
 }
 
 TEST_F(Programme, EveryDatabaseRecordIsWholeAndKeyedByItsName)

@@ -96,7 +96,7 @@ inline LigneNotee LitLigne(std::string s)
         if (s[i] == '|') {
             l.pointee = true;
             l.curseur = position;
-            curseurAGauche = crochetOuvert != 0 && crochetFerme == 0;
+            curseurAGauche = crochetOuvert == position && crochetFerme == 0;
         } else if (s[i] == '[') {
             crochetOuvert = position;
         } else if (s[i] == ']') {

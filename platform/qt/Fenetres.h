@@ -36,11 +36,14 @@ public:
 protected:
     bool event(QEvent* e) override
     {
+        if (e->type() == QEvent::DeferredDelete)
+            return Base::event(e);
         if (form_ && renderer_.AvantEvenement(*form_, e))
             return true;
+        QEvent::Type type = e->type();
         bool resultat = Base::event(e);
         if (form_)
-            renderer_.ApresEvenement(*form_, e->type());
+            renderer_.ApresEvenement(*form_, type);
         return resultat;
     }
 

@@ -21,6 +21,11 @@ QtHelp::~QtHelp()
     delete fenetre_.data();
 }
 
+QWidget* QtHelp::Fenetre() const
+{
+    return fenetre_;
+}
+
 void QtHelp::SetHelpFolder(const std::string& folder)
 {
     dossier_ = EnQString(folder);

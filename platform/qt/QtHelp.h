@@ -31,7 +31,7 @@ public:
     void Close() override;
 
     QTextBrowser* Navigateur() const { return navigateur_; }
-    QWidget* Fenetre() const { return fenetre_; }
+    QWidget* Fenetre() const;
 
 private:
     Status LitIndex();

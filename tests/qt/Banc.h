@@ -26,10 +26,10 @@ inline QApplication& Application()
         static char nom[] = "test_qt";
         static char* argv[] = {nom, nullptr};
         auto* a = new QApplication(argc, argv);
-        // The offscreen platform cannot raise windows, and says so each time.
+        // The offscreen platform cannot raise windows or grab the keyboard, and says so.
         static QtMessageHandler suivant = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext& contexte, const QString& message) {
-                if (!message.contains(u"does not support raise"_qs))
+                if (!message.startsWith(u"This plugin does not support"_qs))
                     suivant(type, contexte, message);
             });
         QApplication::setStyle(u"Fusion"_qs);

@@ -34,10 +34,14 @@ Renderer::~Renderer()
 {
     env_.SetObserver(nullptr);
     env_.SetEventLoop(nullptr);
+    // Sub-windows and dialogs go with the main window that holds them.
+    std::vector<QPointer<QWidget>> fenetres;
     for (auto& [form, f] : fenetres_) {
         Oublie(*f);
-        delete f->fenetre;
+        fenetres.emplace_back(f->fenetre);
     }
+    for (QPointer<QWidget>& w : fenetres)
+        delete w.data();
     for (auto& [control, a] : adaptateurs_)
         delete a;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -408,9 +412,12 @@ void Renderer::FormActivated(forms::Form& form)
 
 // ---- controls ----
 
+// An array element copied element 0 silently: all of it is mirrored now.
 void Renderer::ControlLoaded(forms::Control& control)
 {
-    if (Trouve(control.form()) && !AdaptateurDe(control))
+    if (Adaptateur* a = AdaptateurDe(control))
+        a->RefleteTout();
+    else if (Trouve(control.form()))
         CreeAdaptateur(control);
 }
 

@@ -58,16 +58,17 @@ TEST_F(Comportement, LoadingAnArrayElementAddsItsWidgetAndUnloadingRemovesIt)
     Fenetre f(env);
     forms::ControlArray<forms::CommandButton> boutons(f, "Bouton");
     boutons(0).Move(0, 0, 900, 300);
+    boutons(0).SetCaption("Un");
     f.Show();
     forms::CommandButton& deux = boutons.Load(2);
-    deux.SetCaption("Deux");
-    deux.Move(0, 600, 900, 300);
-    deux.SetVisible(true);
     QPointer<QPushButton> widget = Widget<QPushButton>(deux);
     ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->text(), u"Un"_qs);  // copied from element 0, hidden
+    EXPECT_FALSE(widget->isVisible());
+    deux.Move(0, 600, 900, 300);
+    deux.SetVisible(true);
     EXPECT_EQ(widget->parentWidget(), Widget(boutons(0))->parentWidget());
     EXPECT_TRUE(widget->isVisible());
-    EXPECT_EQ(widget->text(), u"Deux"_qs);
     EXPECT_EQ(widget->geometry(), QRect(0, 40, 60, 20));
 
     boutons.Unload(2);

@@ -180,14 +180,9 @@ void Adaptateur::RefleteCommun(Aspect aspect)
     case Aspect::ZOrder:
         Empile();
         break;
-    case Aspect::MousePointer: {
-        Qt::CursorShape forme;
-        if (CurseurQt(c.MousePointer, forme))
-            widget_->setCursor(forme);
-        else
-            widget_->unsetCursor();
+    case Aspect::MousePointer:
+        AppliqueCurseur(*widget_, c.MousePointer);
         break;
-    }
     default:
         break;
     }

@@ -92,7 +92,7 @@ int BoutonVb(Qt::MouseButtons boutons)
 
 namespace platform::qt {
 
-bool CurseurQt(int pointeur, Qt::CursorShape& forme)
+void AppliqueCurseur(QWidget& widget, int pointeur)
 {
     constexpr Qt::CursorShape kFormes[] = {
         Qt::ArrowCursor,     Qt::ArrowCursor,     Qt::CrossCursor,    Qt::IBeamCursor,
@@ -101,9 +101,9 @@ bool CurseurQt(int pointeur, Qt::CursorShape& forme)
         Qt::ForbiddenCursor, Qt::BusyCursor,      Qt::WhatsThisCursor, Qt::SizeAllCursor,
     };
     if (pointeur <= 0 || pointeur >= int(std::size(kFormes)))
-        return false;
-    forme = kFormes[pointeur];
-    return true;
+        widget.unsetCursor();
+    else
+        widget.setCursor(kFormes[pointeur]);
 }
 
 } // namespace platform::qt

@@ -1,6 +1,7 @@
 #pragma once
 // Keys and mouse buttons as the model's handlers receive them.
 #include <QKeyEvent>
+#include <QWidget>
 
 namespace platform::qt {
 
@@ -12,6 +13,6 @@ int BoutonVb(Qt::MouseButtons boutons);   // vbLeftButton | vbRightButton | vbMi
 } // namespace platform::qt
 
 namespace platform::qt {
-// The mouse pointer of a MousePointer value; false for the default one.
-bool CurseurQt(int pointeur, Qt::CursorShape& forme);
+// The mouse pointer of a MousePointer value (0: the widget's own).
+void AppliqueCurseur(QWidget& widget, int pointeur);
 } // namespace platform::qt

@@ -1,7 +1,11 @@
 // The Qt services: fonts, colours, file filters, the scripted Ui of end-to-end runs, help,
 // pictures and printing.
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QTextBrowser>
 #include <fstream>
 #include <sstream>
@@ -12,6 +16,7 @@
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/QtPictures.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtServices.h"
 #include "platform/qt/QtUi.h"
 #include "platform/qt/ScriptedFileUi.h"
 #include "platform/testing/TempFolder.h"
@@ -75,6 +80,46 @@ TEST_F(Services, FileFiltersBecomeQtFiltersMatchingEitherCase)
               (QStringList{u"S\u00e9quences (*.adn *.ADN *.arn *.ARN)"_qs, u"Tous (*)"_qs}));
     EXPECT_EQ(platform::qt::FiltresQt("Textes|*.TXT"), QStringList{u"Textes (*.txt *.TXT)"_qs});
     EXPECT_TRUE(platform::qt::FiltresQt("").isEmpty());
+}
+
+TEST_F(Services, MessageBoxesHaveFrenchButtonsAndTheDefaultTheFlagsName)
+{
+    platform::qt::QtUi ui;
+    QStringList boutons;
+    QString defaut, texte;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(boite, nullptr);
+        texte = boite->text();
+        for (QAbstractButton* b : boite->buttons())
+            boutons << b->text();
+        defaut = boite->defaultButton()->text();
+        boite->defaultButton()->click();
+    });
+    int reponse = ui.MsgBox("Enregistrer « Plasmide » ?",
+                            platform::vbYesNoCancel | platform::vbQuestion | platform::vbDefaultButton2, "");
+    EXPECT_EQ(reponse, platform::vbNo);
+    EXPECT_EQ(texte, u"Enregistrer \u00ab Plasmide \u00bb ?"_qs);
+    boutons.sort();
+    EXPECT_EQ(boutons, (QStringList{u"Annuler"_qs, u"Non"_qs, u"Oui"_qs}));
+    EXPECT_EQ(defaut, u"Non"_qs);
+
+    QTimer::singleShot(0, [] {
+        qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->defaultButton()->click();
+    });
+    EXPECT_EQ(ui.MsgBox("R", platform::vbAbortRetryIgnore | platform::vbDefaultButton3, ""),
+              platform::vbIgnore);
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });  // its frame
+    EXPECT_EQ(ui.MsgBox("Q", platform::vbOKCancel, ""), platform::vbCancel);
+}
+
+TEST_F(Services, ClipboardTextRoundTripsThroughUnicode)
+{
+    platform::qt::QtClipboard presse;
+    presse.SetText("Adénine 5€");
+    EXPECT_TRUE(presse.HasText());
+    EXPECT_EQ(presse.GetText(), "Adénine 5€");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"Ad\u00e9nine 5\u20ac"_qs);
 }
 
 TEST_F(Services, ScriptedFileUiAnswersFromItsFileAndLogsEveryBox)

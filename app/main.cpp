@@ -65,7 +65,7 @@ int main(int argc, char** argv)
 
     auto premier = instance.Claim("");
     if (premier.ok() && !*premier)
-        return 0;  // the running copy comes forward
+        return 0; // the running copy comes forward
     if (!premier.ok())
         std::fprintf(stderr, "tessiva: %s\n", platform::Cp1252ToUtf8(premier.error().Text).c_str());
 
@@ -83,9 +83,8 @@ int main(int argc, char** argv)
     std::unique_ptr<QSocketNotifier> requetes;
     if (instance.ListenFd() >= 0) {
         requetes = std::make_unique<QSocketNotifier>(instance.ListenFd(), QSocketNotifier::Read);
-        QObject::connect(requetes.get(), &QSocketNotifier::activated, [&] {
-            renderer.Appelle([&] { instance.Poll(); });
-        });
+        QObject::connect(requetes.get(), &QSocketNotifier::activated,
+                         [&] { renderer.Appelle([&] { instance.Poll(); }); });
     }
 
     renderer.Appelle([&] { principale.Show(); });

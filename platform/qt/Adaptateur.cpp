@@ -23,12 +23,11 @@ using forms::Aspect;
 namespace {
 
 // Mirrored in this order: items before the selection among them, the range before the value.
-constexpr Aspect kTout[] = {Aspect::Geometry, Aspect::Visible,   Aspect::Enabled,
-                            Aspect::Font,     Aspect::Colors,    Aspect::ToolTip,
-                            Aspect::ZOrder,   Aspect::Style,     Aspect::Caption,
-                            Aspect::Picture,  Aspect::Items,     Aspect::Range,
-                            Aspect::Text,     Aspect::Value,     Aspect::Selection,
-                            Aspect::Buttons,  Aspect::Drawing,   Aspect::MousePointer};
+constexpr Aspect kTout[] = {
+    Aspect::Geometry, Aspect::Visible, Aspect::Enabled,     Aspect::Font,    Aspect::Colors,
+    Aspect::ToolTip,  Aspect::ZOrder,  Aspect::Style,       Aspect::Caption, Aspect::Picture,
+    Aspect::Items,    Aspect::Range,   Aspect::Text,        Aspect::Value,   Aspect::Selection,
+    Aspect::Buttons,  Aspect::Drawing, Aspect::MousePointer};
 
 } // namespace
 

@@ -38,9 +38,12 @@ protected:
         return toile;
     }
 
-    QWidget* CibleSouris() override { return nullptr; }  // the canvas reports it
+    QWidget* CibleSouris() override { return nullptr; } // the canvas reports it
 
-    Roles RolesDeCouleur() const override { return {QPalette::Window, QPalette::WindowText, false}; }
+    Roles RolesDeCouleur() const override
+    {
+        return {QPalette::Window, QPalette::WindowText, false};
+    }
 
     void Propre(Aspect a) override
     {

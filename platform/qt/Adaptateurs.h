@@ -31,7 +31,8 @@ QSize TailleDe(const Picture& picture);
 void RemplitListe(QListWidget& liste, const QStringList& items);
 void RemplitCombo(QComboBox& combo, const QStringList& items);
 
-// The model's selection (offsets in its "\r\n" text) as a cursor of the widget's document, and back.
+// The model's selection (offsets in its "\r\n" text) as a cursor of the widget's document, and
+// back.
 QTextCursor CurseurDe(QTextDocument* document, std::string_view texte, int debut, int longueur);
 std::pair<int, int> SelectionDe(const QTextCursor& curseur, std::string_view texte);
 

@@ -40,12 +40,12 @@ protected:
             bouton = new QCheckBox(parent);
         } else {
             auto* r = new QRadioButton(parent);
-            r->setAutoExclusive(false);  // the model clears the others
+            r->setAutoExclusive(false); // the model clears the others
             bouton = r;
         }
-        QObject::connect(bouton, &QAbstractButton::clicked, this,
-                         [this] { Utilisateur([](forms::Control& c) { c.UserClick(); },
-                                              {Aspect::Value}); });
+        QObject::connect(bouton, &QAbstractButton::clicked, this, [this] {
+            Utilisateur([](forms::Control& c) { c.UserClick(); }, {Aspect::Value});
+        });
         return bouton;
     }
 
@@ -68,7 +68,8 @@ protected:
         case Aspect::Picture:
         case Aspect::Style:
             Images(*bouton);
-            if (auto* b = qobject_cast<QPushButton*>(bouton); b && control()->kind() == Kind::CommandButton)
+            if (auto* b = qobject_cast<QPushButton*>(bouton);
+                b && control()->kind() == Kind::CommandButton)
                 b->setDefault(modele<forms::CommandButton>().Default);
             break;
         case Aspect::Value:
@@ -83,18 +84,24 @@ private:
     int StyleModele() const
     {
         switch (control()->kind()) {
-        case Kind::CheckBox: return modele<forms::CheckBox>().Style;
-        case Kind::OptionButton: return modele<forms::OptionButton>().Style;
-        default: return modele<forms::CommandButton>().Style;
+        case Kind::CheckBox:
+            return modele<forms::CheckBox>().Style;
+        case Kind::OptionButton:
+            return modele<forms::OptionButton>().Style;
+        default:
+            return modele<forms::CommandButton>().Style;
         }
     }
 
     const std::string& Legende() const
     {
         switch (control()->kind()) {
-        case Kind::CheckBox: return modele<forms::CheckBox>().Caption();
-        case Kind::OptionButton: return modele<forms::OptionButton>().Caption();
-        default: return modele<forms::CommandButton>().Caption();
+        case Kind::CheckBox:
+            return modele<forms::CheckBox>().Caption();
+        case Kind::OptionButton:
+            return modele<forms::OptionButton>().Caption();
+        default:
+            return modele<forms::CommandButton>().Caption();
         }
     }
 
@@ -136,9 +143,11 @@ private:
             int v = modele<forms::CheckBox>().Value();
             if (auto* c = qobject_cast<QCheckBox*>(&bouton)) {
                 c->setTristate(v == 2);
-                c->setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+                c->setCheckState(v == 1   ? Qt::Checked
+                                 : v == 2 ? Qt::PartiallyChecked
+                                          : Qt::Unchecked);
             } else {
-                bouton.setChecked(v == 1);  // pressed while ticked
+                bouton.setChecked(v == 1); // pressed while ticked
             }
         }
     }
@@ -153,9 +162,8 @@ public:
 protected:
     QWidget* Fabrique(QWidget* parent) override
     {
-        auto* barre = new QScrollBar(control()->kind() == Kind::HScrollBar ? Qt::Horizontal
-                                                                           : Qt::Vertical,
-                                     parent);
+        auto* barre = new QScrollBar(
+            control()->kind() == Kind::HScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
         // A drag scrolls; its release, an arrow or a page click changes.
         QObject::connect(barre, &QScrollBar::valueChanged, this, [this, barre](int v) {
             bool glisse = barre->isSliderDown();
@@ -166,7 +174,8 @@ protected:
         });
         QObject::connect(barre, &QScrollBar::sliderReleased, this, [this, barre] {
             int v = barre->value();
-            Utilisateur([&](forms::Control& c) { static_cast<forms::ScrollBar&>(c).UserChange(v); });
+            Utilisateur(
+                [&](forms::Control& c) { static_cast<forms::ScrollBar&>(c).UserChange(v); });
         });
         return barre;
     }
@@ -230,7 +239,10 @@ protected:
         return barre;
     }
 
-    Roles RolesDeCouleur() const override { return {QPalette::Window, QPalette::WindowText, false}; }
+    Roles RolesDeCouleur() const override
+    {
+        return {QPalette::Window, QPalette::WindowText, false};
+    }
 
     void Propre(Aspect a) override
     {

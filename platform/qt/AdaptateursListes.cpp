@@ -104,7 +104,8 @@ protected:
         if (QLineEdit* ligne = combo->lineEdit()) {
             ligne->insert(caractere);
             std::string texte = DepuisQString(ligne->text());
-            Utilisateur([&](forms::Control& c) { static_cast<forms::ComboBox&>(c).UserEdited(texte); });
+            Utilisateur(
+                [&](forms::Control& c) { static_cast<forms::ComboBox&>(c).UserEdited(texte); });
         }
     }
 };
@@ -121,9 +122,11 @@ protected:
         QObject::connect(liste, &QListWidget::currentRowChanged, this, [this](int ligne) {
             auto& l = modele<forms::ListBox>();
             if (l.MultiSelect == 0 && ligne >= 0 && ligne != l.ListIndex())
-                Utilisateur([ligne](forms::Control& c) {
-                    static_cast<forms::ListBox&>(c).UserSelect(ligne);
-                }, {Aspect::Selection});
+                Utilisateur(
+                    [ligne](forms::Control& c) {
+                        static_cast<forms::ListBox&>(c).UserSelect(ligne);
+                    },
+                    {Aspect::Selection});
         });
         QObject::connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste] {
             if (modele<forms::ListBox>().MultiSelect == 0 || modele<forms::ListBox>().Style == 1)
@@ -132,7 +135,8 @@ protected:
         });
         QObject::connect(liste, &QListWidget::itemChanged, this, [this, liste](QListWidgetItem*) {
             if (modele<forms::ListBox>().Style == 1)
-                Bascule(*liste, [liste](int i) { return liste->item(i)->checkState() == Qt::Checked; });
+                Bascule(*liste,
+                        [liste](int i) { return liste->item(i)->checkState() == Qt::Checked; });
         });
         return liste;
     }
@@ -165,8 +169,9 @@ protected:
                 }
             }
             if (l.MultiSelect == 0 || l.Style == 1)
-                liste->setCurrentRow(l.ListIndex(), l.ListIndex() < 0 ? QItemSelectionModel::Clear
-                                                    : QItemSelectionModel::ClearAndSelect);
+                liste->setCurrentRow(l.ListIndex(), l.ListIndex() < 0
+                                                        ? QItemSelectionModel::Clear
+                                                        : QItemSelectionModel::ClearAndSelect);
             else if (l.ListIndex() >= 0)
                 liste->setCurrentRow(l.ListIndex(), QItemSelectionModel::NoUpdate);
             break;
@@ -184,11 +189,13 @@ private:
         for (int i = 0; i < liste.count() && i < l.ListCount(); ++i)
             if (etat(i) != l.Selected(i))
                 changes.push_back(i);
-        Utilisateur([&](forms::Control& c) {
-            for (int i : changes)
-                if (i < static_cast<forms::ListBox&>(c).ListCount())
-                    static_cast<forms::ListBox&>(c).UserToggle(i);
-        }, {Aspect::Selection});
+        Utilisateur(
+            [&](forms::Control& c) {
+                for (int i : changes)
+                    if (i < static_cast<forms::ListBox&>(c).ListCount())
+                        static_cast<forms::ListBox&>(c).UserToggle(i);
+            },
+            {Aspect::Selection});
     }
 };
 
@@ -209,17 +216,20 @@ protected:
                 d.UserClick();
             });
         });
-        QObject::connect(liste, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-            int index = item->data(Qt::UserRole).toInt();
-            std::string chemin = DepuisQString(item->data(Qt::UserRole + 1).toString());
-            Utilisateur([&](forms::Control& c) {
-                auto& d = static_cast<forms::DirListBox&>(c);
-                if (index >= 0)
-                    d.UserOpen(index);
-                else if (d.Enabled() && chemin != d.Path())
-                    d.SetPath(chemin);
-            }, {Aspect::Items});
-        });
+        QObject::connect(
+            liste, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+                int index = item->data(Qt::UserRole).toInt();
+                std::string chemin = DepuisQString(item->data(Qt::UserRole + 1).toString());
+                Utilisateur(
+                    [&](forms::Control& c) {
+                        auto& d = static_cast<forms::DirListBox&>(c);
+                        if (index >= 0)
+                            d.UserOpen(index);
+                        else if (d.Enabled() && chemin != d.Path())
+                            d.SetPath(chemin);
+                    },
+                    {Aspect::Items});
+            });
         return liste;
     }
 
@@ -235,7 +245,8 @@ protected:
         std::string cumul;
         for (size_t debut = 1; debut < d.Path().size();) {
             size_t fin = std::min(d.Path().find('/', debut), d.Path().size());
-            cumul += "/" + d.Path().substr(debut, fin - debut);
+            cumul += '/';
+            cumul.append(d.Path(), debut, fin - debut);
             ancetres.push_back(cumul);
             debut = fin + 1;
         }
@@ -243,20 +254,20 @@ protected:
         int niveau = 0;
         for (const std::string& p : ancetres) {
             std::string nom = p == "/" ? "/" : platform::NameOf(p);
-            auto* item = new QListWidgetItem(style->standardIcon(QStyle::SP_DirOpenIcon),
-                                             QString(niveau++ * 2, QChar(u' ')) + EnQString(nom),
-                                             liste);
+            auto* item =
+                new QListWidgetItem(style->standardIcon(QStyle::SP_DirOpenIcon),
+                                    QString(niveau++ * 2, QChar(u' ')) + EnQString(nom), liste);
             item->setData(Qt::UserRole, -1);
             item->setData(Qt::UserRole + 1, EnQString(p));
         }
         for (int i = 0; i < d.ListCount(); ++i) {
-            auto* item = new QListWidgetItem(style->standardIcon(QStyle::SP_DirIcon),
-                                             QString(niveau * 2, QChar(u' ')) +
-                                                 EnQString(platform::NameOf(d.List(i))),
-                                             liste);
+            auto* item = new QListWidgetItem(
+                style->standardIcon(QStyle::SP_DirIcon),
+                QString(niveau * 2, QChar(u' ')) + EnQString(platform::NameOf(d.List(i))), liste);
             item->setData(Qt::UserRole, i);
         }
-        int courant = d.ListIndex >= 0 ? int(ancetres.size()) + d.ListIndex : int(ancetres.size()) - 1;
+        int courant =
+            d.ListIndex >= 0 ? int(ancetres.size()) + d.ListIndex : int(ancetres.size()) - 1;
         liste->setCurrentRow(courant);
     }
 };
@@ -271,9 +282,11 @@ protected:
         auto* combo = new QComboBox(parent);
         QObject::connect(combo, &QComboBox::activated, this, [this, combo](int i) {
             std::string lecteur = DepuisQString(combo->itemText(i));
-            Utilisateur([&](forms::Control& c) {
-                static_cast<forms::DriveListBox&>(c).UserSelect(lecteur);
-            }, {Aspect::Value});
+            Utilisateur(
+                [&](forms::Control& c) {
+                    static_cast<forms::DriveListBox&>(c).UserSelect(lecteur);
+                },
+                {Aspect::Value});
         });
         return combo;
     }
@@ -297,11 +310,16 @@ protected:
 Adaptateur* AdaptateurDeListe(Renderer& renderer, forms::Control& control)
 {
     switch (control.kind()) {
-    case Kind::ComboBox: return new AdaptateurCombo(renderer, control);
-    case Kind::ListBox: return new AdaptateurListe(renderer, control);
-    case Kind::DirListBox: return new AdaptateurDossiers(renderer, control);
-    case Kind::DriveListBox: return new AdaptateurLecteurs(renderer, control);
-    default: return nullptr;
+    case Kind::ComboBox:
+        return new AdaptateurCombo(renderer, control);
+    case Kind::ListBox:
+        return new AdaptateurListe(renderer, control);
+    case Kind::DirListBox:
+        return new AdaptateurDossiers(renderer, control);
+    case Kind::DriveListBox:
+        return new AdaptateurLecteurs(renderer, control);
+    default:
+        return nullptr;
     }
 }
 

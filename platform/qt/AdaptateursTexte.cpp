@@ -43,7 +43,8 @@ protected:
         if (multi_) {
             auto* zone = new QPlainTextEdit(parent);
             QObject::connect(zone, &QPlainTextEdit::textChanged, this, [this] { Edite(); });
-            QObject::connect(zone, &QPlainTextEdit::cursorPositionChanged, this, [this] { Choisit(); });
+            QObject::connect(zone, &QPlainTextEdit::cursorPositionChanged, this,
+                             [this] { Choisit(); });
             return zone;
         }
         auto* ligne = new QLineEdit(parent);
@@ -62,7 +63,7 @@ protected:
         else
             static_cast<QLineEdit*>(widget())->insert(c);
         if (!multi_)
-            Edite();  // insert() does not emit textEdited
+            Edite(); // insert() does not emit textEdited
     }
 
     void Propre(Aspect a) override
@@ -98,7 +99,7 @@ private:
         ligne->setMaxLength(t.MaxLength > 0 ? t.MaxLength : 32767);
         ligne->setEchoMode(t.PasswordChar.empty() ? QLineEdit::Normal : QLineEdit::Password);
         ligne->setFrame(t.BorderStyle == 1);
-        ligne->setAlignment(t.Alignment == 1 ? Qt::AlignRight
+        ligne->setAlignment(t.Alignment == 1   ? Qt::AlignRight
                             : t.Alignment == 2 ? Qt::AlignHCenter
                                                : Qt::AlignLeft);
     }
@@ -128,16 +129,19 @@ private:
     void Edite()
     {
         auto [texte, selection] = Etat();
-        Utilisateur([&](forms::Control& c) {
-            static_cast<forms::TextBox&>(c).UserEdited(texte, selection.first, selection.second);
-        }, {Aspect::Text});
+        Utilisateur(
+            [&](forms::Control& c) {
+                static_cast<forms::TextBox&>(c).UserEdited(texte, selection.first,
+                                                           selection.second);
+            },
+            {Aspect::Text});
     }
 
     void Choisit()
     {
         auto [texte, selection] = Etat();
         if (texte != modele<forms::TextBox>().Text())
-            return;  // the edit itself reports it
+            return; // the edit itself reports it
         Utilisateur([&](forms::Control& c) {
             static_cast<forms::TextBox&>(c).UserSelect(selection.first, selection.second);
         });
@@ -258,9 +262,12 @@ private:
 Adaptateur* AdaptateurDeTexte(Renderer& renderer, forms::Control& control)
 {
     switch (control.kind()) {
-    case Kind::TextBox: return new AdaptateurTexte(renderer, control);
-    case Kind::RichTextBox: return new AdaptateurRiche(renderer, control);
-    default: return nullptr;
+    case Kind::TextBox:
+        return new AdaptateurTexte(renderer, control);
+    case Kind::RichTextBox:
+        return new AdaptateurRiche(renderer, control);
+    default:
+        return nullptr;
     }
 }
 

@@ -13,22 +13,38 @@ struct Correspondance {
 };
 
 constexpr Correspondance kTouches[] = {
-    {Qt::Key_Backspace, forms::vbKeyBack},   {Qt::Key_Tab, forms::vbKeyTab},
-    {Qt::Key_Backtab, forms::vbKeyTab},      {Qt::Key_Return, forms::vbKeyReturn},
-    {Qt::Key_Enter, forms::vbKeyReturn},     {Qt::Key_Shift, forms::vbKeyShift},
-    {Qt::Key_Control, forms::vbKeyControl},  {Qt::Key_Alt, forms::vbKeyMenu},
-    {Qt::Key_Escape, forms::vbKeyEscape},    {Qt::Key_Space, forms::vbKeySpace},
-    {Qt::Key_PageUp, forms::vbKeyPageUp},    {Qt::Key_PageDown, forms::vbKeyPageDown},
-    {Qt::Key_End, forms::vbKeyEnd},          {Qt::Key_Home, forms::vbKeyHome},
-    {Qt::Key_Left, forms::vbKeyLeft},        {Qt::Key_Up, forms::vbKeyUp},
-    {Qt::Key_Right, forms::vbKeyRight},      {Qt::Key_Down, forms::vbKeyDown},
-    {Qt::Key_Insert, forms::vbKeyInsert},    {Qt::Key_Delete, forms::vbKeyDelete},
-    {Qt::Key_Pause, 19},                     {Qt::Key_CapsLock, 20},
-    {Qt::Key_Semicolon, 186},                {Qt::Key_Equal, 187},
-    {Qt::Key_Comma, 188},                    {Qt::Key_Minus, 189},
-    {Qt::Key_Period, 190},                   {Qt::Key_Slash, 191},
-    {Qt::Key_QuoteLeft, 192},                {Qt::Key_BracketLeft, 219},
-    {Qt::Key_Backslash, 220},                {Qt::Key_BracketRight, 221},
+    {Qt::Key_Backspace, forms::vbKeyBack},
+    {Qt::Key_Tab, forms::vbKeyTab},
+    {Qt::Key_Backtab, forms::vbKeyTab},
+    {Qt::Key_Return, forms::vbKeyReturn},
+    {Qt::Key_Enter, forms::vbKeyReturn},
+    {Qt::Key_Shift, forms::vbKeyShift},
+    {Qt::Key_Control, forms::vbKeyControl},
+    {Qt::Key_Alt, forms::vbKeyMenu},
+    {Qt::Key_Escape, forms::vbKeyEscape},
+    {Qt::Key_Space, forms::vbKeySpace},
+    {Qt::Key_PageUp, forms::vbKeyPageUp},
+    {Qt::Key_PageDown, forms::vbKeyPageDown},
+    {Qt::Key_End, forms::vbKeyEnd},
+    {Qt::Key_Home, forms::vbKeyHome},
+    {Qt::Key_Left, forms::vbKeyLeft},
+    {Qt::Key_Up, forms::vbKeyUp},
+    {Qt::Key_Right, forms::vbKeyRight},
+    {Qt::Key_Down, forms::vbKeyDown},
+    {Qt::Key_Insert, forms::vbKeyInsert},
+    {Qt::Key_Delete, forms::vbKeyDelete},
+    {Qt::Key_Pause, 19},
+    {Qt::Key_CapsLock, 20},
+    {Qt::Key_Semicolon, 186},
+    {Qt::Key_Equal, 187},
+    {Qt::Key_Comma, 188},
+    {Qt::Key_Minus, 189},
+    {Qt::Key_Period, 190},
+    {Qt::Key_Slash, 191},
+    {Qt::Key_QuoteLeft, 192},
+    {Qt::Key_BracketLeft, 219},
+    {Qt::Key_Backslash, 220},
+    {Qt::Key_BracketRight, 221},
     {Qt::Key_Apostrophe, 222},
 };
 
@@ -52,7 +68,7 @@ int CodeTouche(const QKeyEvent& e)
                 return vb;
     }
     if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9))
-        return k;  // the same codes
+        return k; // the same codes
     if (k >= Qt::Key_F1 && k <= Qt::Key_F12)
         return forms::vbKeyF1 + (k - Qt::Key_F1);
     for (auto [qt, vb] : kTouches)
@@ -70,7 +86,7 @@ int CodeAscii(const QKeyEvent& e)
     if (texte.size() > 1 && texte.at(0).isHighSurrogate())
         c = QChar::surrogateToUcs4(texte.at(0), texte.at(1));
     if (c == 127 || c == u'\t')
-        return -1;  // Delete has no character; Tab moves the focus
+        return -1; // Delete has no character; Tab moves the focus
     return UnicodeToCp1252(c);
 }
 
@@ -95,10 +111,10 @@ namespace platform::qt {
 void AppliqueCurseur(QWidget& widget, int pointeur)
 {
     constexpr Qt::CursorShape kFormes[] = {
-        Qt::ArrowCursor,     Qt::ArrowCursor,     Qt::CrossCursor,    Qt::IBeamCursor,
-        Qt::ArrowCursor,     Qt::SizeAllCursor,   Qt::SizeBDiagCursor, Qt::SizeVerCursor,
-        Qt::SizeFDiagCursor, Qt::SizeHorCursor,   Qt::UpArrowCursor,  Qt::WaitCursor,
-        Qt::ForbiddenCursor, Qt::BusyCursor,      Qt::WhatsThisCursor, Qt::SizeAllCursor,
+        Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
+        Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,
+        Qt::SizeFDiagCursor, Qt::SizeHorCursor, Qt::UpArrowCursor,   Qt::WaitCursor,
+        Qt::ForbiddenCursor, Qt::BusyCursor,    Qt::WhatsThisCursor, Qt::SizeAllCursor,
     };
     if (pointeur <= 0 || pointeur >= int(std::size(kFormes)))
         widget.unsetCursor();

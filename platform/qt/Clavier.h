@@ -5,10 +5,10 @@
 
 namespace platform::qt {
 
-int CodeTouche(const QKeyEvent& e);       // vbKey... code, 0 when the key has none
-int CodeAscii(const QKeyEvent& e);        // the KeyPress character (CP1252), -1 when none
-int MasqueVb(Qt::KeyboardModifiers m);    // vbShiftMask | vbCtrlMask | vbAltMask
-int BoutonVb(Qt::MouseButtons boutons);   // vbLeftButton | vbRightButton | vbMiddleButton
+int CodeTouche(const QKeyEvent& e);     // vbKey... code, 0 when the key has none
+int CodeAscii(const QKeyEvent& e);      // the KeyPress character (CP1252), -1 when none
+int MasqueVb(Qt::KeyboardModifiers m);  // vbShiftMask | vbCtrlMask | vbAltMask
+int BoutonVb(Qt::MouseButtons boutons); // vbLeftButton | vbRightButton | vbMiddleButton
 
 } // namespace platform::qt
 

@@ -8,7 +8,7 @@
 namespace platform::qt {
 
 QColor CouleurQt(Color couleur, const QPalette& palette);
-QColor CouleurQt(Color couleur);  // with the application's palette
+QColor CouleurQt(Color couleur); // with the application's palette
 Color CouleurVb(const QColor& couleur);
 
 } // namespace platform::qt

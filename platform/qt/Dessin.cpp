@@ -1,7 +1,7 @@
 #include "platform/qt/Dessin.h"
 
-#include <QPaintEngine>
 #include <QPaintDevice>
+#include <QPaintEngine>
 
 #include "platform/qt/Couleurs.h"
 #include "platform/qt/Polices.h"
@@ -13,7 +13,7 @@ namespace {
 
 struct Contexte {
     QPainter& p;
-    double k;  // device pixels per twip
+    double k; // device pixels per twip
     QPointF origine;
     QPointF Point(double x, double y) const { return origine + QPointF(x * k, y * k); }
     double Pixels(double pixelsEcran) const { return std::max(1.0, pixelsEcran * k * 15); }
@@ -22,12 +22,18 @@ struct Contexte {
 Qt::PenStyle StyleQt(LineStyle style)
 {
     switch (style) {
-    case LineStyle::Dash: return Qt::DashLine;
-    case LineStyle::Dot: return Qt::DotLine;
-    case LineStyle::DashDot: return Qt::DashDotLine;
-    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
-    case LineStyle::Transparent: return Qt::NoPen;
-    default: return Qt::SolidLine;
+    case LineStyle::Dash:
+        return Qt::DashLine;
+    case LineStyle::Dot:
+        return Qt::DotLine;
+    case LineStyle::DashDot:
+        return Qt::DashDotLine;
+    case LineStyle::DashDotDot:
+        return Qt::DashDotDotLine;
+    case LineStyle::Transparent:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
     }
 }
 
@@ -36,10 +42,18 @@ void ModeDeTrace(QPainter& p, int drawMode)
     if (!p.paintEngine() || !p.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
         return;
     switch (drawMode) {
-    case vbXorPen: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case vbInvert: p.setCompositionMode(QPainter::RasterOp_NotDestination); break;
-    case vbMergeNotPen: p.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination); break;
-    default: p.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    case vbXorPen:
+        p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    case vbInvert:
+        p.setCompositionMode(QPainter::RasterOp_NotDestination);
+        break;
+    case vbMergeNotPen:
+        p.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
+        break;
+    default:
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
     }
 }
 

@@ -14,17 +14,16 @@ namespace platform::qt {
 
 struct FenetreForm {
     forms::Form* form = nullptr;
-    QWidget* fenetre = nullptr;         // the main window or the sub-window
-    QMainWindow* principale = nullptr;  // a top-level form
-    QMdiSubWindow* sous = nullptr;      // an MDI child
+    QWidget* fenetre = nullptr;        // the main window or the sub-window
+    QMainWindow* principale = nullptr; // a top-level form
+    QMdiSubWindow* sous = nullptr;     // an MDI child
     Toile* client = nullptr;
     std::unique_ptr<MenusDeForm> menus;
-    bool montree = false;  // shown once: the frame's size is known
+    bool montree = false; // shown once: the frame's size is known
 };
 
 // Close, resize, move, state, activation and keys of any form window.
-template <class Base>
-class FenetreDe : public Base {
+template <class Base> class FenetreDe : public Base {
 public:
     template <class... Args>
     FenetreDe(Renderer& renderer, forms::Form& form, Args&&... args)

@@ -25,19 +25,25 @@ int AlignementHorizontal(int alignment)
 Qt::PenStyle StyleDeBordure(int style)
 {
     switch (style) {
-    case 0: return Qt::NoPen;
-    case 2: return Qt::DashLine;
-    case 3: return Qt::DotLine;
-    case 4: return Qt::DashDotLine;
-    case 5: return Qt::DashDotDotLine;
-    default: return Qt::SolidLine;
+    case 0:
+        return Qt::NoPen;
+    case 2:
+        return Qt::DashLine;
+    case 3:
+        return Qt::DotLine;
+    case 4:
+        return Qt::DashDotLine;
+    case 5:
+        return Qt::DashDotDotLine;
+    default:
+        return Qt::SolidLine;
     }
 }
 
 Qt::BrushStyle Remplissage(int fillStyle)
 {
-    constexpr Qt::BrushStyle kStyles[] = {Qt::SolidPattern,  Qt::NoBrush,      Qt::HorPattern,
-                                          Qt::VerPattern,    Qt::FDiagPattern, Qt::BDiagPattern,
+    constexpr Qt::BrushStyle kStyles[] = {Qt::SolidPattern, Qt::NoBrush,         Qt::HorPattern,
+                                          Qt::VerPattern,   Qt::FDiagPattern,    Qt::BDiagPattern,
                                           Qt::CrossPattern, Qt::DiagCrossPattern};
     return fillStyle >= 0 && fillStyle < 8 ? kStyles[fillStyle] : Qt::NoBrush;
 }
@@ -59,8 +65,7 @@ void PeintLabel(QPainter& p, const forms::Label& label, const QRect& r, std::opt
     if (!texte && label.BorderStyle == 1)
         Bordure(p, r);
     p.setFont(PoliceQt(label.GetFont()));
-    QColor couleur = texte ? *texte
-                           : CouleurQt(label.Enabled() ? label.ForeColor() : vbGrayText);
+    QColor couleur = texte ? *texte : CouleurQt(label.Enabled() ? label.ForeColor() : vbGrayText);
     p.setPen(couleur);
     int options = AlignementHorizontal(label.Alignment) | Qt::AlignTop | Qt::TextWordWrap |
                   (label.UseMnemonic ? Qt::TextShowMnemonic : 0);
@@ -103,8 +108,8 @@ void PeintShape(QPainter& p, const forms::Shape& shape, const QRect& r)
     QPen stylo(CouleurQt(shape.BorderColor()), largeur, StyleDeBordure(shape.BorderStyle()));
     stylo.setJoinStyle(Qt::MiterJoin);
     // The pen stays inside the shape, as on the original desktop.
-    QRectF interieur = QRectF(zone).adjusted(largeur / 2.0, largeur / 2.0, -largeur / 2.0,
-                                             -largeur / 2.0);
+    QRectF interieur =
+        QRectF(zone).adjusted(largeur / 2.0, largeur / 2.0, -largeur / 2.0, -largeur / 2.0);
     auto trace = [&](const QBrush& brosse, const QPen& pen) {
         p.setBrush(brosse);
         p.setPen(pen);

@@ -14,10 +14,10 @@ namespace {
 constexpr double kTailleMono = 10;
 
 struct Correspondance {
-    const char* nom;          // upper case
+    const char* nom; // upper case
     const char16_t* famille;
-    double tailleFixe;        // 0: the size asked for
-    double echelle;           // size factor when not fixed
+    double tailleFixe; // 0: the size asked for
+    double echelle;    // size factor when not fixed
 };
 
 constexpr Correspondance kPolices[] = {

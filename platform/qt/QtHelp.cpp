@@ -42,14 +42,16 @@ Status QtHelp::LitIndex()
     contextes_.clear();
     motsCles_.clear();
     QByteArray octets = fichier.readAll();
-    for (const std::string& ligne : vb::SplitLines(std::string(octets.constData(), size_t(octets.size())))) {
+    for (const std::string& ligne :
+         vb::SplitLines(std::string(octets.constData(), size_t(octets.size())))) {
         std::string l = vb::Trim(ligne);
         size_t point = l.find(';');
         if (l.empty() || l[0] == '#' || point == std::string::npos)
             continue;
         std::string cle = vb::Trim(l.substr(0, point));
         QString page = EnQString(vb::Trim(l.substr(point + 1)));
-        bool nombre = !cle.empty() && std::all_of(cle.begin(), cle.end(), [](char c) { return c >= '0' && c <= '9'; });
+        bool nombre = !cle.empty() && std::all_of(cle.begin(), cle.end(),
+                                                  [](char c) { return c >= '0' && c <= '9'; });
         if (nombre && cle.size() < 10)
             contextes_[std::stoi(cle)] = page;
         else if (!cle.empty())
@@ -86,7 +88,8 @@ void QtHelp::CreeFenetre()
     auto* principal = new QHBoxLayout(fenetre_);
     principal->setContentsMargins(4, 4, 4, 4);
     principal->addWidget(separation);
-    QObject::connect(recherche_, &QLineEdit::textChanged, fenetre_, [this](const QString& t) { Filtre(t); });
+    QObject::connect(recherche_, &QLineEdit::textChanged, fenetre_,
+                     [this](const QString& t) { Filtre(t); });
     QObject::connect(recherche_, &QLineEdit::returnPressed, fenetre_, [this] {
         if (liste_->count() > 0)
             Affiche(liste_->item(0)->data(Qt::UserRole).toString());

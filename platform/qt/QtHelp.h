@@ -42,7 +42,7 @@ private:
     QString dossier_;
     bool lu_ = false;
     std::map<int, QString> contextes_;
-    std::vector<std::pair<QString, QString>> motsCles_;  // keyword, page
+    std::vector<std::pair<QString, QString>> motsCles_; // keyword, page
     QPointer<QWidget> fenetre_;
     QTextBrowser* navigateur_ = nullptr;
     QLineEdit* recherche_ = nullptr;

@@ -17,7 +17,7 @@ Result<Picture> QtPictures::Load(const std::string& path)
         return Error{"Fichier introuvable : " + path, 53};
     QImageReader lecteur(chemin);
     lecteur.setDecideFormatFromContent(true);
-    std::string format = lecteur.format().toLower().toStdString();  // known before the read
+    std::string format = lecteur.format().toLower().toStdString(); // known before the read
     QImage image = lecteur.read();
     if (image.isNull())
         return Error{"Image incorrecte : " + path, 481};

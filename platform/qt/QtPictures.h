@@ -7,7 +7,8 @@ namespace platform::qt {
 class QtPictures : public Pictures {
 public:
     Result<Picture> Load(const std::string& path) override;
-    Status Save(const Picture& picture, const std::string& path, const std::string& format) override;
+    Status Save(const Picture& picture, const std::string& path,
+                const std::string& format) override;
 };
 
 } // namespace platform::qt

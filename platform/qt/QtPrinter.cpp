@@ -55,7 +55,8 @@ Status QtPrinter::EndDocument()
     bool ok = peintre_->end();
     peintre_.reset();
     if (!ok)
-        return Error{"L'impression sur " + DeviceName() + DepuisQString(u" a \u00e9chou\u00e9"_qs), 482};
+        return Error{"L'impression sur " + DeviceName() + DepuisQString(u" a \u00e9chou\u00e9"_qs),
+                     482};
     return Status::Ok();
 }
 

@@ -59,7 +59,7 @@ void QtClock::StopTimer(int id)
     if (it == minuteries_.end())
         return;
     it->second.timer->stop();
-    it->second.timer->deleteLater();  // it may be the one ticking now
+    it->second.timer->deleteLater(); // it may be the one ticking now
     minuteries_.erase(it);
 }
 

@@ -23,7 +23,10 @@ public:
     int StartTimer(int intervalMs, std::function<void()> tick) override;
     void StopTimer(int id) override;
     // Every tick runs through it (the renderer's Appelle: what escapes is shown).
-    void SetGarde(std::function<void(const std::function<void()>&)> garde) { garde_ = std::move(garde); }
+    void SetGarde(std::function<void(const std::function<void()>&)> garde)
+    {
+        garde_ = std::move(garde);
+    }
 
 private:
     struct Minuterie {

@@ -50,11 +50,16 @@ const std::vector<Bouton>& Boutons(int buttons)
 QMessageBox::Icon Icone(int flags)
 {
     switch (IconOf(flags)) {
-    case vbCritical: return QMessageBox::Critical;
-    case vbQuestion: return QMessageBox::Question;
-    case vbExclamation: return QMessageBox::Warning;
-    case vbInformation: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case vbCritical:
+        return QMessageBox::Critical;
+    case vbQuestion:
+        return QMessageBox::Question;
+    case vbExclamation:
+        return QMessageBox::Warning;
+    case vbInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -68,7 +73,8 @@ bool Representable(const QString& chemin)
 
 int QtUi::MsgBox(const std::string& prompt, int flags, const std::string& title)
 {
-    QMessageBox boite(Icone(flags), Titre(title), EnQString(prompt), QMessageBox::NoButton, Parent());
+    QMessageBox boite(Icone(flags), Titre(title), EnQString(prompt), QMessageBox::NoButton,
+                      Parent());
     const std::vector<Bouton>& boutons = Boutons(ButtonsOf(flags));
     std::vector<std::pair<QAbstractButton*, int>> reponses;
     for (const Bouton& b : boutons) {
@@ -78,9 +84,10 @@ int QtUi::MsgBox(const std::string& prompt, int flags, const std::string& title)
             boite.setEscapeButton(p);
     }
     size_t defaut = (flags & vbDefaultButton3) == vbDefaultButton3 ? 2
-                    : (flags & vbDefaultButton2)                ? 1
-                                                                : 0;
-    boite.setDefaultButton(static_cast<QPushButton*>(reponses[std::min(defaut, reponses.size() - 1)].first));
+                    : (flags & vbDefaultButton2)                   ? 1
+                                                                   : 0;
+    boite.setDefaultButton(
+        static_cast<QPushButton*>(reponses[std::min(defaut, reponses.size() - 1)].first));
     boite.exec();
     for (auto& [bouton, reponse] : reponses)
         if (boite.clickedButton() == bouton)
@@ -145,8 +152,8 @@ std::optional<FileDialogResult> QtUi::Fichiers(const FileDialogOptions& options,
     QFileDialog dialogue(Parent(), EnQString(options.DialogTitle), EnQString(options.InitDir));
     dialogue.setOption(QFileDialog::DontUseNativeDialog);
     dialogue.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialogue.setFileMode(enregistrer            ? QFileDialog::AnyFile
-                         : options.MultiSelect  ? QFileDialog::ExistingFiles
+    dialogue.setFileMode(enregistrer             ? QFileDialog::AnyFile
+                         : options.MultiSelect   ? QFileDialog::ExistingFiles
                          : options.FileMustExist ? QFileDialog::ExistingFile
                                                  : QFileDialog::AnyFile);
     dialogue.setOption(QFileDialog::DontConfirmOverwrite, !options.OverwritePrompt);
@@ -168,13 +175,15 @@ std::optional<FileDialogResult> QtUi::Fichiers(const FileDialogOptions& options,
     for (const QString& chemin : dialogue.selectedFiles()) {
         if (!Representable(chemin)) {
             MsgBox(DepuisQString(u"Ce nom de fichier contient des caract\u00e8res que le "
-                                 u"programme ne peut pas utiliser :\n"_qs + chemin),
+                                 u"programme ne peut pas utiliser :\n"_qs +
+                                 chemin),
                    vbExclamation, "");
             return std::nullopt;
         }
         resultat.Paths.push_back(DepuisQString(chemin));
     }
-    resultat.FilterIndex = std::max<int>(1, int(filtres.indexOf(dialogue.selectedNameFilter())) + 1);
+    resultat.FilterIndex =
+        std::max<int>(1, int(filtres.indexOf(dialogue.selectedNameFilter())) + 1);
     return resultat;
 }
 
@@ -185,11 +194,16 @@ void Francise(QDialog& dialogue)
         const char16_t* texte;
     };
     constexpr Texte kTextes[] = {
-        {QDialogButtonBox::Ok, u"OK"},          {QDialogButtonBox::Cancel, u"Annuler"},
-        {QDialogButtonBox::Yes, u"Oui"},        {QDialogButtonBox::No, u"Non"},
-        {QDialogButtonBox::Open, u"Ouvrir"},    {QDialogButtonBox::Save, u"Enregistrer"},
-        {QDialogButtonBox::Close, u"Fermer"},   {QDialogButtonBox::Abort, u"Abandonner"},
-        {QDialogButtonBox::Retry, u"R\u00e9essayer"}, {QDialogButtonBox::Ignore, u"Ignorer"},
+        {QDialogButtonBox::Ok, u"OK"},
+        {QDialogButtonBox::Cancel, u"Annuler"},
+        {QDialogButtonBox::Yes, u"Oui"},
+        {QDialogButtonBox::No, u"Non"},
+        {QDialogButtonBox::Open, u"Ouvrir"},
+        {QDialogButtonBox::Save, u"Enregistrer"},
+        {QDialogButtonBox::Close, u"Fermer"},
+        {QDialogButtonBox::Abort, u"Abandonner"},
+        {QDialogButtonBox::Retry, u"R\u00e9essayer"},
+        {QDialogButtonBox::Ignore, u"Ignorer"},
     };
     for (QDialogButtonBox* boite : dialogue.findChildren<QDialogButtonBox*>())
         for (const Texte& t : kTextes)
@@ -214,7 +228,8 @@ bool QtUi::ShowPrinter(PrinterSettings& reglages)
     if (!reglages.PrinterName.empty())
         imprimante.setPrinterName(EnQString(reglages.PrinterName));
     imprimante.setCopyCount(reglages.Copies);
-    imprimante.setPageOrientation(reglages.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    imprimante.setPageOrientation(reglages.Landscape ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait);
     if (reglages.ToFile) {
         imprimante.setOutputFormat(QPrinter::PdfFormat);
         imprimante.setOutputFileName(EnQString(reglages.FileName));

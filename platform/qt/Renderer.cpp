@@ -357,7 +357,8 @@ void Renderer::AppliqueGeometrie(FenetreForm& f)
         return;
     }
     QSize marges = f.fenetre->frameGeometry().size() - f.fenetre->geometry().size();
-    QSize client(std::max(1, r.width() - marges.width()), std::max(1, r.height() - marges.height()));
+    QSize client(std::max(1, r.width() - marges.width()),
+                 std::max(1, r.height() - marges.height()));
     f.fenetre->move(r.topLeft());
     if (form.BorderStyle == forms::vbSizable || form.BorderStyle == forms::vbBSNone) {
         f.fenetre->setMinimumSize(0, 0);

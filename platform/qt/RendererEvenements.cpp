@@ -18,7 +18,7 @@ void Renderer::RunModal(forms::Form& form)
     QEventLoop boucle;
     QEventLoop* precedente = boucles_.count(&form) ? boucles_[&form] : nullptr;
     boucles_[&form] = &boucle;
-    ++profondeur_;  // the caller of the modal Show is still running
+    ++profondeur_; // the caller of the modal Show is still running
     while (form.IsLoaded() && form.Visible())
         boucle.exec();
     --profondeur_;

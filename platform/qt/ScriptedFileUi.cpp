@@ -41,8 +41,8 @@ std::string PourJournal(const std::string& cp1252)
 const std::vector<int>& Reponses(int buttons)
 {
     static const std::vector<int> kReponses[] = {
-        {vbOK}, {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore},
-        {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel}};
+        {vbOK},        {vbOK, vbCancel},   {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+        {vbYes, vbNo}, {vbRetry, vbCancel}};
     return kReponses[buttons >= 0 && buttons <= 5 ? buttons : 0];
 }
 
@@ -53,8 +53,9 @@ int Reponse(const std::string& texte)
         int reponse;
     };
     // Captions in upper case, accents spelled out of the table.
-    static const Nom kNoms[] = {{"OK", vbOK},         {"ANNULER", vbCancel}, {"ABANDONNER", vbAbort},
-                                {"IGNORER", vbIgnore}, {"OUI", vbYes},       {"NON", vbNo}};
+    static const Nom kNoms[] = {
+        {"OK", vbOK},          {"ANNULER", vbCancel}, {"ABANDONNER", vbAbort},
+        {"IGNORER", vbIgnore}, {"OUI", vbYes},        {"NON", vbNo}};
     std::string haut = vb::UCase(vb::Trim(texte));
     for (const Nom& n : kNoms)
         if (haut == n.nom)
@@ -113,9 +114,9 @@ void ScriptedFileUi::Note(const std::string& genre, const std::string& details,
 
 int ScriptedFileUi::MsgBox(const std::string& prompt, int flags, const std::string& title)
 {
-    std::string details = "title=" + PourJournal(title) + " | icon=" + std::to_string(IconOf(flags)) +
-                          " | buttons=" + std::to_string(ButtonsOf(flags)) +
-                          " | text=" + PourJournal(prompt);
+    std::string details =
+        "title=" + PourJournal(title) + " | icon=" + std::to_string(IconOf(flags)) +
+        " | buttons=" + std::to_string(ButtonsOf(flags)) + " | text=" + PourJournal(prompt);
     Ligne ligne;
     bool attendu = Prend("msgbox", prompt, ligne);
     int reponse = attendu ? Reponse(ligne.champs[0]) : Reponses(ButtonsOf(flags)).front();

@@ -51,7 +51,7 @@ public:
 private:
     struct Ligne {
         std::string genre;
-        std::vector<std::string> champs;  // after the kind
+        std::vector<std::string> champs; // after the kind
     };
     // The next line when it answers this box.
     bool Prend(const std::string& genre, const std::string& texte, Ligne& ligne);

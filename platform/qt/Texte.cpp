@@ -14,8 +14,8 @@ QString EnQString(std::string_view cp1252)
 
 std::string DepuisQString(const QString& text)
 {
-    return Utf16ToCp1252(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                             size_t(text.size())));
+    return Utf16ToCp1252(
+        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), size_t(text.size())));
 }
 
 QString LignesVersQt(std::string_view cp1252)
@@ -29,7 +29,7 @@ QString LignesVersQt(std::string_view cp1252)
 std::string LignesDepuisQt(const QString& text)
 {
     QString s = text;
-    s.replace(QChar(0x2029), QChar(u'\n'));  // QTextDocument's paragraph separator
+    s.replace(QChar(0x2029), QChar(u'\n')); // QTextDocument's paragraph separator
     s.replace(u"\n"_qs, u"\r\n"_qs);
     return DepuisQString(s);
 }

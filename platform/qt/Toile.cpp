@@ -43,8 +43,8 @@ Toile::Toile(Renderer& renderer, forms::Form& form, forms::Control* proprietaire
     : QWidget(parent), renderer_(renderer), form_(&form), proprietaire_(proprietaire)
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, proprietaire_ == nullptr ||
-                                              proprietaire_->kind() == Kind::PictureBox);
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 proprietaire_ == nullptr || proprietaire_->kind() == Kind::PictureBox);
 }
 
 void Toile::Oublie()
@@ -120,7 +120,8 @@ void Toile::PeintFond(QPainter& p)
     p.fillRect(rect(), CouleurQt(proprietaire_->BackColor()));
     if (auto* boite = CommeBoite(proprietaire_)) {
         p.save();
-        p.setClipRect(rect().adjusted(Origine().x(), Origine().y(), -Origine().x(), -Origine().y()));
+        p.setClipRect(
+            rect().adjusted(Origine().x(), Origine().y(), -Origine().x(), -Origine().y()));
         QImage image = ImageDe(boite->Picture());
         if (!image.isNull())
             p.drawImage(Origine(), image);

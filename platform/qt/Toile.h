@@ -25,7 +25,7 @@ public:
     // Toolbars aligned to an edge, and the MDI area in the rest.
     void Dispose();
     void SetRemplissage(QWidget* widget);
-    void Oublie();  // the model is gone: paint and report nothing
+    void Oublie(); // the model is gone: paint and report nothing
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -38,10 +38,10 @@ protected:
 
 private:
     struct Cible {
-        forms::Control* control;  // nullptr: the form itself
-        double x, y;              // in the target's units
+        forms::Control* control; // nullptr: the form itself
+        double x, y;             // in the target's units
     };
-    forms::Control* Touche(QPointF position) const;  // the owner when no control is there
+    forms::Control* Touche(QPointF position) const; // the owner when no control is there
     Cible Coordonnees(forms::Control* c, QPointF position) const;
     void Souris(QMouseEvent* e, int quoi);
     void PeintFond(QPainter& p);
@@ -53,7 +53,7 @@ private:
     forms::Form* form_;
     forms::Control* proprietaire_;
     QPointer<QWidget> remplissage_;
-    forms::Control* appui_ = nullptr;  // where the button went down
+    forms::Control* appui_ = nullptr; // where the button went down
     bool appuye_ = false;
     bool apresDouble_ = false;
     bool peintureDemandee_ = false;

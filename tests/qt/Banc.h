@@ -40,7 +40,8 @@ inline QApplication& Application()
 
 inline void Souris(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton bouton = Qt::LeftButton)
 {
-    Qt::MouseButtons tenus = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
+    Qt::MouseButtons tenus =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(bouton);
     QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), bouton, tenus, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }

@@ -63,7 +63,7 @@ TEST_F(Comportement, LoadingAnArrayElementAddsItsWidgetAndUnloadingRemovesIt)
     forms::CommandButton& deux = boutons.Load(2);
     QPointer<QPushButton> widget = Widget<QPushButton>(deux);
     ASSERT_NE(widget, nullptr);
-    EXPECT_EQ(widget->text(), u"Un"_qs);  // copied from element 0, hidden
+    EXPECT_EQ(widget->text(), u"Un"_qs); // copied from element 0, hidden
     EXPECT_FALSE(widget->isVisible());
     deux.Move(0, 600, 900, 300);
     deux.SetVisible(true);
@@ -94,10 +94,10 @@ TEST_F(Comportement, PictureBoxLineAndPrintShowInTheGrabbedImage)
     boite.CurrentY = 300;
     boite.Print("WWWW");
     QImage image = Image(Widget(boite));
-    EXPECT_EQ(image.pixelColor(100, 10), QColor(255, 0, 0));   // the line, 150 twips down
-    EXPECT_EQ(image.pixelColor(110, 50), QColor(0, 0, 255));   // inside the filled box
-    EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 255, 255));  // the background
-    int encre = 0;  // the text's dark pixels, right of (10, 20)
+    EXPECT_EQ(image.pixelColor(100, 10), QColor(255, 0, 0));  // the line, 150 twips down
+    EXPECT_EQ(image.pixelColor(110, 50), QColor(0, 0, 255));  // inside the filled box
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 255, 255)); // the background
+    int encre = 0; // the text's dark pixels, right of (10, 20)
     for (int x = 10; x < 90; ++x)
         for (int y = 20; y < 40; ++y)
             encre += image.pixelColor(x, y).lightness() < 100;
@@ -120,7 +120,7 @@ TEST_F(Comportement, OneModelSetFocusGivesOneGotFocus)
     Traite();
     focus.clear();
 
-    b.SetFocus();  // A had it since the window showed
+    b.SetFocus(); // A had it since the window showed
     Traite();
     EXPECT_EQ(focus, (std::map<std::string, int>{{"A.LostFocus", 1}, {"B.GotFocus", 1}}));
     EXPECT_TRUE(Widget(b)->hasFocus());
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Renderer, Legendes,
 
 struct Frappe {
     const char* nom;
-    int remplace;  // what the KeyPress handler leaves: -1 the key as it came
+    int remplace; // what the KeyPress handler leaves: -1 the key as it came
     const char16_t* texte;
 };
 
@@ -244,7 +244,7 @@ TEST_F(Comportement, EnterAndEscapeReachTheDefaultAndCancelButtons)
     Touche(Widget(texte), Qt::Key_Escape, u"\x1b"_qs);
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(annulations, 1);
-    EXPECT_EQ(touches, 0);  // the buttons take those keys
+    EXPECT_EQ(touches, 0); // the buttons take those keys
 }
 
 // The editor's selection: a shape in draw mode 14 over the row labels shows their characters
@@ -259,7 +259,7 @@ TEST_F(Comportement, MergeNotPenShapeShowsTheTextUnderItHighlighted)
     ligne.SetFontName("FixedSys");
     ligne.SetCaption("MMMMMMMMMMMMMMMM");
     ligne.Move(0, 0, 3000, 300);
-    selection.Move(0, 0, 960, 300);  // the first 8 columns
+    selection.Move(0, 0, 960, 300); // the first 8 columns
     selection.SetDrawMode(platform::vbMergeNotPen);
     selection.SetBorderColor(platform::vbHighlight);
     curseur.Move(1500, 450, 30, 300);
@@ -274,13 +274,13 @@ TEST_F(Comportement, MergeNotPenShapeShowsTheTextUnderItHighlighted)
         for (int y = 0; y < 20; ++y) {
             QColor c = image.pixelColor(x, y);
             fond += c == surligne;
-            lettres += c.lightness() > 200;  // the glyphs, in the highlighted text's white
+            lettres += c.lightness() > 200; // the glyphs, in the highlighted text's white
             noirs += c.lightness() < 60 && c != surligne;
         }
     EXPECT_GT(fond, 400);
     EXPECT_GT(lettres, 30);
     EXPECT_EQ(noirs, 0);
-    int apres = 0;  // the unselected columns stay black on white
+    int apres = 0; // the unselected columns stay black on white
     for (int x = 70; x < 190; ++x)
         for (int y = 0; y < 20; ++y)
             apres += image.pixelColor(x, y).lightness() < 60;
@@ -331,7 +331,10 @@ TEST_F(Comportement, TheMainMenuBarShowsTheActiveChildsMenusElseItsOwn)
     cache.SetVisible(false);
     grise.SetEnabled(false);
     int ouvertures = 0, copies = 0;
-    edition.Click = [&] { ++ouvertures; grise.SetEnabled(true); };
+    edition.Click = [&] {
+        ++ouvertures;
+        grise.SetEnabled(true);
+    };
     copier.Click = [&] { ++copies; };
     mdi.Show();
     enfant.Show();
@@ -347,7 +350,7 @@ TEST_F(Comportement, TheMainMenuBarShowsTheActiveChildsMenusElseItsOwn)
     EXPECT_EQ(titres(), QStringList{u"&Edition"_qs});
 
     QMenu* menu = barre->actions()[0]->menu();
-    menu->popup(QPoint(0, 0));  // opening the menu is its Click
+    menu->popup(QPoint(0, 0)); // opening the menu is its Click
     EXPECT_EQ(ouvertures, 1);
     platform::qt::MenusDeForm* menus = renderer.MenusDe(enfant);
     EXPECT_TRUE(menus->Action(grise)->isEnabled());

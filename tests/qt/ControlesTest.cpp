@@ -50,13 +50,16 @@ public:
             Compte("Boite.MouseDown");
             sourisX = x, sourisY = y;
         };
-        for (forms::ScrollBar* b : {static_cast<forms::ScrollBar*>(&defH), static_cast<forms::ScrollBar*>(&defV)}) {
+        for (forms::ScrollBar* b :
+             {static_cast<forms::ScrollBar*>(&defH), static_cast<forms::ScrollBar*>(&defV)}) {
             b->Change = [this, b] { Compte(b->Name() + ".Change"); };
             b->Scroll = [this, b] { Compte(b->Name() + ".Scroll"); };
         }
         compteur.UpClick = [this] { Compte("Compteur.UpClick"); };
         minuterie.Tick = [this] { Compte("Minuterie.Tick"); };
-        barre.ButtonClick = [this](forms::Toolbar::Button& b) { Compte("Barre.ButtonClick." + b.Key); };
+        barre.ButtonClick = [this](forms::Toolbar::Button& b) {
+            Compte("Barre.ButtonClick." + b.Key);
+        };
         dossiers.Change = [this] { Compte("Dossiers.Change"); };
         lecteurs.Change = [this] { Compte("Lecteurs.Change"); };
     }
@@ -124,15 +127,18 @@ QPoint CentreItem(QListWidget* l, int i)
 
 struct Cas {
     const char* nom;
-    std::function<void(Scene&)> regle;     // a property through the model
-    std::function<void(Scene&)> verifie;   // the widget shows it
-    std::function<void(Scene&)> agit;      // what the user does
-    std::vector<std::string> attendus;     // the handlers that run, once each
+    std::function<void(Scene&)> regle;   // a property through the model
+    std::function<void(Scene&)> verifie; // the widget shows it
+    std::function<void(Scene&)> agit;    // what the user does
+    std::vector<std::string> attendus;   // the handlers that run, once each
 };
 
 const Cas kCas[] = {
     {"Label",
-     [](Scene& s) { s.v.etiquette.SetBackColor(platform::vbRed); s.v.etiquette.SetCaption("Adénine"); },
+     [](Scene& s) {
+         s.v.etiquette.SetBackColor(platform::vbRed);
+         s.v.etiquette.SetCaption("Adénine");
+     },
      [](Scene& s) { EXPECT_EQ(s.Pixel(s.Dans(s.v.etiquette, 95, 35)), QColor(255, 0, 0)); },
      [](Scene& s) { Clic(s.Client(), s.Dans(s.v.etiquette)); },
      {"Etiquette.Click"}},
@@ -158,7 +164,7 @@ const Cas kCas[] = {
      [](Scene& s) {
          auto* b = s.Widget<QPushButton>(s.v.interrupteur);
          ASSERT_NE(b, nullptr);
-         EXPECT_TRUE(b->isChecked());  // looks pressed
+         EXPECT_TRUE(b->isChecked()); // looks pressed
      },
      [](Scene& s) {
          Clic(s.Widget(s.v.interrupteur));
@@ -179,7 +185,11 @@ const Cas kCas[] = {
      },
      {"Option2.Click"}},
     {"CommandButton",
-     [](Scene& s) { s.v.bouton.SetCaption("&Ok"); s.v.bouton.SetEnabled(false); s.v.bouton.SetEnabled(true); },
+     [](Scene& s) {
+         s.v.bouton.SetCaption("&Ok");
+         s.v.bouton.SetEnabled(false);
+         s.v.bouton.SetEnabled(true);
+     },
      [](Scene& s) {
          EXPECT_EQ(s.Widget<QPushButton>(s.v.bouton)->text(), u"&Ok"_qs);
          EXPECT_TRUE(s.Widget(s.v.bouton)->isEnabled());
@@ -266,7 +276,7 @@ const Cas kCas[] = {
      [](Scene& s) { s.v.image.SetPicture(Rouge()); },
      [](Scene& s) {
          EXPECT_EQ(s.Pixel(s.Dans(s.v.image, 4, 4)), QColor(255, 0, 0));
-         EXPECT_NE(s.Pixel(s.Dans(s.v.image, 20, 20)), QColor(255, 0, 0));  // not stretched
+         EXPECT_NE(s.Pixel(s.Dans(s.v.image, 20, 20)), QColor(255, 0, 0)); // not stretched
      },
      [](Scene& s) { Clic(s.Client(), s.Dans(s.v.image, 4, 4)); },
      {"Image.Click"}},
@@ -315,7 +325,7 @@ const Cas kCas[] = {
          auto* b = s.Widget<QScrollBar>(s.v.defV);
          b->setSliderDown(true);
          b->setSliderPosition(30);
-         EXPECT_EQ(s.v.evenements["DefV.Change"], 0);  // dragging scrolls only
+         EXPECT_EQ(s.v.evenements["DefV.Change"], 0); // dragging scrolls only
          b->setSliderDown(false);
          EXPECT_EQ(s.v.defV.Value(), 30);
      },
@@ -350,7 +360,7 @@ const Cas kCas[] = {
          EXPECT_NE(c.charFormat().fontWeight(), QFont::Bold);
      },
      [](Scene& s) {
-         Touche(s.Widget(s.v.riche), ::Qt::Key_Z, u"z"_qs);  // over the selected "gras"
+         Touche(s.Widget(s.v.riche), ::Qt::Key_Z, u"z"_qs); // over the selected "gras"
          EXPECT_EQ(s.v.riche.Text(), "z fin");
      },
      {"Riche.Change"}},
@@ -380,7 +390,7 @@ const Cas kCas[] = {
      },
      [](Scene& s) {
          auto* l = s.Widget<QListWidget>(s.v.dossiers);
-         ASSERT_EQ(l->count(), 4);  // "/", "donnees", then its two sub-folders
+         ASSERT_EQ(l->count(), 4); // "/", "donnees", then its two sub-folders
          EXPECT_EQ(l->item(2)->text().trimmed(), u"alpha"_qs);
          EXPECT_EQ(l->item(3)->text().trimmed(), u"beta"_qs);
      },

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <fstream>
 #include <sstream>
 
@@ -46,7 +46,8 @@ void Ecrit(const std::string& chemin, const std::string& contenu)
 TEST_F(Services, FixedSysAndCourierNewShareOneMonospaceAtOnePitch)
 {
     platform::qt::QtTextMetrics metrics;
-    platform::Font fixedsys{"FixedSys", 9}, courier{"Courier New", 10.5}, sans{"MS Sans Serif", 8.25};
+    platform::Font fixedsys{"FixedSys", 9}, courier{"Courier New", 10.5},
+        sans{"MS Sans Serif", 8.25};
     EXPECT_EQ(platform::qt::PoliceQt(fixedsys).family(), u"Liberation Mono"_qs);
     EXPECT_EQ(platform::qt::PoliceQt(courier), platform::qt::PoliceQt(fixedsys));
     EXPECT_EQ(platform::qt::PoliceQt(sans).family(), u"Liberation Sans"_qs);
@@ -66,11 +67,14 @@ TEST_F(Services, ColoursAreBgrOrTheSystemsPaletteRoles)
     EXPECT_EQ(platform::qt::CouleurQt(platform::vbWindowBackground, p), p.color(QPalette::Base));
     EXPECT_EQ(platform::qt::CouleurQt(platform::vbWindowText, p), p.color(QPalette::Text));
     EXPECT_EQ(platform::qt::CouleurQt(platform::vbHighlight, p), p.color(QPalette::Highlight));
-    EXPECT_EQ(platform::qt::CouleurQt(platform::vbHighlightText, p), p.color(QPalette::HighlightedText));
+    EXPECT_EQ(platform::qt::CouleurQt(platform::vbHighlightText, p),
+              p.color(QPalette::HighlightedText));
     EXPECT_EQ(platform::qt::CouleurQt(platform::vbButtonFace, p), p.color(QPalette::Button));
     EXPECT_EQ(platform::qt::CouleurQt(platform::vbButtonText, p), p.color(QPalette::ButtonText));
-    EXPECT_EQ(platform::qt::CouleurQt(platform::vbApplicationWorkspace, p), p.color(QPalette::Dark));
-    EXPECT_EQ(platform::qt::CouleurQt(platform::vbGrayText, p), p.color(QPalette::Disabled, QPalette::Text));
+    EXPECT_EQ(platform::qt::CouleurQt(platform::vbApplicationWorkspace, p),
+              p.color(QPalette::Dark));
+    EXPECT_EQ(platform::qt::CouleurQt(platform::vbGrayText, p),
+              p.color(QPalette::Disabled, QPalette::Text));
     EXPECT_EQ(platform::qt::CouleurVb(QColor(0, 128, 255)), 0xFF8000u);
 }
 
@@ -96,8 +100,9 @@ TEST_F(Services, MessageBoxesHaveFrenchButtonsAndTheDefaultTheFlagsName)
         defaut = boite->defaultButton()->text();
         boite->defaultButton()->click();
     });
-    int reponse = ui.MsgBox("Enregistrer « Plasmide » ?",
-                            platform::vbYesNoCancel | platform::vbQuestion | platform::vbDefaultButton2, "");
+    int reponse =
+        ui.MsgBox("Enregistrer « Plasmide » ?",
+                  platform::vbYesNoCancel | platform::vbQuestion | platform::vbDefaultButton2, "");
     EXPECT_EQ(reponse, platform::vbNo);
     EXPECT_EQ(texte, u"Enregistrer \u00ab Plasmide \u00bb ?"_qs);
     boutons.sort();
@@ -109,7 +114,7 @@ TEST_F(Services, MessageBoxesHaveFrenchButtonsAndTheDefaultTheFlagsName)
     });
     EXPECT_EQ(ui.MsgBox("R", platform::vbAbortRetryIgnore | platform::vbDefaultButton3, ""),
               platform::vbIgnore);
-    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });  // its frame
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); }); // its frame
     EXPECT_EQ(ui.MsgBox("Q", platform::vbOKCancel, ""), platform::vbCancel);
 }
 
@@ -128,26 +133,30 @@ TEST_F(Services, ScriptedFileUiAnswersFromItsFileAndLogsEveryBox)
     Ecrit(script, "# a run\n"
                   "msgbox;Non;Enregistrer\n"
                   "input;Plasmide 2\n"
-                  "open;/donn\xc3\xa9" "es/a.adn\n"
+                  "open;/donn\xc3\xa9"
+                  "es/a.adn\n"
                   "msgbox;2\n");
     platform::qt::QtUi reel;
     platform::qt::ScriptedFileUi ui(reel, script, journal);
-    EXPECT_EQ(ui.MsgBox("Une autre question ?", platform::vbYesNo | platform::vbQuestion, "Tessiva"),
-              platform::vbYes);  // unexpected: its first button; the line waits
-    EXPECT_EQ(ui.MsgBox("Enregistrer les modifications ?", platform::vbYesNoCancel, ""), platform::vbNo);
+    EXPECT_EQ(
+        ui.MsgBox("Une autre question ?", platform::vbYesNo | platform::vbQuestion, "Tessiva"),
+        platform::vbYes); // unexpected: its first button; the line waits
+    EXPECT_EQ(ui.MsgBox("Enregistrer les modifications ?", platform::vbYesNoCancel, ""),
+              platform::vbNo);
     EXPECT_EQ(ui.InputBox("Nom :", "Titre", "x"), std::optional<std::string>("Plasmide 2"));
     auto ouvert = ui.ShowOpen({});
     ASSERT_TRUE(ouvert.has_value());
     EXPECT_EQ(ouvert->Paths, std::vector<std::string>{"/données/a.adn"});
     EXPECT_EQ(ui.MsgBox("Fin", platform::vbOKCancel, "Fin"), platform::vbCancel);
-    EXPECT_FALSE(ui.ShowSave({}).has_value());  // nothing left: cancelled
+    EXPECT_FALSE(ui.ShowSave({}).has_value()); // nothing left: cancelled
     EXPECT_EQ(ui.Unexpected(), 2);
     std::string log = Lit(journal);
     EXPECT_NE(log.find("msgbox | title=Tessiva | icon=32 | buttons=4 | text=Une autre question ? | "
                        "answer=6 | UNEXPECTED\n"),
               std::string::npos);
     EXPECT_NE(log.find("text=Enregistrer les modifications ? | answer=7\n"), std::string::npos);
-    EXPECT_NE(log.find("open | title= | filter= | folder= | answer=/donn\xc3\xa9" "es/a.adn\n"),
+    EXPECT_NE(log.find("open | title= | filter= | folder= | answer=/donn\xc3\xa9"
+                       "es/a.adn\n"),
               std::string::npos);
     EXPECT_NE(log.find("save | title= | filter= | folder= | answer=!annuler | UNEXPECTED"),
               std::string::npos);
@@ -184,7 +193,7 @@ TEST_F(Services, PicturesAreReadByTheirContentAndSavedByReplacing)
     std::string chemin = dossier / "image.bmp";
     Ecrit(chemin, "ancien");
     ASSERT_TRUE(images.Save(platform::qt::PictureDepuisImage(rouge, "png"), chemin, "png").ok());
-    auto lue = images.Load(chemin);  // PNG whatever its name says
+    auto lue = images.Load(chemin); // PNG whatever its name says
     ASSERT_TRUE(lue.ok());
     EXPECT_EQ(lue->Format, "png");
     EXPECT_EQ(lue->Largeur, 4);
@@ -195,9 +204,9 @@ TEST_F(Services, PicturesAreReadByTheirContentAndSavedByReplacing)
     dessin->Largeur = 150;
     dessin->Hauteur = 150;
     dessin->Fond = platform::vbWhite;
-    dessin->Commandes.push_back(platform::LineCmd{0, 0, 75, 150, platform::vbBlue, platform::LineCmd::CadrePlein, 1,
-                                                  platform::LineStyle::Solid, platform::vbCopyPen, true,
-                                                  platform::vbBlue});
+    dessin->Commandes.push_back(
+        platform::LineCmd{0, 0, 75, 150, platform::vbBlue, platform::LineCmd::CadrePlein, 1,
+                          platform::LineStyle::Solid, platform::vbCopyPen, true, platform::vbBlue});
     platform::Picture image;
     image.Dessin = dessin;
     ASSERT_TRUE(images.Save(image, dossier / "dessin.bmp", "bmp").ok());
@@ -220,10 +229,11 @@ TEST_F(Services, PrinterWritesThePagesIntoAPdfFile)
     reglages.ToFile = true;
     reglages.FileName = dossier / "pages.pdf";
     ASSERT_TRUE(imprimante.BeginDocument(reglages, "Carte").ok());
-    EXPECT_GT(imprimante.PageWidth(), 10000);  // A4 or Letter, less the margins
+    EXPECT_GT(imprimante.PageWidth(), 10000); // A4 or Letter, less the margins
     platform::Drawing page;
     page.Commandes.push_back(platform::LineCmd{0, 0, 1440, 1440, platform::vbBlack});
-    page.Commandes.push_back(platform::TextCmd{0, 1500, "Adénine", {"Courier New", 10.5}, platform::vbBlack});
+    page.Commandes.push_back(
+        platform::TextCmd{0, 1500, "Adénine", {"Courier New", 10.5}, platform::vbBlack});
     ASSERT_TRUE(imprimante.PrintPage(page).ok());
     ASSERT_TRUE(imprimante.PrintPage(page).ok());
     ASSERT_TRUE(imprimante.EndDocument().ok());

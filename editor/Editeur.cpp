@@ -9,7 +9,7 @@ namespace {
 
 TableauFenetre TableauEditeur(Partage& p)
 {
-    return {p.SeqEditeur,     p.NbSeqEditeur,  p.NbSelEditeur, p.LignesEditeur,
+    return {p.SeqEditeur,     p.NbSeqEditeur,   p.NbSelEditeur,  p.LignesEditeur,
             p.HauteurEditeur, p.LargeurEditeur, p.EditeurOuvert, p.HautCurseur};
 }
 
@@ -31,7 +31,8 @@ void EnregistreEditeur(Contexte& ctx)
     ctx.fenetres.Enregistre("Editeur", [&ctx] { return std::make_unique<Editeur>(ctx); });
 }
 
-Editeur::Editeur(Contexte& contexte) : FenetreSeq(contexte, "Editeur", TableauEditeur(contexte.partage))
+Editeur::Editeur(Contexte& contexte)
+    : FenetreSeq(contexte, "Editeur", TableauEditeur(contexte.partage))
 {
     Tag = "Editeur";
     SetCaption("Affichage des séquences");

@@ -7,10 +7,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Nombres.h"
 
-const char* const BoutonsDocument[13] = {"ButCloseAll", "ButSave", "ButPrint", "ButCut",
-                                         "ButCopy",     "ButPaste", "ButDel",  "ButConv",
-                                         "ButComp",     "ButEnz",  "ButCurs", "ButInf",
-                                         "ButDot"};
+const char* const BoutonsDocument[13] = {"ButCloseAll", "ButSave", "ButPrint", "ButCut",  "ButCopy",
+                                         "ButPaste",    "ButDel",  "ButConv",  "ButComp", "ButEnz",
+                                         "ButCurs",     "ButInf",  "ButDot"};
 
 namespace {
 
@@ -27,8 +26,8 @@ const platform::Font PoliceRegle{"Courier New", 10.5};
 bool CaractereImprimable(int c)
 {
     // The five codes that Windows-1252 leaves undefined are no characters either.
-    return c >= 32 && c <= 255 && c != 127 && c != 0x81 && c != 0x8D && c != 0x8F &&
-           c != 0x90 && c != 0x9D;
+    return c >= 32 && c <= 255 && c != 127 && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 &&
+           c != 0x9D;
 }
 
 FenetreSeq::FenetreSeq(Contexte& contexte, const std::string& nom, TableauFenetre tableau,

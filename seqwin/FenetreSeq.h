@@ -19,14 +19,14 @@
 // The line array and the per-window globals of one kind of sequence window.
 struct TableauFenetre {
     std::vector<SequenceRec>& Seq;
-    int32_t& NbSeq;    // last index, -1 when empty
-    int32_t& NbSel;    // selected lines
-    int32_t& Lignes;   // last visible row
-    int32_t& Hauteur;  // size at the last layout
+    int32_t& NbSeq;   // last index, -1 when empty
+    int32_t& NbSel;   // selected lines
+    int32_t& Lignes;  // last visible row
+    int32_t& Hauteur; // size at the last layout
     int32_t& Largeur;
     bool& Ouvert;
-    double& HautCurseur;                   // top of Curs on row 0
-    std::vector<int16_t>* Bloc = nullptr;  // header indexes of a grouped window
+    double& HautCurseur;                  // top of Curs on row 0
+    std::vector<int16_t>* Bloc = nullptr; // header indexes of a grouped window
 };
 
 // The keys of the main toolbar that a sequence window switches, in this order.
@@ -55,21 +55,21 @@ public:
     forms::Timer Minut{*this, "Minut"}, MinutScroll{*this, "MinutScroll"};
 
     // --- view state ---
-    int32_t PremiereLigne = 0;  // line shown in row 0
+    int32_t PremiereLigne = 0; // line shown in row 0
     int32_t LignePointee = 0;
-    int32_t RangPointe = 0;     // screen row of the pointed line, may lie off screen
-    int32_t PremiereCol = 1;    // first column shown, on the shifted lines
-    int32_t ColCurseur = 1;     // cursor in the pointed line, 1-based; length + 1 is the end
-    int32_t ColAncre = 1;       // anchor of the selection
+    int32_t RangPointe = 0;  // screen row of the pointed line, may lie off screen
+    int32_t PremiereCol = 1; // first column shown, on the shifted lines
+    int32_t ColCurseur = 1;  // cursor in the pointed line, 1-based; length + 1 is the end
+    int32_t ColAncre = 1;    // anchor of the selection
     int32_t LongSelection = 0;
-    int32_t ColEcran = 0;       // cursor column on screen, 0 at the left edge
-    int32_t NbColonnes = 6;     // a multiple of 3, at least 6
-    int32_t LargeurCar = 120;   // column width, twips
-    double HauteurLigne = 285;  // row pitch, twips
-    double OrigineX = 2775;     // left edge of the text area
+    int32_t ColEcran = 0;      // cursor column on screen, 0 at the left edge
+    int32_t NbColonnes = 6;    // a multiple of 3, at least 6
+    int32_t LargeurCar = 120;  // column width, twips
+    double HauteurLigne = 285; // row pitch, twips
+    double OrigineX = 2775;    // left edge of the text area
     double LargeurTexte = 720;
-    double EchelleAscHor = 1;   // scroll-bar units per column
-    int32_t ModeSaisie = 2;     // 0 line mode, 1 text mode, 2 a name or shift box
+    double EchelleAscHor = 1; // scroll-bar units per column
+    int32_t ModeSaisie = 2;   // 0 line mode, 1 text mode, 2 a name or shift box
     int32_t RegleTriplets = 0;
     bool CurseurAffiche = false;
     bool EvenementsActifs = true;
@@ -230,8 +230,8 @@ private:
     int32_t ColonneSouris(double x) const;
     void BasculeChoiLigne(int rang);
     void Decale(int rang, int sens);
-    bool ParCode_ = false;       // a selection box set by this code, not by the user
-    int AppuiChoiLigne_ = -1;    // row whose box a press just toggled
+    bool ParCode_ = false;    // a selection box set by this code, not by the user
+    int AppuiChoiLigne_ = -1; // row whose box a press just toggled
     bool MonteAppuye_ = false, DescendAppuye_ = false;
     std::string menuBulles_;
 };

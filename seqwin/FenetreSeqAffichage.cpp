@@ -127,11 +127,10 @@ void FenetreSeq::ChangeRangees()
         place(Spin.Load(r), Spin(r - 1));
     }
     bool vide = Vide();
-    for (forms::Control* c : {static_cast<forms::Control*>(&ChoiLigne(0)),
-                              static_cast<forms::Control*>(&NomLigne(0)),
-                              static_cast<forms::Control*>(&Ligne(0)),
-                              static_cast<forms::Control*>(&Decal(0)),
-                              static_cast<forms::Control*>(&Spin(0))})
+    for (forms::Control* c :
+         {static_cast<forms::Control*>(&ChoiLigne(0)), static_cast<forms::Control*>(&NomLigne(0)),
+          static_cast<forms::Control*>(&Ligne(0)), static_cast<forms::Control*>(&Decal(0)),
+          static_cast<forms::Control*>(&Spin(0))})
         c->SetVisible(!vide);
 }
 
@@ -140,7 +139,8 @@ void FenetreSeq::AffLignes()
     Minut.SetEnabled(false);
     ChangeRangees();
     Descend.SetTop((t.Lignes + 1) * HauteurLigne + Ligne(0).Top());
-    NbSel.SetTop(Descend.Top() + double(vb::IntDiv(vb::Round(Descend.Height() - NbSel.Height()), 2)));
+    NbSel.SetTop(Descend.Top() +
+                 double(vb::IntDiv(vb::Round(Descend.Height() - NbSel.Height()), 2)));
     AffNbSel();
     MajFleches(Occasion::Rangees);
     for (int r = 0; r <= t.Lignes; ++r) {
@@ -435,11 +435,16 @@ std::optional<std::string> FenetreSeq::TexteBulle(const forms::Control& c)
 std::optional<std::string> FenetreSeq::BulleLigne(const SequenceRec& l) const
 {
     switch (l.Type) {
-    case TypeTexte: return "Ligne de commentaire";
-    case TypeADN: return "Séquence nucléotidique d'ADN";
-    case TypeARN: return "Séquence nucléotidique d'ARN";
-    case TypeProt: return "Séquence peptidique";
-    default: return std::nullopt;
+    case TypeTexte:
+        return "Ligne de commentaire";
+    case TypeADN:
+        return "Séquence nucléotidique d'ADN";
+    case TypeARN:
+        return "Séquence nucléotidique d'ARN";
+    case TypeProt:
+        return "Séquence peptidique";
+    default:
+        return std::nullopt;
     }
 }
 

@@ -330,8 +330,7 @@ int32_t FenetreSeq::PlaceDepuisEcran()
 void FenetreSeq::CurseurDroite(int32_t col)
 {
     const SequenceRec& l = Pointee();
-    if (col > NbColonnes &&
-        int64_t(col) + PremiereCol - l.Dec <= int64_t(l.Sequence.size()) + 1) {
+    if (col > NbColonnes && int64_t(col) + PremiereCol - l.Dec <= int64_t(l.Sequence.size()) + 1) {
         PremiereCol = col + PremiereCol - NbColonnes;
         {
             SansEvenements sans(*this);

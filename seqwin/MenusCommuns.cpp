@@ -11,7 +11,7 @@ namespace {
 enum Etat { Normal = 0, Cache = 1, Coche = 2 };
 
 struct Item {
-    const char* nom;  // "" for a separator
+    const char* nom; // "" for a separator
     const char* legende;
     const char* raccourci;
     int etat;
@@ -28,7 +28,9 @@ struct MenuCommun {
 const std::vector<MenuCommun>& Table()
 {
     static const std::vector<MenuCommun> table = {
-        {"MnuFichier", "&Fichier", Normal,
+        {"MnuFichier",
+         "&Fichier",
+         Normal,
          {{"MnuBanque", "&Banque de séquences...", "", Normal},
           {"MnuThemes", "&Thèmes d'études...", "", Normal},
           {"MnuProgrammes", "&Programmes et documents...", "", Normal},
@@ -44,7 +46,9 @@ const std::vector<MenuCommun>& Table()
           {"MnuImprime", "&Imprimer...", "Ctrl+I", Normal},
           {"", "-", "", Normal},
           {"MnuQuitter", "&Quitter", "", Normal}}},
-        {"MnuEdition", "&Edition", Normal,
+        {"MnuEdition",
+         "&Edition",
+         Normal,
          {{"MnuCouper", "&Couper", "Ctrl+X", Normal},
           {"MnuCopier", "Copi&er", "Ctrl+C", Normal},
           {"MnuColler", "C&oller", "Ctrl+V", Normal},
@@ -59,26 +63,36 @@ const std::vector<MenuCommun>& Table()
           {"MnuInverser", "&Inverser la séquence", "", Normal},
           {"", "-", "", Normal},
           {"MnuTrier", "&Trier les séquences...", "", Normal}}},
-        {"MnuTraitements", "&Traiter", Normal,
+        {"MnuTraitements",
+         "&Traiter",
+         Normal,
          {{"MnuConvert", "Convertir les séquences...", "F7", Normal},
           {"MnuCompare", "Comparer les séquences...", "F8", Normal},
           {"MnuEnzyme", "Action enzymatique...", "F9", Normal},
           {"MnuDotPlot", "Graphique de ressemblance...", "F4", Normal}}},
-        {"MnuInformations", "&Informations", Cache,
+        {"MnuInformations",
+         "&Informations",
+         Cache,
          {{"MnuInfoSel", "Sur la &ligne pointée...", "F2", Normal},
           {"MnuCodeGen", "Tableau du &code génétique...", "Ctrl+G", Normal}}},
-        {"MnuOptions", "&Options", Normal,
+        {"MnuOptions",
+         "&Options",
+         Normal,
          {{"MnuProteger", "&Protéger les données", "", Coche},
           {"MnuGrandCurs", "&Grand curseur", "F5", Normal},
           {"MnuRegle", "&Règle en triplets", "F6", Normal},
           {"MnuDossier", "&Dossier par défaut", "", Normal},
           {"", "-", "", Normal},
           {"MnuBulleEd", "&Bulles d'aide", "Ctrl+B", Coche}}},
-        {"MnuFenetre", "Fe&nêtre", Normal,
+        {"MnuFenetre",
+         "Fe&nêtre",
+         Normal,
          {{"MnuMosaique", "&Mosaïque", "Shift+F5", Normal},
           {"MnuCascade", "&Cascade", "Shift+F4", Normal},
           {"MnuReorgIcons", "&Réorganiser les icônes", "", Normal}}},
-        {"MnuPaide", "&Aide", Normal,
+        {"MnuPaide",
+         "&Aide",
+         Normal,
          {{"MnuApropos", "&A propos d'Tessiva...", "", Normal},
           {"MnuRechAide", "&Rechercher de l'aide sur...", "", Normal},
           {"MnuAide", "&Sommaire de l'aide", "", Normal},
@@ -123,8 +137,7 @@ void BrancheCommuns(forms::Form& f, FenetreDocument& doc, Contexte& ctx, const V
     Branche(f, "MnuProgrammes", [&doc] { doc.MnuProgrammes_Click(); });
     Branche(f, "MnuTiroir", [&doc] { doc.MnuTiroir_Click(); });
     Branche(f, "MnuOuvrir", [&ctx] { Commandes::PasEncore(ctx, "L'ouverture des fichiers"); });
-    Branche(f, "MnuImporter",
-            [&ctx] { Commandes::PasEncore(ctx, "L'importation des fichiers"); });
+    Branche(f, "MnuImporter", [&ctx] { Commandes::PasEncore(ctx, "L'importation des fichiers"); });
     Branche(f, "MnuFermer", [&f] { f.Unload(); });
     Branche(f, "MnuFermerTout",
             [&ctx] { Commandes::PasEncore(ctx, "La fermeture de toutes les fenêtres"); });
@@ -136,8 +149,7 @@ void BrancheCommuns(forms::Form& f, FenetreDocument& doc, Contexte& ctx, const V
     });
     Branche(f, "MnuInfoSel", [&doc] { doc.MnuInfoSel_Click(); });
     Branche(f, "MnuCodeGen", [&doc] { doc.MnuCodeGen_Click(); });
-    Branche(f, "MnuDossier",
-            [&ctx] { ctx.fenetres.Montrer("dlgDossiers", forms::vbModal); });
+    Branche(f, "MnuDossier", [&ctx] { ctx.fenetres.Montrer("dlgDossiers", forms::vbModal); });
     Branche(f, v.MenuBulles, [&f, &ctx, nom = v.MenuBulles] {
         AffToolTipsPartout(ctx, !f.FindMenu(nom)->Checked());
     });
@@ -147,9 +159,8 @@ void BrancheCommuns(forms::Form& f, FenetreDocument& doc, Contexte& ctx, const V
     Branche(f, "MnuApropos", [&ctx] { ctx.fenetres.Montrer("Apropos", forms::vbModal); });
     Branche(f, "MnuRechAide", [&ctx] { RechercheAide(ctx); });
     Branche(f, v.ItemSommaire, [&ctx] { AfficheAide(ctx, AideSommaire); });
-    Branche(f, "MnuComplement", [&ctx] {
-        ctx.fenetres.OuvrirPageWeb(ctx.partage.sPathWeb, "tessiva.html");
-    });
+    Branche(f, "MnuComplement",
+            [&ctx] { ctx.fenetres.OuvrirPageWeb(ctx.partage.sPathWeb, "tessiva.html"); });
 }
 
 } // namespace
@@ -166,8 +177,8 @@ void ConstruitMenusCommuns(forms::Form& fenetre, FenetreDocument& document, Cont
             std::string nom = NomPropre(it.nom, v);
             if (!nom.empty() && Contient(v.Absents, nom))
                 continue;
-            forms::Menu& item = nom.empty() ? m.AddSeparator() : m.Add(nom, it.legende,
-                                                                        it.raccourci);
+            forms::Menu& item =
+                nom.empty() ? m.AddSeparator() : m.Add(nom, it.legende, it.raccourci);
             item.SetVisible(!(it.etat & Cache));
             item.SetChecked((it.etat & Coche) != 0);
         }

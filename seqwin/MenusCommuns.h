@@ -13,12 +13,12 @@
 
 // What a window's copy changes in the editor's one.
 struct VarianteMenus {
-    std::string MenuBulles = "MnuBulleEd";    // the tooltip item
-    std::string MenuAide = "MnuPaide";        // the Aide menu
-    std::string ItemSommaire = "MnuAide";     // its help-contents item
-    std::vector<std::string> Desactives;      // shown but disabled at load
-    std::vector<std::string> Absents;         // items the window does not have
-    std::vector<std::pair<std::string, std::string>> Legendes;  // other captions
+    std::string MenuBulles = "MnuBulleEd";                     // the tooltip item
+    std::string MenuAide = "MnuPaide";                         // the Aide menu
+    std::string ItemSommaire = "MnuAide";                      // its help-contents item
+    std::vector<std::string> Desactives;                       // shown but disabled at load
+    std::vector<std::string> Absents;                          // items the window does not have
+    std::vector<std::pair<std::string, std::string>> Legendes; // other captions
     bool ProtegerCoche = true;
 };
 

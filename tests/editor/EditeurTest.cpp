@@ -30,7 +30,7 @@ TEST(Editeur, SOuvreProtegeSansPalette)
     EXPECT_EQ(e.Tag, "Editeur");
     EXPECT_TRUE(e.IsMdiChild());
     EXPECT_TRUE(e.Protege());
-    EXPECT_FALSE(e.ACIDE.Visible());  // text mode on a protein line, but protected
+    EXPECT_FALSE(e.ACIDE.Visible()); // text mode on a protein line, but protected
     EXPECT_EQ(e.ACIDE.Top(), -100);
     EXPECT_EQ(e.ADN.Height(), 465);
     EXPECT_EQ(e.ADN.Left(), 7590 / 2 - 2175 / 2);

@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                       3230 + 38 * 120, 2850},
         CasMiseEnPage{"moins_de_lignes_que_de_rangs", 3, 7590, 2850, false, 36, 2, 7590, 2850},
         CasMiseEnPage{"trop_petite_agrandie", 10, 1000, 1000, false, 6, 0, 3950, 1520},
-        CasMiseEnPage{"maximisee_restauree_puis_agrandie", 10, 1000, 1000, true, 6, 0, 3950,
-                      1520}),
+        CasMiseEnPage{"maximisee_restauree_puis_agrandie", 10, 1000, 1000, true, 6, 0, 3950, 1520}),
     [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(MiseEnPage, EnFinDeLignesLaVueRemonteEnGardantLaLignePointee)
@@ -119,7 +118,7 @@ TEST(MiseEnPage, LaColonneRevientDansLaPorteeApresElargissementOuRaccourcissemen
     coherent();
     b.partage.SeqEditeur[0].Sequence.resize(50);
     f.AffForm();
-    EXPECT_EQ(f.PremiereCol, 13);  // v = 1: the first column runs from 1 to v + 12
+    EXPECT_EQ(f.PremiereCol, 13); // v = 1: the first column runs from 1 to v + 12
     coherent();
     EXPECT_EQ(f.Ligne(0).Caption(), std::string(38, 'A'));
 }
@@ -158,8 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{11, 0, " ''''!''''|''''!''''|''''", "           20        30        40       "},
         CasRegle{13, 0, " ''!''''|''''!''''|''''!'", "         20        30        40       "},
         CasRegle{14, 0, " '!''''|''''!''''|''''!''", "        20        30        40       "},
-        CasRegle{1, 1, " !  !  !  !  |  !  !  !  ",
-                 "  1           5              10            "},
+        CasRegle{1, 1, " !  !  !  !  |  !  !  !  ", "  1           5              10            "},
         CasRegle{11, 1, "   |  !  !  !  !  |  !  !", "    5              10            "},
         CasRegle{13, 1, " |  !  !  !  !  |  !  !  ", "  5              10            "},
         CasRegle{14, 1, "   !  !  !  !  |  !  !  !",
@@ -175,10 +173,10 @@ TEST(Regle, LesGraduationsCouvrentToutesLesColonnesDUneFenetreLarge)
     ASSERT_EQ(f.NbColonnes, 300);
     const std::string& grad = f.Grad.Caption();
     ASSERT_EQ(grad.size(), 301u);
-    EXPECT_EQ(grad[250], '|');  // column c is character c + 1 (1-based)
+    EXPECT_EQ(grad[250], '|'); // column c is character c + 1 (1-based)
     EXPECT_EQ(grad[295], '!');
     f.MnuRegle_Click();
-    EXPECT_EQ(f.Grad.Caption()[283], '|');  // 283 mod 15 = 13
+    EXPECT_EQ(f.Grad.Caption()[283], '|'); // 283 mod 15 = 13
     EXPECT_EQ(f.Grad.Caption()[298], '|');
 }
 
@@ -199,7 +197,7 @@ TEST(Curseur, ReduitALaZoneDeTexteEtCacheHorsDeVue)
     BancEssai b;
     FenetreEssai& f = b.Ouvre(std::string(50, 'A') + " / CC", LargeurPour(6), HauteurPour(1));
     const double droite = f.OrigineX + 6 * 120;
-    f.Ligne(0).UserMouseDown(1, 0, 6 * 120, 0);  // just past the last visible column
+    f.Ligne(0).UserMouseDown(1, 0, 6 * 120, 0); // just past the last visible column
     EXPECT_EQ(f.ColCurseur, 7);
     EXPECT_TRUE(f.Curs.Visible());
     EXPECT_EQ(f.Curs.Left(), droite - 15);
@@ -207,7 +205,7 @@ TEST(Curseur, ReduitALaZoneDeTexteEtCacheHorsDeVue)
     EXPECT_EQ(f.Curs.BorderColor(), platform::vbRed);
 
     f.Ligne(0).UserMouseDown(1, 0, 0, 0);
-    b.Touches({Maj(forms::vbKeyEnd)});  // a selection wider than the view
+    b.Touches({Maj(forms::vbKeyEnd)}); // a selection wider than the view
     ASSERT_EQ(f.PremiereCol, 45);
     EXPECT_EQ(f.Curs.Left(), f.OrigineX);
     EXPECT_EQ(f.Curs.Width(), 6 * 120);
@@ -215,10 +213,10 @@ TEST(Curseur, ReduitALaZoneDeTexteEtCacheHorsDeVue)
     EXPECT_EQ(f.Curs.BorderColor(), platform::vbHighlight);
 
     b.Touches({forms::vbKeyHome});
-    f.AscHor.UserChange(f.AscHor.Value() + 3);  // the cursor is now left of the view
+    f.AscHor.UserChange(f.AscHor.Value() + 3); // the cursor is now left of the view
     EXPECT_FALSE(f.Curs.Visible());
     f.AscHor.UserChange(-32768);
-    f.AscVer.UserChange(1);  // the pointed line scrolled out of view
+    f.AscVer.UserChange(1); // the pointed line scrolled out of view
     EXPECT_FALSE(f.Curs.Visible());
 }
 

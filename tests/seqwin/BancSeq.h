@@ -26,8 +26,14 @@ struct Touche {
     int code;
     int shift;
 };
-inline Touche Maj(int code) { return {code, forms::vbShiftMask}; }
-inline Touche Ctrl(int code) { return {code, forms::vbCtrlMask}; }
+inline Touche Maj(int code)
+{
+    return {code, forms::vbShiftMask};
+}
+inline Touche Ctrl(int code)
+{
+    return {code, forms::vbCtrlMask};
+}
 
 // The 18 keys of the main toolbar.
 inline const std::vector<std::string>& ClesBarre()
@@ -43,18 +49,17 @@ inline void RemplitTables(Partage& p)
 {
     p.CouleurSelection = {0x80000005, 0x8000000F};
     p.CouleurModifie = {0xFF0000, 0x80000008};
-    p.BasesADN = {"A Adénine", "T Thymine", "G Guanine", "C Cytosine", "N Indéterminée",
-                  "  Discontinuité"};
-    p.BasesARN = {"A Adénine", "U Uracile", "G Guanine", "C Cytosine", "N Indéterminée",
-                  "  Discontinuité"};
-    p.AcidesAmines = {"Ala Alanine ",   "Arg Arginine",        "Asn Asparagine",
-                      "Asp Acide aspartique", "Cys Cystéine",  "Gln Glutamine",
-                      "Glu Acide glutamique", "Gly Glycine",   "His Histidine",
-                      "Ile Isoleucine", "Leu Leucine",         "Lys Lysine",
-                      "Met Methionine", "Phe Phénylalanine",   "Pro Proline",
-                      "Ser Sérine",     "Thr Thréonine",       "Trp Tryptophane",
-                      "Tyr Tyrosine",   "Val Valine",          "Xxx Indéterminé",
-                      "___ Discontinuité"};
+    p.BasesADN = {"A Adénine",  "T Thymine",      "G Guanine",
+                  "C Cytosine", "N Indéterminée", "  Discontinuité"};
+    p.BasesARN = {"A Adénine",  "U Uracile",      "G Guanine",
+                  "C Cytosine", "N Indéterminée", "  Discontinuité"};
+    p.AcidesAmines = {
+        "Ala Alanine ",    "Arg Arginine",      "Asn Asparagine",       "Asp Acide aspartique",
+        "Cys Cystéine",    "Gln Glutamine",     "Glu Acide glutamique", "Gly Glycine",
+        "His Histidine",   "Ile Isoleucine",    "Leu Leucine",          "Lys Lysine",
+        "Met Methionine",  "Phe Phénylalanine", "Pro Proline",          "Ser Sérine",
+        "Thr Thréonine",   "Trp Tryptophane",   "Tyr Tyrosine",         "Val Valine",
+        "Xxx Indéterminé", "___ Discontinuité"};
     p.SeqEditeur.assign(1, SequenceRec{});
     p.NbSeqEditeur = -1;
     p.sPathAppli = "/prog";
@@ -65,7 +70,7 @@ inline void RemplitTables(Partage& p)
 struct LigneNotee {
     SequenceRec rec;
     bool pointee = false, lineaire = false;
-    int ancre = 0, curseur = 0;  // 0: no mark
+    int ancre = 0, curseur = 0; // 0: no mark
 };
 
 inline LigneNotee LitLigne(std::string s)
@@ -144,7 +149,9 @@ inline std::string Rangees(FenetreSeq& f)
         std::string texte = l.Sequence;
         if (pointee && f.ModeSaisie == 1) {
             int a = std::min(f.ColAncre, f.ColCurseur), b = std::max(f.ColAncre, f.ColCurseur);
-            auto at = [&](int pos) { return size_t(std::clamp(pos - 1, 0, int(l.Sequence.size()))); };
+            auto at = [&](int pos) {
+                return size_t(std::clamp(pos - 1, 0, int(l.Sequence.size())));
+            };
             if (a == b) {
                 texte.insert(at(a), "|");
             } else {
@@ -174,15 +181,16 @@ struct BancSeq {
         RemplitTables(partage);
         for (const std::string& cle : ClesBarre())
             barre.AddButton(cle).Enabled = false;
-        principale.AddMenu("MnuFichier", "&Fichier").Add("MnuTiroir", "&Voir le classeur...")
+        principale.AddMenu("MnuFichier", "&Fichier")
+            .Add("MnuTiroir", "&Voir le classeur...")
             .SetEnabled(false);
         principale.Move(0, 0, 15000, 11000);
         principale.Show();
         auto& fs = services.fs;
         EXPECT_TRUE(fs.CreateDirectory("/prog"));
         EXPECT_TRUE(fs.CreateDirectory("/prog/images"));
-        for (const char* nom : {"Puce.png", "Monte.png", "Monte_inactif.png", "Descend.png",
-                                "Descend_inactif.png"})
+        for (const char* nom :
+             {"Puce.png", "Monte.png", "Monte_inactif.png", "Descend.png", "Descend_inactif.png"})
             EXPECT_TRUE(fs.WriteFile(std::string("/prog/images/") + nom,
                                      platform::testing::FakePictures::Header("png", 12, 12)));
     }

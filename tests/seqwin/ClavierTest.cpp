@@ -39,12 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasTouches{"proteine_droite", "P:Ala|GlySer", {vbKeyRight}, "P:AlaGly|Ser"},
         CasTouches{"proteine_gauche", "P:AlaGly|Ser", {vbKeyLeft}, "P:Ala|GlySer"},
         CasTouches{"proteine_fin_courte", "P:Ala|Gl", {vbKeyRight, vbKeyRight}, "P:AlaGl|"},
-        CasTouches{"bas_garde_la_colonne", "ACGTAC|GT / ACGTACGTAC", {vbKeyDown},
+        CasTouches{"bas_garde_la_colonne",
+                   "ACGTAC|GT / ACGTACGTAC",
+                   {vbKeyDown},
                    "ACGTACGT / ACGTAC|GTAC"},
         CasTouches{"bas_vers_ligne_courte", "ACGTAC|GT / AC", {vbKeyDown}, "ACGTACGT / AC|"},
         CasTouches{"haut_replie_la_selection", "ACGTAC / AC[GT|]", {vbKeyUp}, "ACGT|AC / ACGT"},
-        CasTouches{"maj_bas_ne_selectionne_pas", "AC|GT / ACGT", {Maj(vbKeyDown)},
-                   "ACGT / AC|GT"},
+        CasTouches{"maj_bas_ne_selectionne_pas", "AC|GT / ACGT", {Maj(vbKeyDown)}, "ACGT / AC|GT"},
         CasTouches{"haut_sur_la_premiere", "AC|GT / ACGT", {vbKeyUp}, "AC|GT / ACGT"},
         CasTouches{"lettres_protegees", "T:ab|c", {'X', vbKeyBack}, "T:ab|c"}),
     [](const auto& i) { return std::string(i.param.nom); });
@@ -52,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     ModeLigne, Touches,
     testing::Values(
-        CasTouches{"bas_bas_haut", ">AC / GG / TT", {vbKeyDown, vbKeyDown, vbKeyUp},
-                   "AC / >GG / TT"},
+        CasTouches{
+            "bas_bas_haut", ">AC / GG / TT", {vbKeyDown, vbKeyDown, vbKeyUp}, "AC / >GG / TT"},
         CasTouches{"fin_puis_debut", ">AC / GG / TT", {vbKeyEnd}, "AC / GG / >TT"},
         CasTouches{"debut", "AC / GG / >TT", {vbKeyHome}, ">AC / GG / TT"},
         CasTouches{"entree_selectionne", ">AC / GG", {vbKeyReturn}, ">*AC / GG"},
@@ -117,9 +118,9 @@ TEST(Glisser, DefileJusquALaFinDeLaLigneEtRevientJusquASonDebut)
     EXPECT_EQ(Rangees(f), "[AAA|]" + std::string(47, 'A'));
     rangee.UserMouseMove(vbLeftButton, 0, f.LargeurTexte + 300, 0);
     b.services.clock.Advance(50);
-    EXPECT_EQ(f.PremiereCol, 2);  // one column per tick
+    EXPECT_EQ(f.PremiereCol, 2); // one column per tick
     b.services.clock.Advance(50 * 100);
-    EXPECT_EQ(f.PremiereCol, 45);  // the end of the line is the last column shown
+    EXPECT_EQ(f.PremiereCol, 45); // the end of the line is the last column shown
     EXPECT_EQ(Rangees(f), "[" + std::string(50, 'A') + "|]");
     rangee.UserMouseMove(vbLeftButton, 0, -200, 0);
     b.services.clock.Advance(50 * 100);
@@ -169,7 +170,7 @@ TEST(ModeLigne, LesFlechesDeplacentEtLaVueSuitAuBord)
     f.Descend.UserClick();
     EXPECT_EQ(f.Descend.Value(), 0);
     EXPECT_EQ(Rangees(f), "AC / TT / >*GG / CC");
-    EXPECT_EQ(f.PremiereLigne, 1);  // the moved line passed the last row: one line down
+    EXPECT_EQ(f.PremiereLigne, 1); // the moved line passed the last row: one line down
     EXPECT_EQ(f.RangPointe, 1);
     EXPECT_EQ(f.Ligne(1).Caption(), "GG");
     b.Touches({Ctrl(vbKeyDown), Ctrl(vbKeyDown)});
@@ -190,7 +191,7 @@ TEST(Defilement, LaLignePointeeResteEtPeutSortirDeLaVue)
     EXPECT_EQ(f.RangPointe, -2);
     EXPECT_EQ(f.Ligne(0).Caption(), "TT");
     EXPECT_TRUE(f.ChoiLigne(0).Picture().Vide());
-    b.Touches({vbKeyDown});  // the pointed line comes back into view first
+    b.Touches({vbKeyDown}); // the pointed line comes back into view first
     EXPECT_EQ(f.PremiereLigne, 0);
     EXPECT_EQ(Rangees(f), "AC / >GG / TT / CC");
     EXPECT_EQ(f.ChoiLigne(1).Picture(), f.Puce.Picture());
@@ -263,7 +264,7 @@ TEST(Boites, UnNomAVingtCinqCaracteresAuPlusEtSansCommandes)
     BancEssai b;
     FenetreEssai& f = b.Ouvre("AC / GG");
     b.env.UserFocus(f.NomLigne(1));
-    EXPECT_TRUE(f.FocSeq.HasFocus());  // names cannot be edited while protected
+    EXPECT_TRUE(f.FocSeq.HasFocus()); // names cannot be edited while protected
     EXPECT_EQ(f.ModeSaisie, 0);
     f.FindMenu("MnuProteger")->SetChecked(false);
     b.env.UserFocus(f.NomLigne(1));
@@ -303,7 +304,7 @@ TEST(Frappe, SeulsLesCaracteresImprimablesEntrentDansUneLigneDeTexte)
     EXPECT_EQ(f.NomLigne(0).ForeColor(), b.partage.CouleurModifie[0]);
     EXPECT_EQ(f.FocTxt.Text(), "");
     f.Ligne(1).UserMouseDown(vbLeftButton, 0, 0, 0);
-    f.FocTxt.UserType('A');  // sequence lines take no typed text
+    f.FocTxt.UserType('A'); // sequence lines take no typed text
     EXPECT_EQ(Rangees(f), "T:abXéc / |ACGT");
 }
 
@@ -312,13 +313,13 @@ TEST(Recherche, F3SelectionneLaSuivanteEtRepartDuDebut)
     BancEssai b;
     FenetreEssai& f = b.Ouvre("|GAATTCGAATTC");
     b.Touches({vbKeyF3});
-    EXPECT_EQ(Rangees(f), "|GAATTCGAATTC");  // nothing searched yet
+    EXPECT_EQ(Rangees(f), "|GAATTCGAATTC"); // nothing searched yet
     f.TexteCherche = "gaa";
     b.Touches({vbKeyF3});
     EXPECT_EQ(Rangees(f), "GAATTC[GAA|]TTC");
     b.Touches({vbKeyF3});
     EXPECT_EQ(Rangees(f), "[GAA|]TTCGAATTC");
-    b.Touches({Maj(vbKeyRight)});  // the screen column is the cursor's
+    b.Touches({Maj(vbKeyRight)}); // the screen column is the cursor's
     EXPECT_EQ(Rangees(f), "[GAAT|]TCGAATTC");
 }
 

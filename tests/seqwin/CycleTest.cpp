@@ -31,7 +31,7 @@ TEST(Cycle, ChargerActiveLesTouchesEtFermerLesRend)
     EXPECT_EQ(b.partage.SeqEditeur[0], SequenceRec{});
     for (const char* cle : BoutonsDocument)
         EXPECT_FALSE(b.Active(cle)) << cle;
-    EXPECT_FALSE(b.Active("ButClas"));  // no window open, nothing in the binder
+    EXPECT_FALSE(b.Active("ButClas")); // no window open, nothing in the binder
 }
 
 TEST(Cycle, LaToucheDuClasseurSuitLeClasseurALaFermeture)
@@ -98,7 +98,7 @@ TEST(Cycle, CliquerLaFenetrePasseEnModeLigne)
 struct CasFermeture {
     const char* nom;
     bool modifiee;
-    std::vector<int> reponses;  // to the closing question, in order
+    std::vector<int> reponses; // to the closing question, in order
     bool fermee;
 };
 
@@ -129,20 +129,19 @@ TEST_P(Fermeture, LaQuestionNeLaissePerdreQueSurNon)
         EXPECT_EQ(question.Icon, platform::vbExclamation);
         EXPECT_EQ(question.Buttons, platform::vbYesNoCancel);
     }
-    EXPECT_EQ(b.partage.sFenetreCourante, c.reponses.empty() || c.reponses[0] != platform::vbYes
-                                              ? ""
-                                              : "Editeur");
+    EXPECT_EQ(b.partage.sFenetreCourante,
+              c.reponses.empty() || c.reponses[0] != platform::vbYes ? "" : "Editeur");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cycle, Fermeture,
-    testing::Values(CasFermeture{"non_modifiee", false, {}, true},
-                    CasFermeture{"modifiee_non", true, {platform::vbNo}, true},
-                    CasFermeture{"modifiee_annuler", true, {platform::vbCancel}, false},
-                    CasFermeture{"modifiee_oui_puis_non", true, {platform::vbYes, platform::vbNo},
-                                 true},
-                    CasFermeture{"modifiee_oui_puis_annuler", true,
-                                 {platform::vbYes, platform::vbCancel}, false}),
+    testing::Values(
+        CasFermeture{"non_modifiee", false, {}, true},
+        CasFermeture{"modifiee_non", true, {platform::vbNo}, true},
+        CasFermeture{"modifiee_annuler", true, {platform::vbCancel}, false},
+        CasFermeture{"modifiee_oui_puis_non", true, {platform::vbYes, platform::vbNo}, true},
+        CasFermeture{
+            "modifiee_oui_puis_annuler", true, {platform::vbYes, platform::vbCancel}, false}),
     [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(Cycle, AnnulerArreteLaFermetureDuProgramme)

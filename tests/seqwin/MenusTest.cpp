@@ -173,7 +173,7 @@ TEST(MenusCommuns, CommandesQuiOntDejaLeurCible)
     f.FindMenu("MnuImprime")->UserClick();
     EXPECT_EQ(impressions, std::vector<int>{0});
 
-    f.FindMenu("MnuFermer")->Click();  // hidden: what "Fermer &Tout" and the close box reach
+    f.FindMenu("MnuFermer")->Click(); // hidden: what "Fermer &Tout" and the close box reach
     EXPECT_FALSE(b.partage.EditeurOuvert);
 }
 
@@ -182,9 +182,9 @@ TEST(MenusCommuns, LesAutresDisentQuIlsViendrontPlusTard)
     BancEssai b;
     FenetreEssai& f = b.Ouvre("AC");
     // The hidden items are reached by the toolbar and the shortcuts: their handlers.
-    for (const char* nom : {"MnuBanque", "MnuOuvrir", "MnuFermerTout", "MnuDossier", "MnuApropos",
-                            "MnuCodeGen", "MnuTiroir", "MnuEnregistrer", "MnuInfoSel",
-                            "MnuImporter"}) {
+    for (const char* nom :
+         {"MnuBanque", "MnuOuvrir", "MnuFermerTout", "MnuDossier", "MnuApropos", "MnuCodeGen",
+          "MnuTiroir", "MnuEnregistrer", "MnuInfoSel", "MnuImporter"}) {
         b.services.ui.Expect(platform::vbOK, "pas encore disponible");
         f.FindMenu(nom)->Click();
         b.services.ui.VerifyDone();

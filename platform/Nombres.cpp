@@ -43,7 +43,7 @@ int64_t Round(double x)
 {
     // Not nearbyint: the result must not depend on the floating-point rounding mode.
     double r = std::floor(x);
-    double rest = x - r;  // exact for every double with a fraction
+    double rest = x - r; // exact for every double with a fraction
     if (rest > 0.5 || (rest == 0.5 && std::fmod(r, 2.0) != 0.0))
         r += 1.0;
     return ToInt64(r);
@@ -74,7 +74,7 @@ int64_t Mod(double a, double b)
     int64_t n = Round(a);
     if (d == -1)
         return 0;
-    return n % d;  // C++ also gives the remainder the dividend's sign
+    return n % d; // C++ also gives the remainder the dividend's sign
 }
 
 std::string CStr(int64_t n)
@@ -84,7 +84,10 @@ std::string CStr(int64_t n)
 
 std::string Str(int64_t n)
 {
-    return n < 0 ? CStr(n) : " " + CStr(n);
+    std::string s = CStr(n);
+    if (n >= 0)
+        s.insert(s.begin(), ' ');
+    return s;
 }
 
 // Fifteen significant digits, as Visual Basic prints a Double: Str(0.1 + 0.2) = " .3",
@@ -103,7 +106,9 @@ std::string Str(double x)
     size_t digits = negative ? 1 : 0;
     if (s.compare(digits, 2, "0.") == 0)
         s.erase(digits, 1);
-    return negative ? s : " " + s;
+    if (!negative)
+        s.insert(s.begin(), ' ');
+    return s;
 }
 
 double Val(std::string_view text)
@@ -113,7 +118,8 @@ double Val(std::string_view text)
         if (c != ' ' && c != '\t' && c != '\n')
             s += c;
 
-    if (s.size() >= 2 && s[0] == '&' && (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
+    if (s.size() >= 2 && s[0] == '&' &&
+        (s[1] == 'H' || s[1] == 'h' || s[1] == 'O' || s[1] == 'o')) {
         int base = (s[1] == 'H' || s[1] == 'h') ? 16 : 8;
         uint64_t v = 0;
         for (size_t i = 2; i < s.size(); ++i) {
@@ -175,20 +181,20 @@ int64_t ReadNumber(std::string_view field)
 namespace {
 
 struct Motif {
-    std::string Avant, Apres;  // literal text around the digits
-    int EntiersMin = 0;        // "0" placeholders before the point
-    int DecimalesMax = 0;      // placeholders after the point
-    int DecimalesMin = 0;      // up to the last "0" after the point
+    std::string Avant, Apres; // literal text around the digits
+    int EntiersMin = 0;       // "0" placeholders before the point
+    int DecimalesMax = 0;     // placeholders after the point
+    int DecimalesMin = 0;     // up to the last "0" after the point
     bool Point = false;
     bool Milliers = false;
     bool Pourcent = false;
-    bool Chiffres = false;     // any placeholder at all
+    bool Chiffres = false; // any placeholder at all
 };
 
 Motif LitMotif(std::string_view pattern)
 {
     Motif m;
-    bool apres = false;    // past the digits: literals go after the number
+    bool apres = false; // past the digits: literals go after the number
     bool enChiffres = false;
     auto literal = [&](std::string_view text) {
         if (enChiffres)

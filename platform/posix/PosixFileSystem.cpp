@@ -28,7 +28,7 @@ struct Empreinte {
     int64_t Taille = 0, Secondes = 0, Nanos = 0;
     bool operator==(const Empreinte&) const = default;
 };
-using Marques = std::map<std::string, Empreinte>;  // by name on disk
+using Marques = std::map<std::string, Empreinte>; // by name on disk
 
 Empreinte EmpreinteDe(const struct stat& st)
 {
@@ -55,7 +55,8 @@ FileInfo InfoDe(const std::string& nom, const struct stat& st)
 
 std::string Aleatoire(int n)
 {
-    static const char kChiffres[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static const char kChiffres[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 generateur{std::random_device{}()};
     std::string s;
     for (int i = 0; i < n; ++i)
@@ -167,7 +168,7 @@ Marques LitMarques(const std::string& dossier)
         return marques;
     struct stat st;
     auto texte = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? LitDescripteur(fd)
-                                                               : Result<std::string>(FileError(57));
+                                                              : Result<std::string>(FileError(57));
     ::close(fd);
     if (!texte)
         return marques;
@@ -180,9 +181,8 @@ Marques LitMarques(const std::string& dossier)
         debut = fin + 1;
         size_t tab = ligne.find('\t');
         long long taille, secondes, nanos;
-        if (tab == std::string::npos ||
-            std::sscanf(ligne.substr(0, tab).c_str(), "%lld %lld %lld", &taille, &secondes,
-                        &nanos) != 3)
+        if (tab == std::string::npos || std::sscanf(ligne.substr(0, tab).c_str(), "%lld %lld %lld",
+                                                    &taille, &secondes, &nanos) != 3)
             continue;
         marques[Restitue(ligne.substr(tab + 1))] = {taille, secondes, nanos};
     }
@@ -217,8 +217,8 @@ void Oublie(const std::string& chemin)
 }
 
 // The path a replacing write goes to, the final link followed; the mode to keep.
-Result<std::pair<std::string, std::optional<mode_t>>> CibleDeRemplacement(
-    const std::string& chemin, bool ignorerLectureSeule)
+Result<std::pair<std::string, std::optional<mode_t>>> CibleDeRemplacement(const std::string& chemin,
+                                                                          bool ignorerLectureSeule)
 {
     std::string cible = chemin;
     struct stat st;
@@ -435,7 +435,7 @@ Status PosixFileSystem::Rename(const std::string& from, const std::string& to)
         return NomIncorrect();
     struct stat st;
     int r = ::renameat2(AT_FDCWD, source->c_str(), AT_FDCWD, cible->c_str(), RENAME_NOREPLACE);
-    if (r != 0 && (errno == EINVAL || errno == ENOSYS)) {  // a file system without the flag
+    if (r != 0 && (errno == EINVAL || errno == ENOSYS)) { // a file system without the flag
         if (::lstat(cible->c_str(), &st) == 0)
             return FileError(58);
         r = ::rename(source->c_str(), cible->c_str());
@@ -561,17 +561,16 @@ bool PosixFileSystem::IsOwned(const std::string& folder)
 {
     auto sys = CheminSysteme(folder);
     struct stat st;
-    return sys && ::lstat(JoinSysteme(*sys, kOwnedMark).c_str(), &st) == 0 &&
-           S_ISREG(st.st_mode);
+    return sys && ::lstat(JoinSysteme(*sys, kOwnedMark).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::vector<std::string> PosixFileSystem::MountPoints(const std::string& mountsText)
 {
     static const std::vector<std::string> kSysteme = {
-        "proc",     "sysfs",     "cgroup",     "cgroup2", "devpts",      "devtmpfs",
-        "mqueue",   "debugfs",   "tracefs",    "securityfs", "pstore",   "bpf",
-        "configfs", "fusectl",   "hugetlbfs",  "autofs",  "binfmt_misc", "efivarfs",
-        "rpc_pipefs", "nsfs",    "selinuxfs",  "fuse.gvfsd-fuse", "fuse.portal"};
+        "proc",       "sysfs",   "cgroup",    "cgroup2",         "devpts",      "devtmpfs",
+        "mqueue",     "debugfs", "tracefs",   "securityfs",      "pstore",      "bpf",
+        "configfs",   "fusectl", "hugetlbfs", "autofs",          "binfmt_misc", "efivarfs",
+        "rpc_pipefs", "nsfs",    "selinuxfs", "fuse.gvfsd-fuse", "fuse.portal"};
     auto sous = [](const std::string& point, const char* racine) {
         std::string r = racine;
         return point == r || point.rfind(r + "/", 0) == 0;
@@ -590,8 +589,7 @@ std::vector<std::string> PosixFileSystem::MountPoints(const std::string& mountsT
         }
         return s;
     };
-    std::vector<std::string> points;
-    bool racine = false;
+    std::vector<std::string> points = {"/"};
     for (const std::string& ligne : vb::SplitLines(mountsText)) {
         size_t a = ligne.find(' ');
         size_t b = a == std::string::npos ? a : ligne.find(' ', a + 1);
@@ -605,13 +603,9 @@ std::vector<std::string> PosixFileSystem::MountPoints(const std::string& mountsT
             sous(point, "/proc") || sous(point, "/sys") || sous(point, "/dev") ||
             (temporaire && sous(point, "/run")))
             continue;
-        if (point == "/")
-            racine = true;
-        else if (std::find(points.begin(), points.end(), point) == points.end())
+        if (std::find(points.begin(), points.end(), point) == points.end())
             points.push_back(point);
     }
-    if (racine || points.empty())
-        points.insert(points.begin(), "/");
     return points;
 }
 

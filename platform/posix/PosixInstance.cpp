@@ -22,9 +22,9 @@ using namespace posix;
 namespace {
 
 using Horloge = std::chrono::steady_clock;
-constexpr auto kDemarrage = std::chrono::milliseconds(2000);  // a first copy still starting
-constexpr auto kReponse = std::chrono::milliseconds(5000);    // its acknowledgement
-constexpr auto kLecture = std::chrono::milliseconds(1000);    // a request, once connected
+constexpr auto kDemarrage = std::chrono::milliseconds(2000); // a first copy still starting
+constexpr auto kReponse = std::chrono::milliseconds(5000);   // its acknowledgement
+constexpr auto kLecture = std::chrono::milliseconds(1000);   // a request, once connected
 constexpr uint32_t kTailleMax = 1 << 20;
 constexpr char kAccuse = 0x06;
 
@@ -197,7 +197,7 @@ void PosixInstance::Poll()
         if (fd < 0) {
             if (errno == EINTR)
                 continue;
-            return;  // nothing pending
+            return; // nothing pending
         }
         Serve(fd);
     }

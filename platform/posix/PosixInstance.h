@@ -40,7 +40,7 @@ private:
     Result<bool> HandOver(int fd, const std::string& request);
     void Serve(int fd);
 
-    std::string name_, folder_;  // folder_ in UTF-8, resolved by PrepareFolder
+    std::string name_, folder_; // folder_ in UTF-8, resolved by PrepareFolder
     std::string socket_, lock_;
     int listen_ = -1;
     int lockFd_ = -1;

@@ -26,12 +26,22 @@ Error Echec(const std::string& programme, int err)
     std::string raison;
     int numero;
     switch (err) {
-    case ENOENT: raison = "programme introuvable", numero = 53; break;
+    case ENOENT:
+        raison = "programme introuvable", numero = 53;
+        break;
     case EACCES:
-    case EPERM: raison = "permission refusée", numero = 70; break;
-    case ENOEXEC: raison = "ce fichier n'est pas un programme", numero = 75; break;
-    case ENOTDIR: raison = "chemin d'accès introuvable", numero = 76; break;
-    default: raison = "erreur d'entrée/sortie", numero = 57; break;
+    case EPERM:
+        raison = "permission refusée", numero = 70;
+        break;
+    case ENOEXEC:
+        raison = "ce fichier n'est pas un programme", numero = 75;
+        break;
+    case ENOTDIR:
+        raison = "chemin d'accès introuvable", numero = 76;
+        break;
+    default:
+        raison = "erreur d'entrée/sortie", numero = 57;
+        break;
     }
     return {"Impossible de lancer " + programme + " : " + raison, numero};
 }

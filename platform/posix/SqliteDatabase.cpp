@@ -66,8 +66,8 @@ Status SqliteDatabase::Open(const std::string& path)
     }
     sqlite3_stmt* table = nullptr;
     int rc = sqlite3_prepare_v2(
-        db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Sequence'", -1,
-        &table, nullptr);
+        db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Sequence'", -1, &table,
+        nullptr);
     bool existe = rc == SQLITE_OK && sqlite3_step(table) == SQLITE_ROW;
     sqlite3_finalize(table);
     if (rc != SQLITE_OK) {

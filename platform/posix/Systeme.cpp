@@ -28,24 +28,31 @@ Error ErreurSysteme(int err, const std::string& systemPath, bool dossier)
         bool parentExiste = ::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
         return FileError(parentExiste ? 53 : 76);
     }
-    case ENOTDIR: return FileError(76);
+    case ENOTDIR:
+        return FileError(76);
     case EACCES:
     case EPERM:
     case EROFS:
-    case ETXTBSY: return FileError(70);
-    case EEXIST: return FileError(58);
+    case ETXTBSY:
+        return FileError(70);
+    case EEXIST:
+        return FileError(58);
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return FileError(61);
+    case EFBIG:
+        return FileError(61);
     case EISDIR:
     case ENOTEMPTY:
     case EBUSY:
     case EXDEV:
     case ELOOP:
     case EINVAL:
-    case EMLINK: return FileError(75);
-    case ENAMETOOLONG: return FileError(52);
-    default: return FileError(57);
+    case EMLINK:
+        return FileError(75);
+    case ENAMETOOLONG:
+        return FileError(52);
+    default:
+        return FileError(57);
     }
 }
 

@@ -12,7 +12,7 @@ public:
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::string& Path() const { return path_; }  // CP1252 (ASCII in practice)
+    const std::string& Path() const { return path_; } // CP1252 (ASCII in practice)
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
 private:

@@ -50,7 +50,7 @@ TEST(Cp1252, EveryByteMatchesTheReferenceAndRoundTrips)
         auto expected = Reference("CP1252", static_cast<unsigned char>(b));
         if (expected)
             EXPECT_EQ(u, *expected) << "byte " << b;
-        else  // the five bytes Windows-1252 leaves undefined
+        else // the five bytes Windows-1252 leaves undefined
             EXPECT_EQ(u, char16_t(b)) << "byte " << b;
         EXPECT_EQ(UnicodeToCp1252(u), b) << "byte " << b;
     }
@@ -72,10 +72,10 @@ TEST(Cp1252, KnownCharacters)
 TEST(Cp1252, CharactersOutsideBecomeQuestionMarks)
 {
     EXPECT_EQ(UnicodeToCp1252(0x0100), -1);
-    EXPECT_EQ(UnicodeToCp1252(0x0080), -1);  // 0x80 is the euro sign, not U+0080
+    EXPECT_EQ(UnicodeToCp1252(0x0080), -1); // 0x80 is the euro sign, not U+0080
     EXPECT_EQ(UnicodeToCp1252(0x1F600), -1);
     EXPECT_EQ(Utf16ToCp1252(u"a\u4E2Db"), "a?b");
-    EXPECT_EQ(Utf16ToCp1252(u"x\U0001F600y"), "x?y");  // a surrogate pair is one character
+    EXPECT_EQ(Utf16ToCp1252(u"x\U0001F600y"), "x?y"); // a surrogate pair is one character
     EXPECT_EQ(Utf16ToCp1252(std::u16string(1, char16_t(0xD800)) + u"z"), "?z");
     EXPECT_EQ(Utf8ToCp1252Lossy(U8(u8"é\u4E2D\U0001F600") + "\xFF" + "a"), "é???a");
 }
@@ -86,10 +86,10 @@ TEST(Cp1252, Utf8ThatCannotBeHeldIsRefused)
         const char* nom;
         std::string texte;
     };
-    for (const Cas& c : {Cas{"tronque", "ab\xC3"}, Cas{"surlong", "\xC0\x80"},
-                         Cas{"surlong3", "\xE0\x80\xAF"}, Cas{"demi", "\xED\xA0\x80"},
-                         Cas{"horsunicode", "\xF4\x90\x80\x80"}, Cas{"suite", "\x80"},
-                         Cas{"absent", U8(u8"\u4E2D")}, Cas{"emoji", U8(u8"\U0001F600")}}) {
+    for (const Cas& c :
+         {Cas{"tronque", "ab\xC3"}, Cas{"surlong", "\xC0\x80"}, Cas{"surlong3", "\xE0\x80\xAF"},
+          Cas{"demi", "\xED\xA0\x80"}, Cas{"horsunicode", "\xF4\x90\x80\x80"}, Cas{"suite", "\x80"},
+          Cas{"absent", U8(u8"\u4E2D")}, Cas{"emoji", U8(u8"\U0001F600")}}) {
         EXPECT_FALSE(Utf8ToCp1252(c.texte).has_value()) << c.nom;
         EXPECT_NE(Utf8ToCp1252Lossy(c.texte).find('?'), std::string::npos) << c.nom;
     }
@@ -108,5 +108,5 @@ TEST(Cp1252, OemTableFollowsCodePage850)
             << "byte " << b;
     }
     EXPECT_EQ(OemToAnsi("\x82t\x82 \x85 \x87"), "été à ç");
-    EXPECT_EQ(OemToAnsi("\xC9\xCD\xBB"), "???");  // box drawing
+    EXPECT_EQ(OemToAnsi("\xC9\xCD\xBB"), "???"); // box drawing
 }

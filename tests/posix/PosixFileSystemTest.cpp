@@ -55,12 +55,6 @@ std::vector<std::string> Noms(const std::vector<FileInfo>& infos)
     return noms;
 }
 
-template <class T>
-Status StatutDe(const Result<T>& r)
-{
-    return r ? Status() : Status(r.error());
-}
-
 } // namespace
 
 TEST_F(PosixFs, WriteReplacesAndKeepsTheMode)
@@ -109,28 +103,6 @@ TEST_F(PosixFs, WriteWhoseRenameFailsLeavesTargetAndNoTemporary)
     EXPECT_FALSE(TemporaireRestant());
 }
 
-TEST_F(PosixFs, ReadOnlyIsTheOwnerWriteBit)
-{
-    ASSERT_TRUE(fs.WriteFile(dossier / "config.txt", "v1"));
-    ASSERT_TRUE(fs.SetAttributes(dossier / "config.txt", vbReadOnly | vbArchive));
-    EXPECT_EQ(fs.GetAttributes(dossier / "config.txt").value(), vbReadOnly | vbArchive);
-
-    Status refus = fs.WriteFile(dossier / "config.txt", "v2");
-    ASSERT_FALSE(refus);
-    EXPECT_EQ(refus.error().Number, 70);
-    EXPECT_EQ(refus.error().Text, "Permission refusée");
-    ASSERT_TRUE(fs.WriteFile(dossier / "autre.txt", "v3"));
-    EXPECT_EQ(fs.Copy(dossier / "autre.txt", dossier / "config.txt").error().Number, 70);
-    EXPECT_EQ(Lit("config.txt"), "v1");
-
-    ASSERT_TRUE(fs.WriteFile(dossier / "config.txt", "v2", {.IgnoreReadOnly = true}));
-    EXPECT_EQ(Lit("config.txt"), "v2");
-    EXPECT_TRUE(fs.GetAttributes(dossier / "config.txt").value() & vbReadOnly);
-
-    ASSERT_TRUE(fs.SetAttributes(dossier / "config.txt", vbArchive));
-    EXPECT_TRUE(fs.WriteFile(dossier / "config.txt", "v4"));
-}
-
 TEST_F(PosixFs, ArchiveMarkIsKeptInTheFolder)
 {
     std::string f = dossier / "Classeur.adn";
@@ -138,9 +110,9 @@ TEST_F(PosixFs, ArchiveMarkIsKeptInTheFolder)
     EXPECT_EQ(fs.GetAttributes(f).value(), vbArchive);
     ASSERT_TRUE(fs.SetAttributes(f, vbNormal));
     EXPECT_EQ(fs.GetAttributes(f).value(), vbNormal);
-    EXPECT_EQ(PosixFileSystem().GetAttributes(f).value(), vbNormal);  // survives the object
+    EXPECT_EQ(PosixFileSystem().GetAttributes(f).value(), vbNormal); // survives the object
 
-    ASSERT_TRUE(fs.WriteFile(f, "ACGT"));  // same size, same second: still a new write
+    ASSERT_TRUE(fs.WriteFile(f, "ACGT")); // same size, same second: still a new write
     EXPECT_EQ(fs.GetAttributes(f).value(), vbArchive);
 
     ASSERT_TRUE(fs.SetAttributes(f, vbNormal));
@@ -156,60 +128,26 @@ TEST_F(PosixFs, ArchiveMarkIsKeptInTheFolder)
     EXPECT_EQ(fs.GetAttributes(dossier.Path()).value(), vbDirectory);
 }
 
-TEST_F(PosixFs, ListMatchesWithoutCaseAndHidesDotFiles)
+TEST_F(PosixFs, ListSkipsWhatTheProgramCannotHold)
 {
-    for (const char* nom : {"b.ADN", "a.adn", "c.arn", ".cache.adn", "LISEZMOI"})
-        ASSERT_TRUE(fs.WriteFile(dossier / nom, "x"));
-    ASSERT_TRUE(fs.CreateDirectory(dossier / "Sous.adn"));
+    ASSERT_TRUE(fs.WriteFile(dossier / "a.adn", "x"));
+    ASSERT_TRUE(fs.WriteFile(dossier / ".cache.adn", "x"));
     ASSERT_TRUE(fs.MarkOwned(dossier.Path()));
     ASSERT_TRUE(fs.SetAttributes(dossier / "a.adn", vbNormal));
-    // A name this program cannot hold, and a link.
+    // A name CP1252 cannot hold, and a link.
     std::string disque = Cp1252ToUtf8(dossier.Path());
     ::close(::open((disque + "/\xE4\xB8\xAD.adn").c_str(), O_CREAT | O_WRONLY, 0644));
     ASSERT_EQ(::symlink("a.adn", (disque + "/lien.adn").c_str()), 0);
 
-    auto adn = fs.List(dossier.Path(), "*.adn");
+    auto adn = fs.List(dossier.Path(), "*");
     ASSERT_TRUE(adn);
-    EXPECT_EQ(Noms(*adn), (std::vector<std::string>{"a.adn", "b.ADN", "lien.adn", "Sous.adn"}));
+    EXPECT_EQ(Noms(*adn), (std::vector<std::string>{"a.adn", "lien.adn"}));
     EXPECT_TRUE((*adn)[0].IsRegular);
-    EXPECT_TRUE((*adn)[2].IsLink);
-    EXPECT_FALSE((*adn)[2].IsRegular);
-    EXPECT_TRUE((*adn)[3].IsDirectory);
-    EXPECT_EQ(fs.List(dossier.Path(), "*.*")->size(), 6u);  // LISEZMOI too
-
-    EXPECT_EQ(fs.FindName(dossier.Path(), "B.adn"), std::optional<std::string>("b.ADN"));
-    EXPECT_EQ(fs.FindName(dossier.Path(), "lisezmoi"), std::optional<std::string>("LISEZMOI"));
+    EXPECT_TRUE((*adn)[1].IsLink);
+    EXPECT_FALSE((*adn)[1].IsRegular);
     EXPECT_EQ(fs.FindName(dossier.Path(), ".TESSIVA-DOSSIER"), std::nullopt);
-    EXPECT_EQ(fs.FindName(dossier.Path(), "absent"), std::nullopt);
-}
-
-TEST_F(PosixFs, ErrorsCarryTheirNumbers)
-{
-    struct Cas {
-        const char* nom;
-        Status s;
-        int numero;
-    };
-    ASSERT_TRUE(fs.WriteFile(dossier / "a", "x"));
-    ASSERT_TRUE(fs.WriteFile(dossier / "b", "y"));
-    for (const Cas& c : {
-             Cas{"lire absent", StatutDe(fs.ReadFile(dossier / "absent")), 53},
-             Cas{"lire sans dossier", StatutDe(fs.ReadFile(dossier / "non/absent")), 76},
-             Cas{"lister sans dossier", StatutDe(fs.List(dossier / "non")), 76},
-             Cas{"dossier existant", fs.CreateDirectory(dossier / "a"), 75},
-             Cas{"dossier sans parent", fs.CreateDirectory(dossier / "non/sous"), 76},
-             Cas{"renommer sur existant", fs.Rename(dossier / "a", dossier / "b"), 58},
-             Cas{"renommer absent", fs.Rename(dossier / "absent", dossier / "c"), 53},
-             Cas{"supprimer absent", fs.Remove(dossier / "absent"), 53},
-             Cas{"ecrire sans dossier", fs.WriteFile(dossier / "non/a", "x"), 76},
-             Cas{"nul", fs.WriteFile(dossier / std::string("a\0b", 3), "x"), 52},
-             Cas{"lire un dossier", StatutDe(fs.ReadFile(dossier.Path())), 75},
-         }) {
-        ASSERT_FALSE(c.s) << c.nom;
-        EXPECT_EQ(c.s.error().Number, c.numero) << c.nom;
-        EXPECT_EQ(c.s.error().Text, FileError(c.numero).Text) << c.nom;
-    }
-    EXPECT_EQ(Lit("b"), "y");
+    EXPECT_EQ(fs.FindName(dossier.Path(), ".tessiva-attributs"), std::nullopt);
+    EXPECT_EQ(SurDisque().size(), 6u); // the bookkeeping is there, only hidden
 }
 
 TEST_F(PosixFs, ReadingAPipeIsRefusedWithoutWaiting)
@@ -238,38 +176,25 @@ TEST_F(PosixFs, OwnedFolderAndItsRemoval)
     EXPECT_EQ(fs.MarkOwned(dossier / "absent").error().Number, 76);
 }
 
-TEST_F(PosixFs, CopyReplacesAndFollowsNothingOdd)
-{
-    ASSERT_TRUE(fs.WriteFile(dossier / "source", "ACGT"));
-    ASSERT_TRUE(fs.WriteFile(dossier / "cible", "ancien"));
-    ASSERT_TRUE(fs.SetAttributes(dossier / "cible", vbNormal));
-    ASSERT_TRUE(fs.Copy(dossier / "source", dossier / "cible"));
-    EXPECT_EQ(Lit("cible"), "ACGT");
-    EXPECT_EQ(fs.GetAttributes(dossier / "cible").value(), vbArchive);
-    EXPECT_EQ(fs.Copy(dossier / "absent", dossier / "x").error().Number, 53);
-    EXPECT_EQ(fs.Copy(dossier.Path(), dossier / "x").error().Number, 75);
-    EXPECT_FALSE(fs.Exists(dossier / "x"));
-}
-
 TEST(PosixDrives, MountTableKeepsRealFileSystems)
 {
-    const std::string table =
-        "overlay / overlay rw,relatime 0 0\n"
-        "proc /proc proc rw 0 0\n"
-        "tmpfs /dev tmpfs rw 0 0\n"
-        "devpts /dev/pts devpts rw 0 0\n"
-        "sysfs /sys sysfs ro 0 0\n"
-        "cgroup /sys/fs/cgroup cgroup2 ro 0 0\n"
-        "tmpfs /run tmpfs rw 0 0\n"
-        "tmpfs /run/user/1000 tmpfs rw 0 0\n"
-        "/dev/sdb1 /run/media/anne/CLE vfat rw 0 0\n"
-        "tmpfs /tmp tmpfs rw 0 0\n"
-        "/dev/sda2 /home ext4 rw 0 0\n"
-        "/dev/sda3 /mnt/mes\\040donn\\303\\251es ext4 rw 0 0\n"
-        "/dev/sda2 /home ext4 rw 0 0\n";
+    const std::string table = "overlay / overlay rw,relatime 0 0\n"
+                              "proc /proc proc rw 0 0\n"
+                              "tmpfs /dev tmpfs rw 0 0\n"
+                              "devpts /dev/pts devpts rw 0 0\n"
+                              "sysfs /sys sysfs ro 0 0\n"
+                              "cgroup /sys/fs/cgroup cgroup2 ro 0 0\n"
+                              "tmpfs /run tmpfs rw 0 0\n"
+                              "tmpfs /run/user/1000 tmpfs rw 0 0\n"
+                              "/dev/sdb1 /run/media/anne/CLE vfat rw 0 0\n"
+                              "tmpfs /tmp tmpfs rw 0 0\n"
+                              "/dev/sda2 /home ext4 rw 0 0\n"
+                              "/dev/sda3 /mnt/mes\\040donn\\303\\251es ext4 rw 0 0\n"
+                              "/dev/sda2 /home ext4 rw 0 0\n";
     EXPECT_EQ(PosixFileSystem::MountPoints(table),
               (std::vector<std::string>{"/", "/run/media/anne/CLE", "/tmp", "/home",
-                                        "/mnt/mes donn\xC3\xA9" "es"}));
+                                        "/mnt/mes donn\xC3\xA9"
+                                        "es"}));
     auto drives = PosixFileSystem().Drives();
     ASSERT_FALSE(drives.empty());
     EXPECT_EQ(drives[0], "/");

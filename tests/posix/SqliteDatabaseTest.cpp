@@ -62,8 +62,8 @@ TEST_F(Sqlite, KeysAreBoundNeverSpliced)
         ASSERT_TRUE(r) << cle;
         EXPECT_FALSE(r->has_value()) << cle;
     }
-    EXPECT_EQ(db.Keys().value(), (std::vector<std::string>{"ADN d'O'Neil", "Globine humaine",
-                                                           "Zeta", "élastine"}));
+    EXPECT_EQ(db.Keys().value(),
+              (std::vector<std::string>{"ADN d'O'Neil", "Globine humaine", "Zeta", "élastine"}));
 }
 
 TEST_F(Sqlite, OpenIsReadOnlyAndRefusesWhatIsNotTheDatabase)
@@ -86,7 +86,7 @@ TEST_F(Sqlite, OpenIsReadOnlyAndRefusesWhatIsNotTheDatabase)
     EXPECT_TRUE(db.Keys().value().empty());
 
     // Two names that differ only by case cannot both be keys.
-    EXPECT_FALSE(CreateSequenceDatabase(dossier / "double.mdb",
-                                        {{"Été", 1, "A", {}}, {"éTÉ", 1, "C", {}}}));
+    EXPECT_FALSE(
+        CreateSequenceDatabase(dossier / "double.mdb", {{"Été", 1, "A", {}}, {"éTÉ", 1, "C", {}}}));
     EXPECT_FALSE(std::filesystem::exists(Cp1252ToUtf8(dossier / "double.mdb")));
 }

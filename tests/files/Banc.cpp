@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "companion/Conversions.h"
+
 Banc::Banc()
 {
     fenetres.OuvrirPageWeb = [this](const std::string& d, const std::string& f) {
@@ -85,4 +87,74 @@ void PrintTo(const SequenceRec& l, std::ostream* os)
     *os << "{Titre \"" << l.Titre << "\", Type " << l.Type << ", Dec " << l.Dec << ", Sequence \""
         << l.Sequence << "\", Commentaire \"" << l.Commentaire << "\", Selection " << l.Selection
         << ", Modifie " << l.Modifie << "}";
+}
+
+const std::string S140 =
+    "ATGACCATGATTACGGATTCACTGGCCGTCGTTTTACAACGTCGTGACTGGGAAAACCCTGGCGTTACCC"
+    "CAACTTAATCGCCTTGCAGCACATCCCCCTTTCGCCAGCTGGCGTAATAGCGAAGAGGCCCGCACCGATC";
+const std::string C68 = "Extrait du gène lacZ d'Escherichia coli, brin codant, sens 5' -> 3'.";
+
+std::string Trois(const std::string& uneLettre, bool codeTroisLettres)
+{
+    std::string tampon(3 * uneLettre.size(), '.');
+    companion::OneToThree(uneLettre, tampon, codeTroisLettres);
+    return tampon;
+}
+
+Etat EtatDe(const Partage& p)
+{
+    Etat e;
+    e.editeur = Lignes(p.SeqEditeur, p.NbSeqEditeur);
+    e.aligne = Lignes(p.SeqAligne, p.NbSeqAligne);
+    e.blocAligne = Blocs(p.BlocAligne, p.NbSeqAligne);
+    e.compare = Lignes(p.SeqCompare, p.NbSeqCompare);
+    e.blocCompare = Blocs(p.BlocCompare, p.NbSeqCompare);
+    e.convert = Lignes(p.SeqConvert, p.NbSeqConvert);
+    e.blocConvert = Blocs(p.BlocConvert, p.NbSeqConvert);
+    e.actionEnz = Lignes(p.SeqActionEnz, p.NbSeqActionEnz);
+    e.enzActionEnz = Lignes(p.EnzActionEnz, p.NbSeqActionEnz);
+    e.blocActionEnz = Blocs(p.BlocActionEnz, p.NbSeqActionEnz);
+    e.carte = Lignes(p.SeqCarte, p.NbSeqCarte);
+    e.enzCarte = Lignes(p.EnzCarte, p.NbEnzCarte);
+    return e;
+}
+
+void PrintTo(const Etat& e, std::ostream* os)
+{
+    auto lignes = [os](const char* nom, const std::vector<SequenceRec>& t) {
+        if (t.empty())
+            return;
+        *os << "\n  " << nom << ":";
+        for (const auto& l : t) {
+            *os << "\n    ";
+            PrintTo(l, os);
+        }
+    };
+    auto blocs = [os](const char* nom, const std::vector<int16_t>& t) {
+        if (t.empty())
+            return;
+        *os << "\n  " << nom << ":";
+        for (int16_t b : t)
+            *os << " " << b;
+    };
+    lignes("editeur", e.editeur);
+    lignes("aligne", e.aligne);
+    blocs("blocAligne", e.blocAligne);
+    lignes("compare", e.compare);
+    blocs("blocCompare", e.blocCompare);
+    lignes("convert", e.convert);
+    blocs("blocConvert", e.blocConvert);
+    lignes("actionEnz", e.actionEnz);
+    lignes("enzActionEnz", e.enzActionEnz);
+    blocs("blocActionEnz", e.blocActionEnz);
+    lignes("carte", e.carte);
+    lignes("enzCarte", e.enzCarte);
+}
+
+void NonModifiees(Partage& p)
+{
+    for (auto* t : {&p.SeqEditeur, &p.SeqAligne, &p.SeqCompare, &p.SeqConvert, &p.SeqActionEnz,
+                    &p.EnzActionEnz, &p.SeqCarte, &p.EnzCarte})
+        for (SequenceRec& l : *t)
+            l.Modifie = Faux;
 }

@@ -84,3 +84,21 @@ std::vector<SequenceRec> Lignes(const std::vector<SequenceRec>& tableau, int32_t
 std::vector<int16_t> Blocs(const std::vector<int16_t>& tableau, int32_t dernier);
 
 void PrintTo(const SequenceRec& ligne, std::ostream* os);
+
+// Sequences and comments of the fixtures.
+extern const std::string S140;
+extern const std::string C68;
+// The three-column text of a peptide written one letter per residue, as the reader gives it.
+std::string Trois(const std::string& uneLettre, bool codeTroisLettres = true);
+
+// Every line array of the shared state, counted lines only.
+struct Etat {
+    std::vector<SequenceRec> editeur, aligne, compare, convert, actionEnz, enzActionEnz, carte,
+        enzCarte;
+    std::vector<int16_t> blocAligne, blocCompare, blocConvert, blocActionEnz;
+    bool operator==(const Etat&) const = default;
+};
+Etat EtatDe(const Partage& p);
+void PrintTo(const Etat& etat, std::ostream* os);
+// Clears Modifie in every array, as a read gives the lines.
+void NonModifiees(Partage& p);

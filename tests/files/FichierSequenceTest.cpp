@@ -8,11 +8,6 @@ namespace {
 
 using platform::testing::Operation;
 
-const std::string S140 =
-    "ATGACCATGATTACGGATTCACTGGCCGTCGTTTTACAACGTCGTGACTGGGAAAACCCTGGCGTTACCC"
-    "CAACTTAATCGCCTTGCAGCACATCCCCCTTTCGCCAGCTGGCGTAATAGCGAAGAGGCCCGCACCGATC";
-const std::string C68 = "Extrait du gène lacZ d'Escherichia coli, brin codant, sens 5' -> 3'.";
-
 struct Dore {
     const char* fichier;
     SequenceRec ligne;

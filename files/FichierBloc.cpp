@@ -66,10 +66,12 @@ void LitPairesActionEnz(ContexteFichiers& contexte, FichierLu& fichier,
         const int32_t avant = dernier;
         const int16_t debutAvant = p.DebutBlocLu;
         LireSequence(fichier, lignes, dernier, &blocs, p.DebutBlocLu, p.CodeTroisLettres);
-        // The enzyme record takes the same index: the second read raises it again.
+        // The enzyme record takes the same index: the second read raises it again. Blocks
+        // begin at lines, never at enzyme records: a marker there is passed over.
         --dernier;
+        int16_t marqueEnzyme = p.DebutBlocLu;
         try {
-            LireSequence(fichier, enzymes, dernier, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
+            LireSequence(fichier, enzymes, dernier, nullptr, marqueEnzyme, p.CodeTroisLettres);
         } catch (...) {
             dernier = avant;
             RetrecitTableau(lignes, avant);

@@ -95,8 +95,8 @@ void AjouteLigne(std::vector<SequenceRec>& lignes, int32_t& dernier)
 
 namespace {
 
-void LitEnregistrement(FichierLu& fichier, SequenceRec& ligne, int32_t index,
-                       int16_t& debutBlocLu, bool codeTroisLettres)
+void LitEnregistrement(FichierLu& fichier, SequenceRec& ligne, int32_t index, int16_t& debutBlocLu,
+                       bool codeTroisLettres)
 {
     std::string l = fichier.LireLigne();
     if (l.compare(0, 4, ";* d") == 0) {
@@ -104,10 +104,10 @@ void LitEnregistrement(FichierLu& fichier, SequenceRec& ligne, int32_t index,
         l = fichier.LireLigne();
     }
     ligne.Titre = SansPrefixe(fichier, l);
-    ligne.Type = int16_t(NombreLu(fichier, vb::Mid(fichier.LireLigne(), 7, 3), INT16_MIN,
-                                  INT16_MAX));
-    ligne.Dec = int32_t(NombreLu(fichier, vb::Mid(fichier.LireLigne(), 7, 10), INT32_MIN,
-                                 INT32_MAX));
+    ligne.Type =
+        int16_t(NombreLu(fichier, vb::Mid(fichier.LireLigne(), 7, 3), INT16_MIN, INT16_MAX));
+    ligne.Dec =
+        int32_t(NombreLu(fichier, vb::Mid(fichier.LireLigne(), 7, 10), INT32_MIN, INT32_MAX));
     l = fichier.LireLigne();
     while (!l.empty() && l[0] == ';') {
         ligne.Commentaire += SansPrefixe(fichier, l);
@@ -133,8 +133,7 @@ void LireSequence(FichierLu& fichier, std::vector<SequenceRec>& lignes, int32_t&
     if (blocs)
         AgranditTableau(*blocs, dernier);
     try {
-        LitEnregistrement(fichier, lignes[size_t(dernier)], dernier, debutBlocLu,
-                          codeTroisLettres);
+        LitEnregistrement(fichier, lignes[size_t(dernier)], dernier, debutBlocLu, codeTroisLettres);
         if (blocs) {
             if (debutBlocLu < 0)
                 throw ErreurFichier(premiereLigne,

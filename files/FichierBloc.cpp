@@ -99,7 +99,7 @@ void LitCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<Sequen
         if (fichier.Eof())
             throw ErreurFichier("Les enzymes de la carte de restriction sont absentes.");
         if (EstMarque(*fichier.Suivante()) && fichier.DerniereLigne()) {
-            fichier.LireLigne();  // a map without enzymes
+            fichier.LireLigne(); // a map without enzymes
             return;
         }
         LireSequence(fichier, lignes, dernier, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
@@ -115,8 +115,7 @@ void LitCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<Sequen
     --dernier;
     RetrecitTableau(lignes, dernier);
     while (!fichier.Eof())
-        LireSequence(fichier, enzymes, dernierEnzymes, nullptr, p.DebutBlocLu,
-                     p.CodeTroisLettres);
+        LireSequence(fichier, enzymes, dernierEnzymes, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
 }
 
 void EcritGroupe(FichierEcrit& fichier, std::vector<SequenceRec>& lignes, int32_t dernier,
@@ -250,8 +249,8 @@ bool EcrireBlocActionEnz(ContexteFichiers& contexte, const std::string& dossier,
     return EcritFichierEntier(
         contexte, dossier, nomFichier, PhraseBloc,
         [&](FichierEcrit& fichier) {
-            EcritBlocActionEnz(fichier, contexte.partage.iCourant, lignes, enzymes, dernier,
-                               blocs, libelle);
+            EcritBlocActionEnz(fichier, contexte.partage.iCourant, lignes, enzymes, dernier, blocs,
+                               libelle);
         },
         [&] { AffFormSiChargee(contexte, fenetre); });
 }

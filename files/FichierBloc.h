@@ -85,15 +85,13 @@ bool EcrireBlocCarte(ContexteFichiers& contexte, const std::string& dossier,
                      const std::string& fenetre);
 
 // An element the writers need: outside the array, an ErreurFichier.
-template <class T>
-T& Element(std::vector<T>& tableau, int32_t index)
+template <class T> T& Element(std::vector<T>& tableau, int32_t index)
 {
     if (index < 0 || size_t(index) >= tableau.size())
         throw ErreurFichier("Indice hors limites.");
     return tableau[size_t(index)];
 }
-template <class T>
-const T& Element(const std::vector<T>& tableau, int32_t index)
+template <class T> const T& Element(const std::vector<T>& tableau, int32_t index)
 {
     if (index < 0 || size_t(index) >= tableau.size())
         throw ErreurFichier("Indice hors limites.");

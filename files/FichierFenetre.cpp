@@ -142,7 +142,8 @@ void EcritFenetre(ContexteFichiers& contexte, FichierEcrit& fichier)
     const std::string& tag = p.sFenetreCourante;
     const GenreFenetre* genre = GenreDe(tag);
     if (!genre)
-        throw ErreurFichier("Cette fenêtre (" + tag + ") ne s'enregistre pas en fichier de fenêtre.");
+        throw ErreurFichier("Cette fenêtre (" + tag +
+                            ") ne s'enregistre pas en fichier de fenêtre.");
     fichier.Ligne(std::string(EnteteFichierFenetre) + genre->mot);
     if (tag == "Editeur") {
         EcritGroupe(fichier, p.SeqEditeur, p.NbSeqEditeur, nullptr);
@@ -172,7 +173,9 @@ bool LitFenetre(ContexteFichiers& contexte, FichierLu& fichier, const std::strin
     if (genre == "Edit") {
         LitGroupe(contexte, fichier, p.SeqEditeur, p.NbSeqEditeur, nullptr);
     } else if (genre == "Alig" || genre == "Comp" || genre == "Conv") {
-        Groupe g = GroupeDe(p, genre == "Alig" ? "Aligne" : genre == "Comp" ? "Compare" : "Convert");
+        Groupe g = GroupeDe(p, genre == "Alig"   ? "Aligne"
+                               : genre == "Comp" ? "Compare"
+                                                 : "Convert");
         LitGroupe(contexte, fichier, g.lignes, g.dernier, &g.blocs);
     } else if (genre == "Acti") {
         LitPairesActionEnz(contexte, fichier, p.SeqActionEnz, p.EnzActionEnz, p.NbSeqActionEnz,
@@ -189,8 +192,7 @@ bool LitFenetre(ContexteFichiers& contexte, FichierLu& fichier, const std::strin
     return true;
 }
 
-bool EcrireFenetre(ContexteFichiers& contexte, const std::string& dossier,
-                   std::string& nomFichier)
+bool EcrireFenetre(ContexteFichiers& contexte, const std::string& dossier, std::string& nomFichier)
 {
     const std::string tag = contexte.partage.sFenetreCourante;
     return EcritFichierEntier(

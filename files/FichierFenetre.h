@@ -33,8 +33,7 @@ bool LitFenetre(ContexteFichiers& contexte, FichierLu& fichier, const std::strin
 // Writes the window named by sFenetreCourante to dossier/nomFichier, replacing it, then redraws
 // the window (its lines now not modified). On failure the old file stays whole, the user is
 // told under "Ecriture de fichier" and nomFichier is emptied.
-bool EcrireFenetre(ContexteFichiers& contexte, const std::string& dossier,
-                   std::string& nomFichier);
+bool EcrireFenetre(ContexteFichiers& contexte, const std::string& dossier, std::string& nomFichier);
 // Reads dossier/nomFichier; a failure is shown under "Lecture de fichier". False when a message
 // was shown.
 bool LireFenetre(ContexteFichiers& contexte, const std::string& dossier,

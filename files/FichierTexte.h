@@ -30,7 +30,7 @@ public:
     const std::string* Suivante() const { return Eof() ? nullptr : &lignes_[suivante_]; }
     // Whether only one line is left.
     bool DerniereLigne() const { return suivante_ + 1 == lignes_.size(); }
-    size_t NumeroLigne() const { return suivante_; }  // 1-based, of the line read last
+    size_t NumeroLigne() const { return suivante_; } // 1-based, of the line read last
 
 private:
     std::vector<std::string> lignes_;
@@ -64,8 +64,7 @@ int64_t NombreLu(const FichierLu& fichier, std::string_view champ, int64_t min, 
 std::string SansControles(std::string texte);
 
 // Shrinks an array to its last index after a record was dropped, keeping one element.
-template <class T>
-void RetrecitTableau(std::vector<T>& tableau, int32_t dernier)
+template <class T> void RetrecitTableau(std::vector<T>& tableau, int32_t dernier)
 {
     size_t taille = dernier >= 0 ? size_t(dernier) + 1 : 1;
     if (tableau.size() > taille)

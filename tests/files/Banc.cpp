@@ -89,9 +89,8 @@ void PrintTo(const SequenceRec& l, std::ostream* os)
         << ", Modifie " << l.Modifie << "}";
 }
 
-const std::string S140 =
-    "ATGACCATGATTACGGATTCACTGGCCGTCGTTTTACAACGTCGTGACTGGGAAAACCCTGGCGTTACCC"
-    "CAACTTAATCGCCTTGCAGCACATCCCCCTTTCGCCAGCTGGCGTAATAGCGAAGAGGCCCGCACCGATC";
+const std::string S140 = "ATGACCATGATTACGGATTCACTGGCCGTCGTTTTACAACGTCGTGACTGGGAAAACCCTGGCGTTACCC"
+                         "CAACTTAATCGCCTTGCAGCACATCCCCCTTTCGCCAGCTGGCGTAATAGCGAAGAGGCCCGCACCGATC";
 const std::string C68 = "Extrait du gène lacZ d'Escherichia coli, brin codant, sens 5' -> 3'.";
 
 std::string Trois(const std::string& uneLettre, bool codeTroisLettres)

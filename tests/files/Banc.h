@@ -57,7 +57,7 @@ public:
     Partage partage;
     ContexteFichiers contexte{partage, fenetres, services.fs, services.ui};
 
-    std::vector<Ouverture> ouvertures;  // openers and CreDotPlot, in call order
+    std::vector<Ouverture> ouvertures; // openers and CreDotPlot, in call order
     std::vector<std::pair<forms::Form*, int16_t>> etatsModif;
 
     // A loaded single-instance window of that name.

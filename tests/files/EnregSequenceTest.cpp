@@ -54,7 +54,8 @@ TEST(EnregSequence, LitLesNombresSigneEnColonnesFixes)
     for (Cas c : {Cas{"; Type-1", "; Dec  12", -1, 12}, Cas{"; Type 3", "; Dec -7", 3, -7},
                   Cas{"; Type", "; Dec ", 0, 0}, Cas{"; Type 2x", "; Dec  4 ans", 2, 4}}) {
         Lecture lu;
-        std::string texte = std::string("; t\r\n") + c.type + "\r\n" + c.dec + "\r\n; \r\nA\r\n;-\r\n";
+        std::string texte =
+            std::string("; t\r\n") + c.type + "\r\n" + c.dec + "\r\n; \r\nA\r\n;-\r\n";
         ASSERT_EQ(LitTout(texte, lu), "") << c.type;
         EXPECT_EQ(lu.lignes[0].Type, c.attenduType) << c.type;
         EXPECT_EQ(lu.lignes[0].Dec, c.attenduDec) << c.dec;
@@ -159,7 +160,8 @@ TEST(EnregSequence, UnePremiereLigneSansMarqueEstUnEchecAvecBlocs)
 TEST(EnregSequence, UneLigneDeCommentairePointVirguleSeuleFaitTomberLEnregistrement)
 {
     Lecture lu;
-    std::string texte = Texte({Ligne("a", 1, "A")}) + "; b\r\n; Type 1\r\n; Dec  0\r\n;\r\nA\r\n;-\r\n";
+    std::string texte =
+        Texte({Ligne("a", 1, "A")}) + "; b\r\n; Type 1\r\n; Dec  0\r\n;\r\nA\r\n;-\r\n";
     EXPECT_NE(LitTout(texte, lu).find("trop courte"), std::string::npos);
     EXPECT_EQ(lu.dernier, 0);
 }

@@ -62,8 +62,8 @@ TEST(FichierBloc, ActionEnzymatiqueParPaires)
     EXPECT_EQ(fenetre.affForm, 1);
 
     // Read back after the two lines already there: the pair lands at indexes 4 and 5.
-    ASSERT_TRUE(LireBlocActionEnz(banc.contexte, "/sauve", "b.enz", p.SeqActionEnz,
-                                  p.EnzActionEnz, p.NbSeqActionEnz, p.BlocActionEnz));
+    ASSERT_TRUE(LireBlocActionEnz(banc.contexte, "/sauve", "b.enz", p.SeqActionEnz, p.EnzActionEnz,
+                                  p.NbSeqActionEnz, p.BlocActionEnz));
     Partage attendu;
     ActionEnz(attendu);
     EXPECT_EQ(p.NbSeqActionEnz, 5);
@@ -120,8 +120,8 @@ TEST(FichierBloc, UnBlocIntrouvableNEstPasEcrit)
         std::string nom = "b.alg";
         banc.ui.ExpectTitled(vbOK, "Ecriture de fichier",
                              "\nLe bloc n'a pas été correctement enregistré !");
-        EXPECT_FALSE(EcrireBlocTraitement(banc.contexte, "/sauve", nom, p.SeqAligne,
-                                          p.NbSeqAligne, p.BlocAligne, "Alignement", "Aligne"))
+        EXPECT_FALSE(EcrireBlocTraitement(banc.contexte, "/sauve", nom, p.SeqAligne, p.NbSeqAligne,
+                                          p.BlocAligne, "Alignement", "Aligne"))
             << c.nom;
         EXPECT_EQ(nom, "") << c.nom;
         EXPECT_FALSE(banc.fs.Exists("/sauve/b.alg")) << c.nom;

@@ -9,8 +9,8 @@
 
 namespace {
 
-using platform::testing::Operation;
 using platform::vbOK;
+using platform::testing::Operation;
 using namespace dore;
 
 struct CasFenetre {
@@ -20,9 +20,9 @@ struct CasFenetre {
 };
 
 const CasFenetre Fenetres_[] = {
-    {"edition.edi", "Editeur", Editeur},       {"point-virgule.edi", "Editeur", PointVirgule},
-    {"alignement.alg", "Aligne", Aligne},      {"comparaison.cmp", "Compare", Compare},
-    {"conversion.cnv", "Convert", Convert},    {"actionenz.enz", "ActionEnz", ActionEnz},
+    {"edition.edi", "Editeur", Editeur},    {"point-virgule.edi", "Editeur", PointVirgule},
+    {"alignement.alg", "Aligne", Aligne},   {"comparaison.cmp", "Compare", Compare},
+    {"conversion.cnv", "Convert", Convert}, {"actionenz.enz", "ActionEnz", ActionEnz},
     {"carte.crt", "GrafEnz", Carte},
 };
 
@@ -113,7 +113,8 @@ SequenceRec Alpha()
 }
 SequenceRec Beta()
 {
-    return Ligne("Hémoglobine bêta", TypeProt, Trois("VHLTPEEKSAVTALWGKVNVDEVGGEALGRLLVVYPWTQRFFESFG"));
+    return Ligne("Hémoglobine bêta", TypeProt,
+                 Trois("VHLTPEEKSAVTALWGKVNVDEVGGEALGRLLVVYPWTQRFFESFG"));
 }
 
 TEST(FichierFenetre, GraphiqueDeRessemblanceDansLesDeuxSens)
@@ -147,10 +148,11 @@ TEST(FichierFenetre, UnGraphiqueSansSaPaireEstUnEchecDeLecture)
     };
     const std::string entete = "; Tessiva - Fenêtre DotPlot\r\n";
     for (const std::string& corps :
-         {enregistrement("a", 1), enregistrement("a", 1) + enregistrement("b", 1) +
-                                      enregistrement("c", 1),
-          enregistrement("a", 1) + enregistrement("b", 2), enregistrement("a", 0) + enregistrement("b", 0),
-          std::string(), enregistrement("a", 1) + "; b\r\n; Type 1\r\n"}) {
+         {enregistrement("a", 1),
+          enregistrement("a", 1) + enregistrement("b", 1) + enregistrement("c", 1),
+          enregistrement("a", 1) + enregistrement("b", 2),
+          enregistrement("a", 0) + enregistrement("b", 0), std::string(),
+          enregistrement("a", 1) + "; b\r\n; Type 1\r\n"}) {
         Banc banc;
         banc.partage.SeqNouveauDotPlot = {Ligne("x", 1, "A"), Ligne("y", 1, "C")};
         banc.fs.AddFile("/data/d.dtp", entete + corps);
@@ -171,12 +173,25 @@ struct CasVisionneuse {
 };
 
 const CasVisionneuse Visionneuses[] = {
-    {"page.web", "Web", "/data/web/cours de génétique/page.html", "",
+    {"page.web",
+     "Web",
+     "/data/web/cours de génétique/page.html",
+     "",
      {"Web", "/data/web/cours de génétique", "page.html", ""}},
-    {"film.vid", "Video", "/data/vidéos/mitose.avi", "", {"Video", "/data/vidéos", "mitose.avi", ""}},
-    {"programme.exc", "Exec", "/opt/simulateur/croisements", "-n 3 --titre \"Drosophile\"",
+    {"film.vid",
+     "Video",
+     "/data/vidéos/mitose.avi",
+     "",
+     {"Video", "/data/vidéos", "mitose.avi", ""}},
+    {"programme.exc",
+     "Exec",
+     "/opt/simulateur/croisements",
+     "-n 3 --titre \"Drosophile\"",
      {"Exec", "/opt/simulateur", "croisements", "-n 3 --titre \"Drosophile\""}},
-    {"programme-sans-parametres.exc", "Exec", "/opt/simulateur/croisements", "",
+    {"programme-sans-parametres.exc",
+     "Exec",
+     "/opt/simulateur/croisements",
+     "",
      {"Exec", "/opt/simulateur", "croisements", ""}},
 };
 
@@ -188,7 +203,9 @@ TEST(FichierFenetre, VisionneusesDansLesDeuxSens)
         Partage& p = banc.partage;
         const std::string tag = c.tag;
         auto& table = tag == "Web" ? p.FenWeb : tag == "Video" ? p.FenVideo : p.FenExec;
-        auto& utilise = tag == "Web" ? p.WebUtilise : tag == "Video" ? p.VideoUtilise : p.ExecUtilise;
+        auto& utilise = tag == "Web"     ? p.WebUtilise
+                        : tag == "Video" ? p.VideoUtilise
+                                         : p.ExecUtilise;
         int32_t& dernier = tag == "Web" ? p.NbWeb : tag == "Video" ? p.NbVideo : p.NbExec;
         banc.AjouteVisionneuse(table, utilise, dernier, "/ailleurs/autre");
         p.iCourant = banc.AjouteVisionneuse(table, utilise, dernier, c.chemin, c.parametres);
@@ -301,7 +318,7 @@ TEST(FichierFenetre, UnePlaceLibreNeSEcritPas)
                  }},
              Cas{"Editeur",
                  [](Banc& b) {
-                     b.partage.NbSeqEditeur = 2;  // lines counted that the array lacks
+                     b.partage.NbSeqEditeur = 2; // lines counted that the array lacks
                      b.partage.SeqEditeur.resize(1);
                  }},
          }) {
@@ -313,6 +330,21 @@ TEST(FichierFenetre, UnePlaceLibreNeSEcritPas)
         EXPECT_FALSE(EcrireFenetre(banc.contexte, "/sauve", nom)) << c.tag;
         EXPECT_FALSE(banc.fs.Exists("/sauve/f")) << c.tag;
     }
+}
+
+TEST(FichierFenetre, UneFenetrePleineRefuseLesLignesEnTrop)
+{
+    Banc banc;
+    Partage& p = banc.partage;
+    p.SeqEditeur.resize(size_t(LimiteLignes) - 1);
+    p.NbSeqEditeur = LimiteLignes - 2;
+    banc.fs.AddFile("/data/e.edi", Fixture("edition.edi"));
+    banc.ui.ExpectTitled(platform::vbOK, "Lecture de fichier",
+                         "une fenêtre ne peut contenir plus de 32768 lignes");
+    EXPECT_FALSE(LireFenetre(banc.contexte, "/data", "e.edi"));
+    EXPECT_EQ(p.NbSeqEditeur, LimiteLignes);
+    EXPECT_EQ(p.SeqEditeur[size_t(LimiteLignes) - 1].Titre, Imprimables());
+    EXPECT_EQ(p.SeqEditeur[size_t(LimiteLignes)].Titre, "Commentaire de 68");
 }
 
 } // namespace

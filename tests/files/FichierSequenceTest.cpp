@@ -79,9 +79,11 @@ TEST(FichierSequence, LectureDesLignesLibres)
         SequenceRec attendu;
     };
     for (const Cas& c : {
-             Cas{"point-virgule seul", "; Tessiva - Type 1\r\n; t\r\n;\r\n; ab\r\n;\r\nAC\r\nGT\r\n",
+             Cas{"point-virgule seul",
+                 "; Tessiva - Type 1\r\n; t\r\n;\r\n; ab\r\n;\r\nAC\r\nGT\r\n",
                  Ligne("t", 1, "ACGT", 0, "ab")},
-             Cas{"sans commentaire", "; Tessiva - Type 1\r\n; t\r\nACGT\r\n", Ligne("t", 1, "ACGT")},
+             Cas{"sans commentaire", "; Tessiva - Type 1\r\n; t\r\nACGT\r\n",
+                 Ligne("t", 1, "ACGT")},
              Cas{"fins de ligne LF", "; Tessiva - Type 2\n; t\n; c\n; \nACGU\nAC\n",
                  Ligne("t", 2, "ACGUAC", 0, "c")},
              Cas{"titre seul", "; Tessiva - Type 0\r\n; t", Ligne("t", 0, "")},

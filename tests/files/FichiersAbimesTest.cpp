@@ -18,7 +18,7 @@ struct Cas {
     Lecteur lecteur;
     std::function<std::string()> texte;
     const char* message;
-    int32_t gardees;          // last index of the kind's array afterwards
+    int32_t gardees; // last index of the kind's array afterwards
     int32_t enzymesGardees = -1;
 };
 
@@ -50,8 +50,8 @@ const Cas Abimes[] = {
      "Fin de fichier", 1},
     {"tronque au milieu d'une ligne", Lecteur::Fenetre,
      [] { return Abime("edition.edi", 26, nullptr) + "ATGAC"; }, "Fin de fichier", 2},
-    {"fin de record absente", Lecteur::Fenetre,
-     [] { return Abime("edition.edi", 35, nullptr); }, "Fin de fichier", 3},
+    {"fin de record absente", Lecteur::Fenetre, [] { return Abime("edition.edi", 35, nullptr); },
+     "Fin de fichier", 3},
     {"titre vide", Lecteur::Fenetre, [] { return Abime("edition.edi", 15, ""); }, "trop courte", 1},
     {"commentaire point-virgule seul", Lecteur::Fenetre,
      [] { return Abime("edition.edi", 18, ";"); }, "trop courte", 1},
@@ -63,12 +63,12 @@ const Cas Abimes[] = {
      [] { return Abime("edition.edi", 17, "; Dec 1E99"); }, "dépassement", 1},
     {"premiere marque absente", Lecteur::Fenetre,
      [] { return Abime("alignement.alg", 2, "; sans marque"); }, "début de bloc", -1},
-    {"seconde marque absente", Lecteur::Fenetre,
-     [] { return Abime("carte.crt", 16, nullptr); }, "enzymes", 1, -1},
+    {"seconde marque absente", Lecteur::Fenetre, [] { return Abime("carte.crt", 16, nullptr); },
+     "enzymes", 1, -1},
     {"carte tronquee dans les enzymes", Lecteur::Fenetre,
      [] { return Abime("carte.crt", 33, nullptr) + "6,AAG"; }, "Fin de fichier", 1, 1},
-    {"paire incomplete", Lecteur::Fenetre,
-     [] { return Abime("actionenz.enz", 49, nullptr); }, "Fin de fichier", 2},
+    {"paire incomplete", Lecteur::Fenetre, [] { return Abime("actionenz.enz", 49, nullptr); },
+     "Fin de fichier", 2},
     {"graphique d'une seule sequence", Lecteur::Fenetre,
      [] { return Abime("ressemblance.dtp", 9, nullptr); }, "deux", -1},
     {"visionneuse sans chemin", Lecteur::Fenetre,
@@ -140,7 +140,8 @@ TEST_P(FichiersAbimes, DonnentLeMessageEtGardentCeQuiPrecede)
     EXPECT_EQ(banc.ui.Messages()[0].Icon, platform::vbExclamation);
     // What was kept holds whole records, each pointing at the header of its block.
     Etat etat = EtatDe(p);
-    auto blocsEntiers = [](const std::vector<SequenceRec>& lignes, const std::vector<int16_t>& blocs) {
+    auto blocsEntiers = [](const std::vector<SequenceRec>& lignes,
+                           const std::vector<int16_t>& blocs) {
         for (size_t i = 0; i < blocs.size(); ++i) {
             ASSERT_LE(size_t(blocs[i]), i);
             EXPECT_EQ(blocs[size_t(blocs[i])], blocs[i]);

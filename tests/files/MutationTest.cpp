@@ -47,18 +47,31 @@ public:
 };
 
 const char* const Fixtures[] = {
-    "edition.edi",    "point-virgule.edi", "alignement.alg",   "comparaison.cmp",
-    "conversion.cnv", "actionenz.enz",     "carte.crt",        "ressemblance.dtp",
-    "page.web",       "film.vid",          "programme.exc",    "bloc-alignement.alg",
-    "bloc-actionenz.enz", "bloc-carte.crt", "lacz.adn",        "insuline.pro",
-    "note.cmt",       "vide.arn",
+    "edition.edi",        "point-virgule.edi", "alignement.alg", "comparaison.cmp",
+    "conversion.cnv",     "actionenz.enz",     "carte.crt",      "ressemblance.dtp",
+    "page.web",           "film.vid",          "programme.exc",  "bloc-alignement.alg",
+    "bloc-actionenz.enz", "bloc-carte.crt",    "lacz.adn",       "insuline.pro",
+    "note.cmt",           "vide.arn",
 };
 
 const char* const LignesSpeciales[] = {
-    ";* début de bloc", ";-", ";", "", "; ", "; Type-3", "; Type 3", "; Dec 9999999999",
-    "; Dec -5", "; Tessiva - Fenêtre DotPlot", "; Tessiva - Fenêtre Carte de restriction",
-    "; Tessiva - Fenêtre Action enzymatique", "; Tessiva - Fenêtre Exec", "; /data/x.html",
-    "MetLysXxx", "  M  K", ";* d",
+    ";* début de bloc",
+    ";-",
+    ";",
+    "",
+    "; ",
+    "; Type-3",
+    "; Type 3",
+    "; Dec 9999999999",
+    "; Dec -5",
+    "; Tessiva - Fenêtre DotPlot",
+    "; Tessiva - Fenêtre Carte de restriction",
+    "; Tessiva - Fenêtre Action enzymatique",
+    "; Tessiva - Fenêtre Exec",
+    "; /data/x.html",
+    "MetLysXxx",
+    "  M  K",
+    ";* d",
 };
 
 std::vector<std::string> EnLignes(const std::string& texte)

@@ -55,7 +55,7 @@ function(tessiva_add_test name)
     # A list of variables must reach CTest as one property value.
     string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
     gtest_discover_tests(test_${name}
-        DISCOVERY_TIMEOUT 60
+        DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
         PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
 

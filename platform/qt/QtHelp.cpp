@@ -44,17 +44,21 @@ Status QtHelp::LitIndex()
     QByteArray octets = fichier.readAll();
     for (const std::string& ligne :
          vb::SplitLines(std::string(octets.constData(), size_t(octets.size())))) {
+        // "contexte;50;sommaire.html" names the page of a context number,
+        // "motcle;Banque de séquences;banque.html" a keyword of the search.
         std::string l = vb::Trim(ligne);
-        size_t point = l.find(';');
-        if (l.empty() || l[0] == '#' || point == std::string::npos)
+        size_t un = l.find(';');
+        size_t deux = un == std::string::npos ? un : l.find(';', un + 1);
+        if (l.empty() || l[0] == '#' || deux == std::string::npos)
             continue;
-        std::string cle = vb::Trim(l.substr(0, point));
-        QString page = EnQString(vb::Trim(l.substr(point + 1)));
-        bool nombre = !cle.empty() && std::all_of(cle.begin(), cle.end(),
-                                                  [](char c) { return c >= '0' && c <= '9'; });
-        if (nombre && cle.size() < 10)
+        std::string genre = vb::LCase(vb::Trim(l.substr(0, un)));
+        std::string cle = vb::Trim(l.substr(un + 1, deux - un - 1));
+        QString page = EnQString(vb::Trim(l.substr(deux + 1)));
+        bool nombre = !cle.empty() && cle.size() < 10 &&
+                      std::all_of(cle.begin(), cle.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (genre == "contexte" && nombre)
             contextes_[std::stoi(cle)] = page;
-        else if (!cle.empty())
+        else if (genre == "motcle" && !cle.empty())
             motsCles_.emplace_back(EnQString(cle), page);
     }
     std::stable_sort(motsCles_.begin(), motsCles_.end(), [](auto& a, auto& b) {

@@ -3,11 +3,10 @@
 //
 // The folder's "index.txt" (Windows-1252, one entry a line, "#" starts a comment) maps
 // context numbers and keywords to pages of that folder:
-//     50;sommaire.html          context 50, the contents page
-//     1210;editeur.html#curseur a context number, a page and an anchor
-//     curseur;editeur.html      a keyword of the search box's index
-// A line whose first field is a whole number is a context; any other is a keyword (one
-// keyword may appear on several lines, for several pages).
+//     contexte;50;sommaire.html          context 50, the contents page
+//     contexte;1210;editeur.html#curseur a context number, a page and an anchor
+//     motcle;curseur;editeur.html        a keyword of the search box's index
+// One keyword may appear on several lines, for several pages.
 #include <QPointer>
 #include <QString>
 #include <map>

@@ -164,8 +164,9 @@ TEST_F(Services, ScriptedFileUiAnswersFromItsFileAndLogsEveryBox)
 
 TEST_F(Services, HelpShowsTheContextsPageAndSearchesTheKeywords)
 {
-    Ecrit(dossier / "index.txt", "# contexts and keywords\r\n50;sommaire.html\r\n"
-                                 "1210;editeur.html#curseur\r\nclonage;clonage.html\r\n");
+    Ecrit(dossier / "index.txt", "# contexts and keywords\r\ncontexte;50;sommaire.html\r\n"
+                                 "contexte;1210;editeur.html#curseur\r\n"
+                                 "motcle;clonage;clonage.html\r\n");
     for (const char* page : {"sommaire.html", "editeur.html", "clonage.html"})
         Ecrit(dossier / page, "<html><body><a name=\"curseur\">Page</a></body></html>");
     platform::qt::QtHelp aide;

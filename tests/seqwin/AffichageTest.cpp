@@ -220,6 +220,26 @@ TEST(Curseur, ReduitALaZoneDeTexteEtCacheHorsDeVue)
     EXPECT_FALSE(f.Curs.Visible());
 }
 
+TEST(Curseur, AuDelaDeSixFenetresUneFenetreInactiveNeLeRedessinePas)
+{
+    BancEssai b;
+    FenetreEssai& f = b.Ouvre("ACGTACGT|ACGT");
+    std::vector<std::unique_ptr<forms::Form>> autres;
+    for (int i = 0; i < 5; ++i) {
+        autres.push_back(std::make_unique<forms::Form>(b.env, "Autre" + std::to_string(i),
+                                                       forms::FormKind::MdiChild));
+        autres.back()->Show();
+    }
+    ASSERT_GT(b.env.Forms().size(), 6u);
+    ASSERT_NE(b.env.ActiveForm(), &f);
+    double gauche = f.Curs.Left();
+    f.AscHor.UserChange(f.AscHor.Value() + 2);
+    EXPECT_EQ(f.Curs.Left(), gauche);
+    autres.clear();  // the editor is active again
+    f.AscHor.UserChange(f.AscHor.Value() - 1);
+    EXPECT_EQ(f.Curs.Left(), gauche - 120);
+}
+
 TEST(Curseur, GrandCurseurSeulementEnModeTexteEtDansLaZone)
 {
     BancEssai b;

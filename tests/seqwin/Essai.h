@@ -17,9 +17,6 @@ public:
         Tag = "Editeur";
         SetCaption("Edition des séquences");
     }
-    using FenetreSeq::AffCurseur;
-    using FenetreSeq::AjusteDecalages;
-    using FenetreSeq::PosAscHor;
 };
 
 struct BancEssai : banc::BancSeq {

@@ -215,7 +215,6 @@ protected:
     TableauFenetre t;
 
 private:
-    friend struct SansEvenements;
     void Dessine();
     void ChargeImages();
     void Branche();

@@ -11,7 +11,7 @@ using namespace forms;
 // --- the row texts ---
 
 // A press on the left 55 % of a character cell puts the cursor before it, on the right 45 %
-// after it: with 120 twips per column, x = 65 gives column 1 ((65 + 54) \ 120 = 0 … 1).
+// after it: with 120 twips per column, x = 65 gives column 0 ((65 + 54) \ 120), x = 66 column 1.
 int32_t FenetreSeq::ColonneSouris(double x) const
 {
     return int32_t(vb::IntDiv(double(vb::Round(x + 0.45 * LargeurCar)), LargeurCar));

@@ -46,8 +46,10 @@ std::string NameOf(const std::string& path)
     return p == std::string::npos ? path : path.substr(p + 1);
 }
 
+namespace {
+
 // "*" and "?" with backtracking over the last "*", without regard to case.
-bool MatchPattern(const std::string& name, const std::string& pattern)
+bool Match(const std::string& name, const std::string& pattern)
 {
     size_t n = 0, p = 0, star = std::string::npos, mark = 0;
     while (n < name.size()) {
@@ -68,6 +70,39 @@ bool MatchPattern(const std::string& name, const std::string& pattern)
     while (p < pattern.size() && pattern[p] == '*')
         ++p;
     return p == pattern.size();
+}
+
+} // namespace
+
+bool MatchPattern(const std::string& name, const std::string& pattern)
+{
+    if (Match(name, pattern))
+        return true;
+    size_t n = pattern.size();
+    return n >= 2 && pattern.compare(n - 2, 2, ".*") == 0 && name.find('.') == std::string::npos &&
+           Match(name, pattern.substr(0, n - 2));
+}
+
+Error FileError(int number)
+{
+    switch (number) {
+    case 52:
+        return {"Nom de fichier incorrect", 52};
+    case 53:
+        return {"Fichier introuvable", 53};
+    case 58:
+        return {"Le fichier existe déjà", 58};
+    case 61:
+        return {"Disque plein", 61};
+    case 70:
+        return {"Permission refusée", 70};
+    case 75:
+        return {"Erreur d'accès au chemin/fichier", 75};
+    case 76:
+        return {"Chemin d'accès introuvable", 76};
+    default:
+        return {"Erreur d'entrée/sortie", 57};
+    }
 }
 
 } // namespace platform

@@ -80,7 +80,14 @@ std::string JoinPath(const std::string& folder, const std::string& name);
 size_t LastSeparator(const std::string& path);
 std::string FolderOf(const std::string& path);  // without its final separator
 std::string NameOf(const std::string& path);
-// "*" and "?" pattern, without regard to case (CP1252).
+// "*" and "?" pattern, without regard to case (CP1252). As on Windows, a pattern ending in ".*"
+// also takes a name without a dot ("*.*" takes every name, "LISEZ.*" takes "LISEZ").
 bool MatchPattern(const std::string& name, const std::string& pattern);
+
+// The file errors by their Visual Basic number, with the French text a message box shows:
+// 52 "Nom de fichier incorrect", 53 "Fichier introuvable", 57 "Erreur d'entrée/sortie",
+// 58 "Le fichier existe déjà", 61 "Disque plein", 70 "Permission refusée",
+// 75 "Erreur d'accès au chemin/fichier", 76 "Chemin d'accès introuvable".
+Error FileError(int number);
 
 } // namespace platform

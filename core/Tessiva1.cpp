@@ -1,0 +1,225 @@
+#include "core/Tessiva1.h"
+
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/Nombres.h"
+#include "platform/Texte.h"
+
+namespace {
+
+const char* const FenetresSequences[] = {"Editeur", "Convert", "Compare", "Aligne", "ActionEnz"};
+
+std::string Cadre(const std::string& texte, size_t largeur)
+{
+    return texte.size() >= largeur ? texte : std::string(largeur - texte.size(), ' ') + texte;
+}
+
+void BullesDe(forms::Form& fenetre, const char* menu, bool on)
+{
+    if (forms::Menu* item = fenetre.FindMenu(menu))
+        item->SetChecked(on);
+    if (auto* doc = dynamic_cast<FenetreDocument*>(&fenetre)) {
+        int16_t aff = on ? Vrai : Faux;
+        doc->AffToolTips(aff);
+    }
+}
+
+template <class C>
+C* ControleDe(forms::Form& fenetre, const char* nom, int index = -1)
+{
+    return dynamic_cast<C*>(fenetre.FindControl(nom, index));
+}
+
+} // namespace
+
+void CursSeqVisibleAppelant(Contexte& ctx, int16_t& vis)
+{
+    for (const char* nom : FenetresSequences)
+        if (ctx.partage.sFenetreCourante == nom) {
+            if (FenetreDocument* doc = ctx.fenetres.Document(nom))
+                doc->CursSeqVisible(vis);
+            return;
+        }
+}
+
+bool FenetresOuvertes(const Partage& p)
+{
+    return p.NbDotPlot > -1 || p.NbExec > -1 || p.NbVideo > -1 || p.NbWeb > -1 ||
+           p.NbWord > -1 || p.NbPhoto > -1 || p.EditeurOuvert || p.ConvertOuvert ||
+           p.ActionEnzOuvert || p.CompareOuvert || p.AligneOuvert || p.GrafEnzOuvert;
+}
+
+bool ClasseurNonVide(Contexte& ctx)
+{
+    auto& fs = ctx.services.fs;
+    std::string classeur = ctx.partage.sPathTemp();
+    auto fichiers = fs.List(classeur, "*.*");
+    if (!fichiers.ok())
+        return false;
+    for (const auto& f : *fichiers) {
+        if (f.IsDirectory)
+            continue;
+        auto attributs = fs.GetAttributes(platform::JoinPath(classeur, f.Name));
+        if (attributs.ok() && *attributs == platform::vbArchive)
+            return true;
+    }
+    return false;
+}
+
+bool ClasseurActif(Contexte& ctx)
+{
+    bool nonVide = ClasseurNonVide(ctx);
+    return FenetresOuvertes(ctx.partage) || nonVide;
+}
+
+void AffToolTipsPartout(Contexte& ctx, bool on)
+{
+    Partage& p = ctx.partage;
+    p.BullesAide = on;
+    struct Unique {
+        const char* nom;
+        bool Partage::*ouvert;
+        const char* menu;
+    };
+    static const Unique uniques[] = {
+        {"Editeur", &Partage::EditeurOuvert, "MnuBulleEd"},
+        {"Convert", &Partage::ConvertOuvert, "MnuBulleConv"},
+        {"Compare", &Partage::CompareOuvert, "MnuBulleComp"},
+        {"GrafEnz", &Partage::GrafEnzOuvert, "MnuBulleGraf"},
+        {"ActionEnz", &Partage::ActionEnzOuvert, "MnuBulleEnz"},
+        {"Aligne", &Partage::AligneOuvert, "MnuBulleAli"},
+    };
+    for (const Unique& u : uniques)
+        if (p.*u.ouvert)
+            if (forms::Form* f = ctx.fenetres.Charge(u.nom))
+                BullesDe(*f, u.menu, on);
+    for (int32_t i = 0; i <= p.NbDotPlot && i < int32_t(p.FenDotPlot.size()); ++i)
+        if (i < int32_t(p.DotPlotUtilise.size()) && p.DotPlotUtilise[i] != 0 && p.FenDotPlot[i])
+            BullesDe(*p.FenDotPlot[i], "MnuBulleDot", on);
+    for (const char* nom : {"Tessiva", "OptionsEnzyme"})
+        if (FenetreDocument* doc = ctx.fenetres.Document(nom)) {
+            int16_t aff = on ? Vrai : Faux;
+            doc->AffToolTips(aff);
+        }
+}
+
+void AjusteAscVer(Contexte& ctx, forms::Form& fenetre, int32_t dernier, int32_t& lignes,
+                  int32_t ajoutees)
+{
+    auto* ascHor = ControleDe<forms::HScrollBar>(fenetre, "AscHor");
+    auto* ascVer = ControleDe<forms::VScrollBar>(fenetre, "AscVer");
+    auto* ligne0 = ControleDe<forms::Label>(fenetre, "Ligne", 0);
+    if (!ascHor || !ascVer || !ligne0)
+        throw std::logic_error("AjusteAscVer : la fenêtre " + fenetre.Name() +
+                               " n'est pas une fenêtre de séquences");
+    double haut = fenetre.Height() - ascHor->Height() - 100 - 400 - ligne0->Top();
+    int64_t r = vb::IntDiv(haut, ligne0->Height() - ctx.partage.nTwipsY) - 1;
+    if (r >= dernier)
+        return;
+    if (r < lignes)
+        lignes = int32_t(r);
+    int32_t maximum = dernier - lignes;
+    ascVer->SetMax(maximum);
+    int32_t premiere = dernier - ajoutees + 1;
+    ascVer->SetValue(premiere < maximum ? premiere : maximum);
+}
+
+void SuperposeFenetres(Contexte& ctx, forms::Form& haut, forms::Form& bas)
+{
+    forms::Form* principale = ctx.env.MdiForm();
+    if (!principale)
+        return;
+    double h = double(vb::Round(principale->ScaleHeight()));
+    double w = double(vb::Round(principale->ScaleWidth()));
+    auto* minutHaut = ControleDe<forms::Timer>(haut, "Minut");
+    auto* minutBas = ControleDe<forms::Timer>(bas, "Minut");
+    for (auto* m : {minutHaut, minutBas})
+        if (m)
+            m->SetEnabled(false);
+    for (forms::Form* f : {&haut, &bas})
+        if (f->WindowState() != forms::vbNormal)
+            f->SetWindowState(forms::vbNormal);
+    bas.ZOrder(0);
+    haut.Move(0, 0, w, h / 2);
+    bas.Move(0, h / 2, w, h / 2);
+    for (auto* m : {minutHaut, minutBas})
+        if (m)
+            m->SetEnabled(true);
+}
+
+std::string NomValide(const std::string& s)
+{
+    std::string r;
+    for (unsigned char c : s)
+        if (c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+            (c >= 'a' && c <= 'z'))
+            r += char(c);
+    return r;
+}
+
+std::string FormatPourcent(double x, char separateur)
+{
+    return Cadre(vb::Format(100 * x, "##0.0", separateur), 5);
+}
+
+std::string CadreDroite(double v)
+{
+    return Cadre(vb::Str(v), 10);
+}
+
+int32_t ValTexte(const std::string& texte, char separateur)
+{
+    std::string t = vb::Trim(texte);
+    if (texte.empty())
+        return 0;
+    size_t i = 0;
+    bool negatif = false;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+        negatif = t[i++] == '-';
+    std::string entier, fraction;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i])))
+        entier += t[i++];
+    if (i < t.size() && t[i] == separateur)
+        for (++i; i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]));)
+            fraction += t[i++];
+    if (i != t.size() || (entier.empty() && fraction.empty()))
+        throw std::invalid_argument("Type incompatible");
+    double valeur = std::stod((entier.empty() ? "0" : entier) + "." + fraction + "0");
+    valeur = negatif ? -valeur : valeur;
+    int64_t arrondi = vb::Round(valeur);
+    if (arrondi > INT32_MAX || arrondi < INT32_MIN)
+        throw std::invalid_argument("Dépassement de capacité");
+    return int32_t(arrondi);
+}
+
+int32_t ValTexte(const forms::TextBox& boite, char separateur)
+{
+    return ValTexte(boite.Text(), separateur);
+}
+
+std::string CleUnique(const std::function<bool(const std::string&)>& existe, std::string cle)
+{
+    while (existe(cle))
+        cle += ' ';
+    return cle;
+}
+
+void AfficheAide(Contexte& ctx, int32_t contexte)
+{
+    ctx.services.ui.SetBusy(true);
+    auto r = ctx.services.help.ShowContext(contexte);
+    ctx.services.ui.SetBusy(false);
+}
+
+void RechercheAide(Contexte& ctx)
+{
+    ctx.services.ui.SetBusy(true);
+    auto r = ctx.services.help.ShowSearch("");
+    ctx.services.ui.SetBusy(false);
+}
+
+void FermeAide(Contexte& ctx)
+{
+    ctx.services.help.Close();
+}

@@ -40,10 +40,14 @@ struct Carte : testing::Test {
     forms::PictureBox boite{b.fenetre, "EcranCarte"};
     forms::PictureBox loupe{b.fenetre, "EcranSites"};
     std::string marques = std::string(kSequence.size(), '.');
+    // FixedSys, as the windows give the magnified strip: 120 × 240 twips a character here.
+    static constexpr double kLargeurCar = platform::testing::FixedTextMetrics::kMonospaceWidth;
+    static constexpr double kHauteurCar = platform::testing::FixedTextMetrics::kMonospaceHeight;
     Carte()
     {
         boite.Move(0, 0, 7095, 735);
         loupe.Move(0, 0, 4860, 495);
+        loupe.SetFontName("FixedSys");
         Enzyme(kSequence, marques, "6,G^AATTC", 100);
     }
     double X(double position) const
@@ -106,25 +110,25 @@ TEST_F(Carte, LoupeUnCaractereParColonneEtCadreSurLaCarte)
     ASSERT_EQ(textes.size(), 20u);
     for (size_t k = 0; k < 10; ++k) {
         EXPECT_EQ(textes[k].Texte, std::string(1, kSequence[2 + k]));
-        EXPECT_DOUBLE_EQ(textes[k].X, k * banc::kLargeurCar);
+        EXPECT_DOUBLE_EQ(textes[k].X, k * kLargeurCar);
         EXPECT_DOUBLE_EQ(textes[k].Y, 0);
         EXPECT_EQ(textes[10 + k].Texte, std::string(1, complement[2 + k]));
-        EXPECT_DOUBLE_EQ(textes[10 + k].X, k * banc::kLargeurCar);
-        EXPECT_DOUBLE_EQ(textes[10 + k].Y, banc::kHauteurCar);
+        EXPECT_DOUBLE_EQ(textes[10 + k].X, k * kLargeurCar);
+        EXPECT_DOUBLE_EQ(textes[10 + k].Y, kHauteurCar);
     }
     // The site GAATTC at 4 … 9 on a band behind both rows.
     auto bandes = Lignes(loupe, platform::vbYellow, LineCmd::CadrePlein);
     ASSERT_EQ(bandes.size(), 1u);
-    EXPECT_DOUBLE_EQ(bandes[0].X1, 2 * banc::kLargeurCar);
-    EXPECT_DOUBLE_EQ(bandes[0].X2, 8 * banc::kLargeurCar);
+    EXPECT_DOUBLE_EQ(bandes[0].X1, 2 * kLargeurCar);
+    EXPECT_DOUBLE_EQ(bandes[0].X2, 8 * kLargeurCar);
     // Top strand cut before base 5, bottom before base 9, joined at the rows' border.
     auto coupures = Lignes(loupe, platform::vbRed, LineCmd::Segment);
     ASSERT_EQ(coupures.size(), 3u);
-    EXPECT_DOUBLE_EQ(coupures[0].X1, 3 * banc::kLargeurCar);
-    EXPECT_DOUBLE_EQ(coupures[1].X1, 7 * banc::kLargeurCar);
-    EXPECT_DOUBLE_EQ(coupures[2].Y1, banc::kHauteurCar);
-    EXPECT_DOUBLE_EQ(coupures[2].X1, 3 * banc::kLargeurCar);
-    EXPECT_DOUBLE_EQ(coupures[2].X2, 7 * banc::kLargeurCar);
+    EXPECT_DOUBLE_EQ(coupures[0].X1, 3 * kLargeurCar);
+    EXPECT_DOUBLE_EQ(coupures[1].X1, 7 * kLargeurCar);
+    EXPECT_DOUBLE_EQ(coupures[2].Y1, kHauteurCar);
+    EXPECT_DOUBLE_EQ(coupures[2].X1, 3 * kLargeurCar);
+    EXPECT_DOUBLE_EQ(coupures[2].X2, 7 * kLargeurCar);
 }
 
 TEST_F(Carte, LoupeRaccourcieEnFinDeSequence)

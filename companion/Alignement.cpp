@@ -80,8 +80,8 @@ void Alignement::AlignToThree(const std::string& tampon, std::string& sortie, bo
 {
     size_t p = 0;
     for (unsigned char c : tampon) {
-        std::string groupe = o == 0 ? std::string(1, char(c)) + "  "
-                                    : residus::EnTroisColonnes(c, code3);
+        std::string groupe =
+            o == 0 ? std::string(1, char(c)) + "  " : residus::EnTroisColonnes(c, code3);
         for (char g : groupe) {
             if (p >= sortie.size())
                 return;

@@ -29,8 +29,7 @@ public:
     // Three-column form of a peptide line of ResultAlign into sortie (preset to 3 × its length):
     // residues as "Met" / "  M", gaps "___" / "  _"; for o = 0 each mark in a residue's first
     // column followed by two blanks.
-    void AlignToThree(const std::string& tampon, std::string& sortie, bool code3,
-                      int32_t o) const;
+    void AlignToThree(const std::string& tampon, std::string& sortie, bool code3, int32_t o) const;
 
     const std::string& Raison() const { return raison_; }
 
@@ -39,7 +38,7 @@ private:
     bool rapide_ = false;
     std::vector<std::optional<std::string>> sequences_;
     int32_t longueur_ = -1;
-    std::vector<std::string> lignes_;  // 0: identities, then the sequences
+    std::vector<std::string> lignes_; // 0: identities, then the sequences
     std::string raison_;
 };
 

@@ -12,9 +12,9 @@ namespace companion::multiple {
 
 namespace {
 
-// Pairwise alignments for the distances stop being worth their time past this many cells;
-// the k-mer distances then stand in for them.
-constexpr double kCellulesDistancesMax = 6e8;
+// Pairwise alignments for the distances stop being worth their time past this many cells
+// (about a second); the k-mer distances then stand in for them.
+constexpr double kCellulesDistancesMax = 5e8;
 
 std::string Nombre(double x)
 {
@@ -119,20 +119,21 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
     // Profiles grow with their gaps: allow for a tenth more.
     const double etape = longueurs[0] * longueurs[1] * 1.21;
     if (etape > kCellulesParEtapeMax)
-        return Echec("Les séquences sont trop longues pour être alignées (" +
-                     Nombre(longueurs[0]) + " et " + Nombre(longueurs[1]) +
+        return Echec("Les séquences sont trop longues pour être alignées (" + Nombre(longueurs[0]) +
+                     " et " + Nombre(longueurs[1]) +
                      " positions) : l'alignement traite au plus l'équivalent de deux séquences "
-                     "de " + Nombre(std::floor(std::sqrt(kCellulesParEtapeMax / 1.21))) +
-                     " positions.");
+                     "de " +
+                     Nombre(std::floor(std::sqrt(kCellulesParEtapeMax / 1.21))) + " positions.");
     if (etape * (n - 1) > kCellulesTotalMax)
-        return Echec("L'alignement de " + Nombre(n) + " séquences de cette longueur demanderait "
+        return Echec("L'alignement de " + Nombre(n) +
+                     " séquences de cette longueur demanderait "
                      "trop de temps ; alignez-en moins à la fois.");
 
     const Bareme bareme = options.proteine ? BaremeProteines() : BaremeNucleiques();
     double paires = 0;
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b)
-            paires += double(codes[a].size()) * double(codes[b].size());
+            paires += CellulesPaire(codes[a].size(), codes[b].size());
     Distances d = options.rapide || paires > kCellulesDistancesMax
                       ? DistancesKmers(codes, options.proteine)
                       : DistancesAlignees(codes, bareme, options.proteine);

@@ -22,10 +22,10 @@ struct Options {
 };
 
 struct Resultat {
-    int32_t longueur = -1;            // < 0: failure, see raison
+    int32_t longueur = -1; // < 0: failure, see raison
     std::string raison;
-    std::vector<std::string> lignes;  // in input order, '_' for gaps, residues as given
-    std::string identites;            // '*', ':', '.', ' '
+    std::vector<std::string> lignes; // in input order, '_' for gaps, residues as given
+    std::string identites;           // '*', ':', '.', ' '
 };
 
 // The sequences hold residues only (the caller strips gaps and blanks).
@@ -33,7 +33,7 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
 
 // Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory.
 constexpr int kSequencesMax = 500;
-constexpr double kCellulesParEtapeMax = 5e7;  // one dynamic programming matrix, one byte a cell
-constexpr double kCellulesTotalMax = 1.5e9;   // all the profile steps together, ~10 s
+constexpr double kCellulesParEtapeMax = 5e7; // one dynamic programming matrix, one byte a cell
+constexpr double kCellulesTotalMax = 1.5e9;  // all the profile steps together, ~10 s
 
 } // namespace companion::multiple

@@ -58,7 +58,7 @@ Distances DistancesKmers(const std::vector<Ligne>& sequences, bool proteine)
 {
     const int n = int(sequences.size());
     const int k = proteine ? 3 : 6;
-    const int base = proteine ? 21 : 5;  // X and N share the last code
+    const int base = proteine ? 21 : 5; // X and N share the last code
     std::vector<std::vector<uint32_t>> kmers;
     for (auto& s : sequences)
         kmers.push_back(Kmers(s, k, base));
@@ -94,7 +94,7 @@ Arbre Upgma(const Distances& d, int n)
     std::vector<int> actif(static_cast<size_t>(n)), taille(static_cast<size_t>(n), 1);
     for (int i = 0; i < n; ++i)
         actif[i] = i;
-    std::vector<double> m(d);  // distances between active clusters, indexed by slot
+    std::vector<double> m(d); // distances between active clusters, indexed by slot
     std::vector<int> noeudDe(actif);
     int restants = n;
     while (restants > 1) {

@@ -16,7 +16,7 @@ Distances DistancesAlignees(const std::vector<Ligne>& sequences, const Bareme& b
                             bool proteine);
 
 struct Noeud {
-    int gauche = -1, droite = -1;  // children, -1 for a leaf
+    int gauche = -1, droite = -1; // children, -1 for a leaf
     double hauteur = 0;
     int parent = -1;
 };

@@ -15,8 +15,8 @@ constexpr platform::Color kSite = platform::vbYellow;
 
 struct Bande {
     double gauche, droite, haut, hauteur, longueur;
-    double trait = 0;  // half the height of a tick
-    bool numeros = false;  // room for the numbers over the ticks
+    double trait = 0;     // half the height of a tick
+    bool numeros = false; // room for the numbers over the ticks
     double X(double position) const
     {
         return gauche + (longueur > 0 ? position / longueur : 0) * (droite - gauche);
@@ -77,8 +77,13 @@ void CarteEnzyme(const std::string& marques, forms::PictureBox& boite, int32_t d
 {
     boite.Cls();
     const double largeur = boite.ScaleWidth();
-    Bande b{boite.ScaleLeft() + 0.025 * largeur, boite.ScaleLeft() + 0.975 * largeur,
-            boite.ScaleTop(), boite.ScaleHeight(), double(marques.size()), 0, false};
+    Bande b{boite.ScaleLeft() + 0.025 * largeur,
+            boite.ScaleLeft() + 0.975 * largeur,
+            boite.ScaleTop(),
+            boite.ScaleHeight(),
+            double(marques.size()),
+            0,
+            false};
     // Ticks leave a line of text above and below them when the strip is tall enough.
     const double libre = b.hauteur / 2 - boite.TextHeight();
     b.numeros = libre >= b.hauteur / 10;

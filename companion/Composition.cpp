@@ -15,13 +15,23 @@ void ComposBases(const std::string& sequence, int32_t& a, int32_t& t, int32_t& u
     a = t = u = g = c = n = 0;
     for (unsigned char x : sequence) {
         switch (Majuscule(x)) {
-        case 'A': ++a; break;
-        case 'T': ++t; break;
-        case 'U': ++u; break;
-        case 'G': ++g; break;
-        case 'C': ++c; break;
+        case 'A':
+            ++a;
+            break;
+        case 'T':
+            ++t;
+            break;
+        case 'U':
+            ++u;
+            break;
+        case 'G':
+            ++g;
+            break;
+        case 'C':
+            ++c;
+            break;
         default:
-            if (MasqueBase(x))  // N and the IUPAC letters of two or three bases
+            if (MasqueBase(x)) // N and the IUPAC letters of two or three bases
                 ++n;
         }
     }
@@ -32,10 +42,9 @@ namespace {
 constexpr std::string_view kLettres = "ACDEFGHIKLMNPQRSTVWY";
 // Average residue masses (daltons) of the twenty amino acids in the order of kLettres, and of
 // water, as the public tables of average isotopic masses give them.
-constexpr double kMasses[20] = {71.0788,  103.1388, 115.0886, 129.1155, 147.1766,
-                                57.0519,  137.1411, 113.1594, 128.1741, 113.1594,
-                                131.1926, 114.1038, 97.1167,  128.1307, 156.1875,
-                                87.0782,  101.1051, 99.1326,  186.2132, 163.1760};
+constexpr double kMasses[20] = {71.0788,  103.1388, 115.0886, 129.1155, 147.1766, 57.0519, 137.1411,
+                                113.1594, 128.1741, 113.1594, 131.1926, 114.1038, 97.1167, 128.1307,
+                                156.1875, 87.0782,  101.1051, 99.1326,  186.2132, 163.1760};
 constexpr double kEau = 18.01528;
 
 } // namespace

@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view kChiffres = "0123456789ABCDEFGHIJKLMNOPQRSTUV";
 
 struct Site {
-    std::vector<uint8_t> masques;  // 15 for N
-    int coupure = 0;               // bases before the top-strand cut
+    std::vector<uint8_t> masques; // 15 for N
+    int coupure = 0;              // bases before the top-strand cut
 };
 
 bool LitCle(const std::string& cle, Site& site)
@@ -230,15 +230,14 @@ int32_t CompteEnz(const std::string& marques, int32_t reprise, int32_t& debut, i
     return Suivant(debut, fin, parcours);
 }
 
-int32_t CompteEnzAvecTri(const std::string& marques, int32_t reprise, int32_t& debut,
-                         int32_t& fin, ParcoursFragments& parcours)
+int32_t CompteEnzAvecTri(const std::string& marques, int32_t reprise, int32_t& debut, int32_t& fin,
+                         ParcoursFragments& parcours)
 {
     if (reprise != 0 || !parcours.pret) {
         Decoupe(marques, parcours);
-        std::stable_sort(parcours.fragments.begin(), parcours.fragments.end(),
-                         [](const auto& a, const auto& b) {
-                             return a.fin - a.debut > b.fin - b.debut;
-                         });
+        std::stable_sort(
+            parcours.fragments.begin(), parcours.fragments.end(),
+            [](const auto& a, const auto& b) { return a.fin - a.debut > b.fin - b.debut; });
     }
     return Suivant(debut, fin, parcours);
 }

@@ -32,7 +32,7 @@ int32_t Enzyme(const std::string& sequence, std::string& marques, const std::str
 // Iterators over the fragments of a marks string, owned by the caller for one walk.
 struct ParcoursFragments {
     struct Fragment {
-        int32_t debut, fin;  // 0-based, inclusive
+        int32_t debut, fin; // 0-based, inclusive
     };
     std::vector<Fragment> fragments;
     size_t suivant = 0;
@@ -45,12 +45,16 @@ struct ParcoursFragments {
 // equal lengths by their start.
 int32_t CompteEnz(const std::string& marques, int32_t reprise, int32_t& debut, int32_t& fin,
                   ParcoursFragments& parcours);
-int32_t CompteEnzAvecTri(const std::string& marques, int32_t reprise, int32_t& debut,
-                         int32_t& fin, ParcoursFragments& parcours);
+int32_t CompteEnzAvecTri(const std::string& marques, int32_t reprise, int32_t& debut, int32_t& fin,
+                         ParcoursFragments& parcours);
 
 // Reading the marks, for the maps and the tests.
 enum MarqueSite : uint8_t {
-    DansSite = 1, DebutSiteDirect = 2, DebutSiteInverse = 4, CoupureHaut = 8, CoupureBas = 16
+    DansSite = 1,
+    DebutSiteDirect = 2,
+    DebutSiteInverse = 4,
+    CoupureHaut = 8,
+    CoupureBas = 16
 };
 uint8_t LitMarque(char c);
 char EcritMarque(uint8_t bits);

@@ -35,8 +35,8 @@ constexpr std::array<std::array<int8_t, 23>, 23> kBlosum62{{
     {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
 }};
 
-constexpr std::array<std::string_view, 9> kForts = {"STA", "NEQK", "NHQK", "NDEQ", "QHRK",
-                                                    "MILV", "MILF", "HY", "FYW"};
+constexpr std::array<std::string_view, 9> kForts = {"STA",  "NEQK", "NHQK", "NDEQ", "QHRK",
+                                                    "MILV", "MILF", "HY",   "FYW"};
 constexpr std::array<std::string_view, 11> kFaibles = {
     "CSA", "ATV", "SAG", "STNK", "STPA", "SGND", "SNDEQK", "NDEQHK", "NEQHRK", "FVLIM", "HFY"};
 

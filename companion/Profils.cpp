@@ -46,11 +46,11 @@ constexpr float kMoinsInfini = -1e30f;
 
 struct Profil {
     int colonnes = 0;
-    std::vector<float> dense;       // colonnes × K: Σa f(a) S(a, b)
-    std::vector<uint32_t> debut;    // colonnes + 1 offsets into code / frequence
+    std::vector<float> dense;    // colonnes × K: Σa f(a) S(a, b)
+    std::vector<uint32_t> debut; // colonnes + 1 offsets into code / frequence
     std::vector<uint8_t> code;
     std::vector<float> frequence;
-    std::vector<float> occupation;  // weight of the rows holding a residue
+    std::vector<float> occupation; // weight of the rows holding a residue
 };
 
 Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
@@ -103,8 +103,7 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
     const int m = A.colonnes, n = B.colonnes;
     const size_t largeur = size_t(n) + 1;
     std::vector<uint8_t> trace((size_t(m) + 1) * largeur, 0);
-    std::vector<float> Mp(largeur), Xp(largeur), Yp(largeur), Mc(largeur), Xc(largeur),
-        Yc(largeur);
+    std::vector<float> Mp(largeur), Xp(largeur), Yp(largeur), Mc(largeur), Xc(largeur), Yc(largeur);
     const float o = bareme.ouverture, e = bareme.extension;
     const float oF = bareme.ouvertureFin, eF = bareme.extensionFin;
     const float interne = bareme.trousInternes * e;
@@ -231,6 +230,20 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
     return true;
 }
 
+namespace {
+
+int DemiBande(int m, int n)
+{
+    return std::max(64, std::max(m, n) / 8) + std::abs(m - n) / 2;
+}
+
+} // namespace
+
+double CellulesPaire(size_t m, size_t n)
+{
+    return double(m) * double(std::min<size_t>(n, 2 * size_t(DemiBande(int(m), int(n))) + 2));
+}
+
 Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
 {
     // Score only, no traceback: each value packs the score (high bits), the aligned pairs and
@@ -261,7 +274,7 @@ Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
     const uint8_t* __restrict ys = y.data();
     // A band around the diagonal from (0, 0) to (m, n): enough for a distance.
     const double pente = double(n) / m;
-    const int demiBande = std::max(64, std::max(m, n) / 8) + std::abs(m - n) / 2;
+    const int demiBande = DemiBande(m, n);
     auto debutBande = [&](int i) { return std::max(1, int(std::floor(i * pente)) - demiBande); };
     auto finBande = [&](int i) { return std::min(n, int(std::ceil(i * pente)) + demiBande); };
     for (int i = 1; i <= m; ++i) {

@@ -6,14 +6,14 @@
 
 namespace companion::multiple {
 
-constexpr uint8_t kTrou = 255;   // a gap in an aligned row
-using Ligne = std::vector<uint8_t>;  // residue codes (Matrices.h) and kTrou
+constexpr uint8_t kTrou = 255;      // a gap in an aligned row
+using Ligne = std::vector<uint8_t>; // residue codes (Matrices.h) and kTrou
 
 struct Bareme {
-    int K = 0;                     // residue codes 0 … K-1
-    std::vector<float> S;          // K × K substitution scores
-    float ouverture = 0, extension = 0;        // a gap's first position, each further one
-    float ouvertureFin = 0, extensionFin = 0;  // the same at either end of a sequence
+    int K = 0;                                // residue codes 0 … K-1
+    std::vector<float> S;                     // K × K substitution scores
+    float ouverture = 0, extension = 0;       // a gap's first position, each further one
+    float ouvertureFin = 0, extensionFin = 0; // the same at either end of a sequence
     // Residues facing gaps inside two matched columns cost this share of an extension.
     float trousInternes = 1;
     float S_(uint8_t a, uint8_t b) const { return S[size_t(a) * K + b]; }
@@ -33,5 +33,7 @@ struct Identite {
     int paires = 0, identiques = 0;
 };
 Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme);
+// The cells that alignment goes through.
+double CellulesPaire(size_t m, size_t n);
 
 } // namespace companion::multiple

@@ -8,7 +8,8 @@ namespace companion::residus {
 namespace {
 
 // The standard code, bases in the order T/U C A G: index 16·b1 + 4·b2 + b3.
-constexpr std::string_view kCode = "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG";
+constexpr std::string_view kCode =
+    "FFLLSSSSYY**CC*WLLLLPPPPHHQQRRRRIIIMTTTTNNKKSSRRVVVVAAAADDEEGGGG";
 constexpr std::string_view kBasesArn = "UCAG";
 
 struct Nom {
@@ -25,10 +26,14 @@ constexpr std::array<Nom, 23> kNoms{{
 int IndexBase(uint8_t masqueSimple)
 {
     switch (masqueSimple) {
-    case 8: return 0;  // U
-    case 2: return 1;  // C
-    case 1: return 2;  // A
-    case 4: return 3;  // G
+    case 8:
+        return 0; // U
+    case 2:
+        return 1; // C
+    case 1:
+        return 2; // A
+    case 4:
+        return 3; // G
     }
     return -1;
 }
@@ -68,8 +73,9 @@ constexpr std::array<uint8_t, 256> TableMasques()
 {
     std::array<uint8_t, 256> t{};
     const char* lettres = "ACGTURYSWKMBDHVN";
-    const uint8_t masques[] = {1, 2, 4, 8, 8, 1 | 4, 2 | 8, 2 | 4, 1 | 8, 4 | 8, 1 | 2,
-                               2 | 4 | 8, 1 | 4 | 8, 1 | 2 | 8, 1 | 2 | 4, 15};
+    const uint8_t masques[] = {1,         2,         4,         8,     8,     1 | 4,
+                               2 | 8,     2 | 4,     1 | 8,     4 | 8, 1 | 2, 2 | 4 | 8,
+                               1 | 4 | 8, 1 | 2 | 8, 1 | 2 | 4, 15};
     for (int i = 0; lettres[i]; ++i) {
         t[static_cast<unsigned char>(lettres[i])] = masques[i];
         t[static_cast<unsigned char>(lettres[i] - 'A' + 'a')] = masques[i];

@@ -19,7 +19,7 @@ char Majuscule(unsigned char c);
 // codon made only of discontinuities, 'X' when undetermined. IUPAC codons are resolved when all
 // the codons they stand for code the same residue (GCN is Ala, UAR a stop).
 char Traduit(unsigned char b1, unsigned char b2, unsigned char b3);
-bool EstCodonStart(std::string_view texte, size_t p);  // AUG or ATG at p, either case
+bool EstCodonStart(std::string_view texte, size_t p); // AUG or ATG at p, either case
 
 // One-letter codes the program knows: the 20 amino acids, B, Z and X.
 bool LettreConnue(unsigned char c);
@@ -33,7 +33,7 @@ char EnUneLettre(std::string_view groupe);
 bool GroupeReconnu(std::string_view groupe);
 
 // Codons of a one-letter residue, RNA, in the order of the code table (U, C, A, G by base).
-std::string_view CodonsDe(char lettre, int rang);  // "" past the last
+std::string_view CodonsDe(char lettre, int rang); // "" past the last
 int NombreCodons(char lettre);
 
 } // namespace companion::residus

@@ -166,8 +166,7 @@ int32_t CompteOrf(const std::string& marques, int32_t reprise, int32_t& codons,
     size_t fin;
     codons = CompteCodons(
         marques, debut,
-        [](std::string_view g, bool premier) { return premier || g == "===" || g == "~~~"; },
-        fin);
+        [](std::string_view g, bool premier) { return premier || g == "===" || g == "~~~"; }, fin);
     parcours.position = fin;
     return int32_t(debut);
 }

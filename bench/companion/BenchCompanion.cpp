@@ -39,8 +39,8 @@ std::vector<EnzymeBanc> LitRsites(const std::string& chemin)
     size_t debut = 0;
     while (debut < texte.size()) {
         size_t fin = texte.find('\n', debut);
-        std::string l = texte.substr(debut, fin == std::string::npos ? std::string::npos
-                                                                      : fin - debut);
+        std::string l =
+            texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
         debut = fin == std::string::npos ? texte.size() : fin + 1;
         if (!l.empty() && l.back() == '\r')
             l.pop_back();
@@ -65,8 +65,8 @@ std::vector<EnzymeBanc> LitRsites(const std::string& chemin)
 // The sizes of the supplied list (610 enzymes of 4 to 15 bases), with made-up sites.
 std::vector<EnzymeBanc> EnzymesSynthetiques()
 {
-    const std::map<int, int> tailles{{4, 77}, {5, 100}, {6, 322}, {7, 34}, {8, 27}, {9, 9},
-                                     {10, 15}, {11, 19}, {12, 4}, {13, 2}, {15, 1}};
+    const std::map<int, int> tailles{{4, 77},  {5, 100}, {6, 322}, {7, 34}, {8, 27}, {9, 9},
+                                     {10, 15}, {11, 19}, {12, 4},  {13, 2}, {15, 1}};
     std::mt19937_64 rng(42);
     std::vector<EnzymeBanc> r;
     for (auto [taille, nombre] : tailles)
@@ -75,8 +75,8 @@ std::vector<EnzymeBanc> EnzymesSynthetiques()
             for (int i = 0; i < taille; ++i) {
                 uint64_t x = rng() % 100;
                 site[i] = taille > 8 && i > 2 && i < taille - 3 && x < 40 ? 'N'
-                          : x < 8 ? "RYSWKM"[rng() % 6]
-                                  : "ACGT"[rng() % 4];
+                          : x < 8                                         ? "RYSWKM"[rng() % 6]
+                                                                          : "ACGT"[rng() % 4];
             }
             int coupure = int(rng() % uint64_t(taille + 1));
             std::snprintf(cle, sizeof cle, "%d,%.*s^%s", taille, coupure, site, site + coupure);
@@ -217,15 +217,21 @@ struct Programme {
 const Programme kAligneurs[] = {
     {"clustalo",
      [](const std::string& e, const std::string& s, bool p) {
-         return std::vector<std::string>{"clustalo", "-i", e, "-o", s, "--outfmt=fa", "--force",
-                                         "--threads=1", std::string("--seqtype=") +
-                                                            (p ? "Protein" : "DNA")};
+         return std::vector<std::string>{"clustalo",
+                                         "-i",
+                                         e,
+                                         "-o",
+                                         s,
+                                         "--outfmt=fa",
+                                         "--force",
+                                         "--threads=1",
+                                         std::string("--seqtype=") + (p ? "Protein" : "DNA")};
      },
      false},
     {"kalign",
      [](const std::string& e, const std::string& s, bool p) {
-         return std::vector<std::string>{"kalign", "-i", e, "-o", s, "--type",
-                                         p ? "protein" : "dna", "-n", "1"};
+         return std::vector<std::string>{
+             "kalign", "-i", e, "-o", s, "--type", p ? "protein" : "dna", "-n", "1"};
      },
      false},
     {"mafft",
@@ -316,7 +322,8 @@ void CompareAlignements(int familles)
         jeux.push_back({"proteines", p});
     }
     std::printf("\nAlignement multiple : familles generees (16 sequences, verite connue), "
-                "moyenne sur %d familles par ligne\n", familles);
+                "moyenne sur %d familles par ligne\n",
+                familles);
     for (auto& jeu : jeux) {
         Cumul normal, rapide;
         std::map<std::string, Cumul> autres;
@@ -402,8 +409,8 @@ void CompareTraduction()
         {"transeq -frame 6",
          {"transeq", "-sequence", d / "adn.fa", "-outseq", d / "p.fa", "-frame", "6", "-auto"}},
         {"getorf -find 1",
-         {"getorf", "-sequence", d / "adn.fa", "-outseq", d / "o.fa", "-find", "1", "-minsize",
-          "3", "-auto"}},
+         {"getorf", "-sequence", d / "adn.fa", "-outseq", d / "o.fa", "-find", "1", "-minsize", "3",
+          "-auto"}},
     };
     for (auto& o : outils) {
         if (!banc::Disponible(o.argv[0])) {
@@ -460,8 +467,8 @@ void CompareEnzymes()
     banc::Dossier d;
     banc::EcritFasta(d / "adn.fa", {{"adn", seq}});
     banc::EcritFichier(d / "enzymes.dat", FichierEmboss(g_enzymes));
-    auto x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen",
-                          "2", "-nocommercial", "-datafile", d / "enzymes.dat", "-outfile",
+    auto x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen", "2",
+                          "-nocommercial", "-datafile", d / "enzymes.dat", "-outfile",
                           d / "sites.txt", "-auto"});
     std::string sortie = banc::LitFichier(d / "sites.txt");
     long long trouves = -1;
@@ -501,7 +508,8 @@ void BM_Enzyme1Mb(benchmark::State& state)
     std::string seq = SequenceMegabase(origine), marques;
     for (auto _ : state) {
         marques.assign(seq.size(), '.');
-        benchmark::DoNotOptimize(companion::Enzyme(seq, marques, "6,G^AATTC", int32_t(state.range(0))));
+        benchmark::DoNotOptimize(
+            companion::Enzyme(seq, marques, "6,G^AATTC", int32_t(state.range(0))));
     }
 }
 BENCHMARK(BM_Enzyme1Mb)->Arg(100)->Arg(80)->Arg(50)->Unit(benchmark::kMillisecond);
@@ -520,8 +528,8 @@ void BM_Aligne(benchmark::State& state)
     state.SetLabel(std::string(p.proteine ? "16 proteines x 500" : "16 ADN x 1500") +
                    (state.range(1) ? ", rapide" : ""));
 }
-BENCHMARK(BM_Aligne)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Aligne)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Unit(
+    benchmark::kMillisecond);
 
 } // namespace
 

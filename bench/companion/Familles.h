@@ -10,17 +10,17 @@ namespace banc {
 
 struct Famille {
     std::vector<std::string> noms;
-    std::vector<std::string> sequences;       // residues only
-    std::vector<std::vector<int>> colonnes;   // the true column of each residue
+    std::vector<std::string> sequences;     // residues only
+    std::vector<std::vector<int>> colonnes; // the true column of each residue
 };
 
 struct ParametresFamille {
     bool proteine = false;
     int sequences = 16;
     int longueur = 1500;
-    double divergence = 0.1;    // substitutions per site on a branch, on average
-    double indels = 0.05;       // indel events per substitution
-    double longueurIndel = 3;   // mean length, geometric
+    double divergence = 0.1;  // substitutions per site on a branch, on average
+    double indels = 0.05;     // indel events per substitution
+    double longueurIndel = 3; // mean length, geometric
     uint64_t graine = 1;
 };
 

@@ -36,8 +36,7 @@ Execution Lance(const std::vector<std::string>& argv, const std::string& sortie)
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1,
-                                     sortie.empty() ? "/dev/null" : sortie.c_str(),
+    posix_spawn_file_actions_addopen(&actions, 1, sortie.empty() ? "/dev/null" : sortie.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     auto debut = std::chrono::steady_clock::now();

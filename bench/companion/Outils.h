@@ -16,7 +16,7 @@ struct Execution {
 // stdout goes to sortie when it is not empty, else nowhere; stderr nowhere.
 Execution Lance(const std::vector<std::string>& argv, const std::string& sortie = "");
 
-using Enregistrements = std::vector<std::pair<std::string, std::string>>;  // name, text
+using Enregistrements = std::vector<std::pair<std::string, std::string>>; // name, text
 Enregistrements LitFasta(const std::string& chemin);
 void EcritFasta(const std::string& chemin, const Enregistrements& e);
 std::string LitFichier(const std::string& chemin);

@@ -10,7 +10,7 @@ namespace {
 
 struct Resultat {
     int32_t longueur;
-    std::vector<std::string> lignes;  // 0: identities
+    std::vector<std::string> lignes; // 0: identities
     std::string raison;
 };
 
@@ -57,8 +57,8 @@ TEST(Alignement, UneInsertionConnueDonneSonTrouALaBonneColonne)
     // CAT is inserted between ...TGCA and GGCC...: its gap cannot slide either way.
     const std::string gauche = "ACGTTGCAAGCTTGCA", droite = "GGCCTAGGTACCAGT";
     for (bool rapide : {false, true}) {
-        auto r = Aligne({gauche + "CAT" + droite, gauche + droite, gauche + "CAT" + droite}, 1,
-                        rapide);
+        auto r =
+            Aligne({gauche + "CAT" + droite, gauche + droite, gauche + "CAT" + droite}, 1, rapide);
         ASSERT_EQ(r.longueur, int32_t(gauche.size() + 3 + droite.size()));
         EXPECT_EQ(r.lignes[2], gauche + "___" + droite);
         EXPECT_EQ(r.lignes[1], gauche + "CAT" + droite);
@@ -224,7 +224,7 @@ TEST(Alignement, ErreursDUsage)
     EXPECT_LT(b.DonneeAlign(0, "ACGT"), 0);
     EXPECT_LT(b.DonneeAlign(3, "ACGT"), 0);
     b.DonneeAlign(1, "ACGT");
-    EXPECT_LT(b.Aligner(), 0);  // sequence 2 never given
+    EXPECT_LT(b.Aligner(), 0); // sequence 2 never given
     EXPECT_FALSE(b.Raison().empty());
     std::string tampon(4, '.');
     EXPECT_LT(b.ResultAlign(4, 0, tampon), 0);

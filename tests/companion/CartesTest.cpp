@@ -142,8 +142,8 @@ TEST_F(Carte, LoupeRaccourcieEnFinDeSequence)
 
 TEST_F(Carte, SansPortionLaCarteSeule)
 {
-    for (auto [debut, nombre] : {std::pair{0, 0}, std::pair{0, -1}, std::pair{40, 5},
-                                 std::pair{-3, 5}}) {
+    for (auto [debut, nombre] :
+         {std::pair{0, 0}, std::pair{0, -1}, std::pair{40, 5}, std::pair{-3, 5}}) {
         SitesEnzyme(kSequence, kSequence, loupe, marques, boite, debut, nombre);
         EXPECT_TRUE(loupe.Drawing().Commandes.empty());
         EXPECT_TRUE(Lignes(boite, platform::vbGreen, LineCmd::Cadre).empty());

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CasPeptide {
     const char* nom;
-    std::string trois, une;  // three-letter form, one-letter form
+    std::string trois, une; // three-letter form, one-letter form
 };
 
 class AllerRetour : public testing::TestWithParam<CasPeptide> {};
@@ -94,14 +94,13 @@ TEST_P(AllerRetour, RevientALaMemeForme)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Peptides, AllerRetour,
-    testing::Values(CasPeptide{"courant", "MetLysValAlaTrp", "MKVAW"},
-                    CasPeptide{"indetermines", "XxxAsxGlx", "XBZ"},
-                    CasPeptide{"discontinuite", "Met___Lys", "M_K"},
-                    CasPeptide{"stop", "MetLys~~~", "MK*"},
-                    CasPeptide{"blanc", "Met   Lys", "M K"}),
-    [](const auto& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Peptides, AllerRetour,
+                         testing::Values(CasPeptide{"courant", "MetLysValAlaTrp", "MKVAW"},
+                                         CasPeptide{"indetermines", "XxxAsxGlx", "XBZ"},
+                                         CasPeptide{"discontinuite", "Met___Lys", "M_K"},
+                                         CasPeptide{"stop", "MetLys~~~", "MK*"},
+                                         CasPeptide{"blanc", "Met   Lys", "M K"}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(TroisEnUne, LitLesDeuxFormesEtLaCasse)
 {

@@ -12,28 +12,43 @@ namespace {
 
 // A reference written the plain way, to check the library against.
 struct SiteReference {
-    std::string bases;  // IUPAC, no "^"
+    std::string bases; // IUPAC, no "^"
     int coupure;
 };
 
 int Bits(char c)
 {
     switch (toupper(static_cast<unsigned char>(c))) {
-    case 'A': return 1;
-    case 'C': return 2;
-    case 'G': return 4;
-    case 'T': return 8;
-    case 'R': return 5;
-    case 'Y': return 10;
-    case 'S': return 6;
-    case 'W': return 9;
-    case 'K': return 12;
-    case 'M': return 3;
-    case 'B': return 14;
-    case 'D': return 13;
-    case 'H': return 11;
-    case 'V': return 7;
-    case 'N': return 15;
+    case 'A':
+        return 1;
+    case 'C':
+        return 2;
+    case 'G':
+        return 4;
+    case 'T':
+        return 8;
+    case 'R':
+        return 5;
+    case 'Y':
+        return 10;
+    case 'S':
+        return 6;
+    case 'W':
+        return 9;
+    case 'K':
+        return 12;
+    case 'M':
+        return 3;
+    case 'B':
+        return 14;
+    case 'D':
+        return 13;
+    case 'H':
+        return 11;
+    case 'V':
+        return 7;
+    case 'N':
+        return 15;
     }
     return 0;
 }
@@ -43,10 +58,14 @@ std::string Inverse(const std::string& s)
     std::string r(s.rbegin(), s.rend());
     for (char& c : r) {
         int b = Bits(c), x = 0;
-        if (b & 1) x |= 8;
-        if (b & 8) x |= 1;
-        if (b & 2) x |= 4;
-        if (b & 4) x |= 2;
+        if (b & 1)
+            x |= 8;
+        if (b & 8)
+            x |= 1;
+        if (b & 2)
+            x |= 4;
+        if (b & 4)
+            x |= 2;
         c = "?ACMGRSVTWYHKDBN"[x];
     }
     return r;
@@ -70,8 +89,7 @@ std::set<int> CoupuresReference(const std::string& seq, const SiteReference& sit
                 bool certaine = b == 1 || b == 2 || b == 4 || b == 8;
                 bonnes += certaine && (b & Bits(motif[j]));
             }
-            if (bonnes * 100 >= pourcent * definies && i + site.coupure > 0 &&
-                i + site.coupure < L)
+            if (bonnes * 100 >= pourcent * definies && i + site.coupure > 0 && i + site.coupure < L)
                 coupures.insert(i + site.coupure);
         }
     return coupures;
@@ -115,19 +133,19 @@ TEST_P(Sites, CommeLaReferenceAuxDifferentsSeuils)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cles, Sites,
-    testing::Values(CasSite{"ecori", "6,G^AATTC", {"GAATTC", 1}},
-                    CasSite{"bamhi_blancs", "6,G^GATCC    ", {"GGATCC", 1}},
-                    CasSite{"ecorii_degenere", "5,^CCWGG", {"CCWGG", 0}},
-                    CasSite{"bsp1286i_degenere", "6,GDGCH^C", {"GDGCHC", 5}},
-                    CasSite{"fnu4hi_n", "5,GC^NGC", {"GCNGC", 2}},
-                    CasSite{"non_palindrome_milieu", "5,GGTGA", {"GGTGA", 2}},
-                    CasSite{"non_palindrome_fin", "6,GAGTC^", {"GAGTC", 5}},
-                    CasSite{"court", "2,A^T", {"AT", 1}},
-                    CasSite{"long", "40,ACGTACGTACGTACGTACGTACGTACGTACGTACGTAC^GT",
-                            {"ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGT", 38}}),
-    [](const auto& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Cles, Sites,
+                         testing::Values(CasSite{"ecori", "6,G^AATTC", {"GAATTC", 1}},
+                                         CasSite{"bamhi_blancs", "6,G^GATCC    ", {"GGATCC", 1}},
+                                         CasSite{"ecorii_degenere", "5,^CCWGG", {"CCWGG", 0}},
+                                         CasSite{"bsp1286i_degenere", "6,GDGCH^C", {"GDGCHC", 5}},
+                                         CasSite{"fnu4hi_n", "5,GC^NGC", {"GCNGC", 2}},
+                                         CasSite{"non_palindrome_milieu", "5,GGTGA", {"GGTGA", 2}},
+                                         CasSite{"non_palindrome_fin", "6,GAGTC^", {"GAGTC", 5}},
+                                         CasSite{"court", "2,A^T", {"AT", 1}},
+                                         CasSite{"long",
+                                                 "40,ACGTACGTACGTACGTACGTACGTACGTACGTACGTAC^GT",
+                                                 {"ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGT", 38}}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(Enzyme, SitesChevauchantsEtFragmentsDUneBase)
 {
@@ -135,7 +153,8 @@ TEST(Enzyme, SitesChevauchantsEtFragmentsDUneBase)
     EXPECT_EQ(Enzyme(seq, marques, "2,A^A", 100), 4);
     ParcoursFragments p;
     int32_t debut, fin, total = 0, nombre = 0;
-    for (int32_t r = CompteEnz(marques, -1, debut, fin, p);; r = CompteEnz(marques, 0, debut, fin, p)) {
+    for (int32_t r = CompteEnz(marques, -1, debut, fin, p);;
+         r = CompteEnz(marques, 0, debut, fin, p)) {
         ++nombre;
         total += r < 0 ? -r : r;
         EXPECT_EQ(fin - debut + 1, r < 0 ? -r : r);
@@ -150,9 +169,9 @@ TEST(Enzyme, SitesAuxDeuxBoutsEtCoupureAuBordNonComptee)
 {
     std::string seq = "GAATTCAAAAGAATTC", marques(seq.size(), '.');
     EXPECT_EQ(Enzyme(seq, marques, "6,G^AATTC", 100), 2);
-    EXPECT_EQ(marques.substr(0, 6), "39111H");  // start, top cut before 1, bottom cut before 5
+    EXPECT_EQ(marques.substr(0, 6), "39111H"); // start, top cut before 1, bottom cut before 5
     std::string gatc = "GATCAA", m2(gatc.size(), '.');
-    EXPECT_EQ(Enzyme(gatc, m2, "4,^GATC", 100), 0);  // the cut before the first base is no cut
+    EXPECT_EQ(Enzyme(gatc, m2, "4,^GATC", 100), 0); // the cut before the first base is no cut
     EXPECT_TRUE(LitMarque(m2[4]) & CoupureBas);
 }
 
@@ -181,9 +200,9 @@ TEST(Enzyme, SansSiteUnSeulFragmentNegatif)
 TEST(Enzyme, ClesMalFormeesNeTrouventRien)
 {
     std::string seq = "GAATTCGAATTC";
-    for (std::string cle : {"", "   ", "EcoRI", "6GAATTC", ",GAATTC", "6,", "6,   ", "x6,GAATTC",
-                            "6,GA^AT^TC", "6,GAAXTC", "6,GAA TTC", "6,GAATTC(1/5)", "6,GAAUTC",
-                            "6,EcoRI,GAATTC"}) {
+    for (std::string cle :
+         {"", "   ", "EcoRI", "6GAATTC", ",GAATTC", "6,", "6,   ", "x6,GAATTC", "6,GA^AT^TC",
+          "6,GAAXTC", "6,GAA TTC", "6,GAATTC(1/5)", "6,GAAUTC", "6,EcoRI,GAATTC"}) {
         std::string marques(seq.size(), '.');
         EXPECT_EQ(Enzyme(seq, marques, cle, 100), 0) << cle;
         EXPECT_EQ(marques, std::string(seq.size(), '.')) << cle;
@@ -216,11 +235,11 @@ TEST(Fragments, SommeEtOrdreTrie)
         for (bool trie : {false, true}) {
             ParcoursFragments p;
             int32_t debut, fin, total = 0, nombre = 0, precedente = 1 << 30, debutPrecedent = -1;
-            int32_t attendu = 0;  // the next start in sequence order
+            int32_t attendu = 0; // the next start in sequence order
             for (int32_t r = trie ? CompteEnzAvecTri(marques, n + 1, debut, fin, p)
-                                  : CompteEnz(marques, -1, debut, fin, p);;
-                 r = trie ? CompteEnzAvecTri(marques, 0, debut, fin, p)
-                          : CompteEnz(marques, 0, debut, fin, p)) {
+                                  : CompteEnz(marques, -1, debut, fin, p);
+                 ; r = trie ? CompteEnzAvecTri(marques, 0, debut, fin, p)
+                            : CompteEnz(marques, 0, debut, fin, p)) {
                 int32_t longueur = r < 0 ? -r : r;
                 ASSERT_GE(longueur, 1);
                 EXPECT_EQ(fin - debut + 1, longueur);
@@ -253,7 +272,7 @@ TEST(Fragments, ParcoursFraisAvecZeroCommenceAuDebut)
     EXPECT_EQ(CompteEnz(marques, 0, debut, fin, p), 3);
     EXPECT_EQ(CompteEnz(marques, 0, debut, fin, p), -7);
     EXPECT_EQ(debut, 3);
-    EXPECT_EQ(CompteEnz(marques, 0, debut, fin, p), 0);  // past the end: nothing more
+    EXPECT_EQ(CompteEnz(marques, 0, debut, fin, p), 0); // past the end: nothing more
 }
 
 } // namespace

@@ -27,19 +27,16 @@ TEST_P(Codons, SuiventLeCodeGenetiqueStandard)
 
 INSTANTIATE_TEST_SUITE_P(
     CodeStandard, Codons,
-    testing::Values(CasCodon{"start", "AUG", "Met", "  M"}, CasCodon{"phe", "UUU", "Phe", "  F"},
-                    CasCodon{"trp", "UGG", "Trp", "  W"}, CasCodon{"ochre", "UAA", "~~~", "~~~"},
-                    CasCodon{"amber", "UAG", "~~~", "~~~"}, CasCodon{"opal", "UGA", "~~~", "~~~"},
-                    CasCodon{"adn_accepte", "ATG", "Met", "  M"},
-                    CasCodon{"minuscules", "ggc", "Gly", "  G"},
-                    CasCodon{"quatre_fois_degenere", "GCN", "Ala", "  A"},
-                    CasCodon{"iupac_resolu", "YUR", "Leu", "  L"},
-                    CasCodon{"stop_iupac", "UAR", "~~~", "~~~"},
-                    CasCodon{"iupac_ambigu", "AUN", "Xxx", "  X"},
-                    CasCodon{"indetermine", "NNN", "Xxx", "  X"},
-                    CasCodon{"trou_partiel", "A_G", "Xxx", "  X"},
-                    CasCodon{"discontinuite", "___", "___", "  _"},
-                    CasCodon{"blancs", "   ", "___", "  _"}),
+    testing::Values(
+        CasCodon{"start", "AUG", "Met", "  M"}, CasCodon{"phe", "UUU", "Phe", "  F"},
+        CasCodon{"trp", "UGG", "Trp", "  W"}, CasCodon{"ochre", "UAA", "~~~", "~~~"},
+        CasCodon{"amber", "UAG", "~~~", "~~~"}, CasCodon{"opal", "UGA", "~~~", "~~~"},
+        CasCodon{"adn_accepte", "ATG", "Met", "  M"}, CasCodon{"minuscules", "ggc", "Gly", "  G"},
+        CasCodon{"quatre_fois_degenere", "GCN", "Ala", "  A"},
+        CasCodon{"iupac_resolu", "YUR", "Leu", "  L"}, CasCodon{"stop_iupac", "UAR", "~~~", "~~~"},
+        CasCodon{"iupac_ambigu", "AUN", "Xxx", "  X"}, CasCodon{"indetermine", "NNN", "Xxx", "  X"},
+        CasCodon{"trou_partiel", "A_G", "Xxx", "  X"},
+        CasCodon{"discontinuite", "___", "___", "  _"}, CasCodon{"blancs", "   ", "___", "  _"}),
     [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(Traduire, LitChaqueCodonEtLaisseLeResteBlanc)

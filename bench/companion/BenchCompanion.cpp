@@ -4,6 +4,7 @@
 // known. Programs or data that are missing are skipped with a message.
 //
 //   bench_companion [--rsites=FILE] [--sans-comparaison] [--familles=N] [benchmark options]
+// The enzymes are those of data/rsites.txt unless --rsites names another list.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -94,9 +95,12 @@ void ChargeEnzymes()
 {
     if (!g_enzymes.empty())
         return;
+    // The list the program ships, found from this file's place in the source tree.
     std::string chemin = g_rsites;
-    if (chemin.empty() && std::getenv("TESSIVA_DATA"))
-        chemin = std::string(std::getenv("TESSIVA_DATA")) + "/rsites.txt";
+    if (chemin.empty()) {
+        std::string source = __FILE__;
+        chemin = source.substr(0, source.rfind('/')) + "/../../data/rsites.txt";
+    }
     if (!chemin.empty())
         g_enzymes = LitRsites(chemin);
     g_enzymesReelles = !g_enzymes.empty();

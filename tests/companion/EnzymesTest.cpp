@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <random>
 #include <set>
 
@@ -273,6 +274,38 @@ TEST(Fragments, ParcoursFraisAvecZeroCommenceAuDebut)
     EXPECT_EQ(CompteEnz(marques, 0, debut, fin, p), -7);
     EXPECT_EQ(debut, 3);
     EXPECT_EQ(CompteEnz(marques, 0, debut, fin, p), 0); // past the end: nothing more
+}
+
+} // namespace
+
+namespace {
+
+// Every enzyme the program ships: its key reads, and it finds and cuts its own site.
+TEST(BanqueFournie, ChaqueEnzymeTrouveSonSite)
+{
+    std::ifstream f(std::string(TESSIVA_DATA) + "/rsites.txt", std::ios::binary);
+    ASSERT_TRUE(f) << "rsites.txt";
+    std::string ligne;
+    int enzymes = 0;
+    while (std::getline(f, ligne)) {
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.pop_back();
+        if (ligne.empty() || ligne[0] < '1' || ligne[0] > '9')
+            continue;
+        size_t v1 = ligne.find(','), v2 = ligne.find(',', v1 + 1);
+        ASSERT_NE(v2, std::string::npos) << ligne;
+        std::string site = ligne.substr(v2 + 1), cle = ligne.substr(0, v1) + "," + site;
+        // The site written with the first base each IUPAC letter allows.
+        std::string bases;
+        for (char c : site)
+            if (c != '^')
+                bases += "ACGT"[__builtin_ctz(unsigned(Bits(c)))];
+        std::string seq = "TTTTTTTTTT" + bases + "TTTTTTTTTT", marques(seq.size(), '.');
+        EXPECT_GE(Enzyme(seq, marques, cle, 100), 1) << ligne;
+        EXPECT_TRUE(LitMarque(marques[10]) & (DebutSiteDirect | DebutSiteInverse)) << ligne;
+        ++enzymes;
+    }
+    EXPECT_GT(enzymes, 100);
 }
 
 } // namespace

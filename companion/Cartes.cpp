@@ -51,8 +51,10 @@ void Numerote(forms::PictureBox& boite, const Bande& b, const std::vector<size_t
     for (size_t c : coupures) {
         std::string texte = std::to_string(c);
         double largeur = boite.TextWidth(texte);
-        double x = std::clamp(b.X(double(c)) - largeur / 2, b.gauche - b.hauteur,
-                              b.droite + b.hauteur - largeur);
+        // Centred on its tick, kept inside the box as far as its width allows.
+        const double gauche = b.gauche - b.hauteur;
+        double x = std::max(gauche,
+                            std::min(b.X(double(c)) - largeur / 2, b.droite + b.hauteur - largeur));
         if (x < finPrecedente + marge)
             continue;
         Ecrit(boite, x, y, texte);

@@ -24,8 +24,9 @@ namespace companion {
 // that number + 1. Both strands are searched when the site is not its own reverse complement;
 // overlapping sites all count. pourcent is the identity threshold, clamped to 0–100: a site
 // is found where at least pourcent % of its positions other than N hold one of the bases they
-// allow. The sequence's letters are read without regard to case; N, gaps and other characters
-// never match a specified base.
+// allow; its N positions accept anything. Only A, C, G and T (or U) of the sequence, in either
+// case, match a specified base: N and the other IUPAC letters, gaps and other characters never
+// do.
 int32_t Enzyme(const std::string& sequence, std::string& marques, const std::string& cle,
                int32_t pourcent);
 

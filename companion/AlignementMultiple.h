@@ -31,9 +31,13 @@ struct Resultat {
 // The sequences hold residues only (the caller strips gaps and blanks).
 Resultat Aligne(const std::vector<std::string>& sequences, const Options& options);
 
-// Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory.
+// Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory. The first
+// two are checked on the sequences before any work: the two longest (grown by a tenth for their
+// gaps), and all the profile steps together, about eight seconds. Profiles that still grow past
+// the third, one byte of traceback a cell, end the alignment with its reason.
 constexpr int kSequencesMax = 500;
-constexpr double kCellulesParEtapeMax = 5e7; // one dynamic programming matrix, one byte a cell
-constexpr double kCellulesTotalMax = 1.5e9;  // all the profile steps together, ~10 s
+constexpr double kCellulesParEtapeMax = 5e7;
+constexpr double kCellulesTotalMax = 1e9;
+constexpr double kCellulesEtapeMemoire = 1.5e8;
 
 } // namespace companion::multiple

@@ -203,7 +203,7 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               std::vector<Ligne>& sortie)
 {
     const size_t m = a.empty() ? 0 : a[0].size(), n = b.empty() ? 0 : b[0].size();
-    if (double(m) * double(n) > kCellulesParEtapeMax)
+    if (double(m) * double(n) > kCellulesEtapeMemoire)
         return false;
     // The inner loop walks B's residues: B is the group with fewer rows.
     const bool echange = b.size() > a.size();

@@ -22,7 +22,7 @@ Bareme BaremeProteines();
 Bareme BaremeNucleiques();
 
 // Aligns group A (rows, and weights that the profile normalises) with group B and returns the
-// merged rows, A's first. False when the matrix would pass kCellulesParEtapeMax.
+// merged rows, A's first. False when the matrix would pass kCellulesEtapeMemoire.
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
               std::vector<Ligne>& sortie);

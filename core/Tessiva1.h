@@ -7,6 +7,20 @@
 #include "core/Contexte.h"
 #include "platform/forms/Controls.h"
 
+// The first state of the shared data, the supplied database, the library windows and the
+// enzyme options loaded hidden, the associations of assoc.txt, the tooltips. On a failure that
+// stops the start-up it says why, ends the program and returns false.
+bool InitDonnees(Contexte& ctx);
+// BasesADN, BasesARN and AcidesAmines, the latter by the amino-acid code in use.
+void RemplitTablesNoms(Partage& p);
+// Appends the lines of assoc.txt to Associations; false, with the reason, when a line that is
+// not a comment holds no ";" (an empty line included).
+bool LitAssociations(const std::string& texte, Partage& p, std::string& raison);
+
+// A working folder ready for use: created (one level) when nothing has its name, then marked as
+// the program's own when `marque`; an existing file of that name is refused, not taken.
+platform::Status PrepareDossier(platform::FileSystem& fs, const std::string& dossier, bool marque);
+
 // The sequence window named by sFenetreCourante shows or hides its bullet.
 void CursSeqVisibleAppelant(Contexte& ctx, int16_t& vis);
 // True when a work window is open.

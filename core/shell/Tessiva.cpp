@@ -281,7 +281,8 @@ void Tessiva::MnuCreer_Click()
     if (p.DialogueOK == 0)
         return;
     SetMousePointer(forms::vbHourglass);
-    forms::Form* editeur = ctx_.fenetres.Charger("Editeur");
+    // A work window shows as soon as it is loaded.
+    forms::Form* editeur = ctx_.fenetres.Montrer("Editeur");
     forms::Control* palette = editeur ? editeur->FindControl("ADN") : nullptr;
     if (!palette) {
         SetMousePointer(forms::vbDefault);

@@ -130,7 +130,7 @@ void dlgChoixDossiers::Erreur(const std::string& procedure, const platform::Erro
     ctx_.services.ui.MsgBox(texte, platform::vbCritical, TitreChoix);
 }
 
-platform::Status dlgChoixDossiers::VaA(const std::string& dossier)
+platform::Status dlgChoixDossiers::VaA(std::string dossier)
 {
     auto contenu = ctx_.services.fs.List(dossier);
     if (!contenu.ok())
@@ -140,7 +140,7 @@ platform::Status dlgChoixDossiers::VaA(const std::string& dossier)
     return platform::Status::Ok();
 }
 
-platform::Status dlgChoixDossiers::CreeEtMontre(const std::string& dossier)
+platform::Status dlgChoixDossiers::CreeEtMontre(std::string dossier)
 {
     auto& fs = ctx_.services.fs;
     if (!fs.DirectoryExists(dossier))

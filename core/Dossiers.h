@@ -48,10 +48,10 @@ public:
 
 private:
     dlgDossiers* Appelant();
-    // The drive list, then the folder list, to that folder.
-    platform::Status VaA(const std::string& dossier);
+    // The drive list, then the folder list, to that folder (a copy: the lists change the text).
+    platform::Status VaA(std::string dossier);
     // Creates the typed folder when it is missing (one level), then shows it.
-    platform::Status CreeEtMontre(const std::string& dossier);
+    platform::Status CreeEtMontre(std::string dossier);
     // A path not found (76) is the user's typing; any other failure is shown as it is.
     void Erreur(const std::string& procedure, const platform::Error& erreur,
                 bool cheminInvalide = true);

@@ -238,5 +238,22 @@ TEST(Arret, UnIncidentAuClasseurTermineSansFermerLAide)
     EXPECT_EQ(b.services.help.Closes(), 0);
 }
 
+// The folder chosen in the default-folder dialog is the one config.txt keeps.
+TEST(Arret, LeNouveauDossierDeTravailEstDansLaConfig)
+{
+    Banc b;
+    b.fs.AddDirectory("/home/eleve");
+    b.Demarre();
+    b.ui.ExpectModal("dlgDossiers", [](forms::Form& d) {
+        static_cast<forms::TextBox*>(d.FindControl("txtRep"))->UserEdited("/home/eleve", 11);
+        static_cast<forms::CommandButton*>(d.FindControl("OKButton"))->UserClick();
+    });
+    b.fenetres.Montrer("dlgDossiers", forms::vbModal);
+    EXPECT_EQ(b.partage.sPathTemp(), "/home/eleve/classeur");
+    EXPECT_TRUE(b.Quitte());
+    EXPECT_EQ(vb::SplitLines(b.Lit("/prog/config.txt")).back(), "tmp;/home/eleve");
+    EXPECT_EQ(vb::SplitLines(b.Lit("/prog/config.txt")).size(), 5u);
+}
+
 } // namespace
 } // namespace banc

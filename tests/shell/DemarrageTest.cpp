@@ -240,6 +240,24 @@ TEST(Demarrage, LeDossierDeConfigRemplaceLeDossierDeTravail)
     EXPECT_TRUE(b.fs.IsOwned("/autre/temp"));
 }
 
+TEST(Demarrage, UnEcranDePeuDeCouleursEstSignaleEtLeDemarrageContinue)
+{
+    for (auto [bits, debut] : {std::pair{1, "Les photographies seront restituées et enregistrées "
+                                            "en monochrome. Passez en mode 16 ou 256 couleurs"},
+                               {4, "Les photographies seront restituées et enregistrées en 16 "
+                                   "couleurs. Passez en mode 256 couleurs si possible..."}}) {
+        Banc b;
+        b.ui.SetScreen({19200, 14400, 15, 15, bits});
+        b.ui.ExpectTitled(vbOK, "Initialisation", debut);
+        b.Demarre();
+        EXPECT_FALSE(b.Termine());
+        forms::Form* depart = b.fenetres.Charge("DEPART");
+        ASSERT_NE(depart, nullptr);
+        // Centred: (19200 \ 2) - (7200 \ 2).
+        EXPECT_EQ(depart->Left(), 6000);
+    }
+}
+
 // --- the command line and config.txt, as read ---
 
 struct CasLigne {

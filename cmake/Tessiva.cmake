@@ -52,9 +52,11 @@ function(tessiva_add_test name)
         TESSIVA_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
         TESSIVA_DATA="${PROJECT_SOURCE_DIR}/data")
     tessiva_options(test_${name})
+    # A list of variables must reach CTest as one property value.
+    string(REPLACE ";" "\\;" environment "${ARG_ENVIRONMENT}")
     gtest_discover_tests(test_${name}
-        DISCOVERY_TIMEOUT 60
-        PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${ARG_ENVIRONMENT}")
+        DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+        PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
 endfunction()
 
 # tessiva_add_bench(name [DEPENDS lib...]): built, never run by CTest.

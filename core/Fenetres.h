@@ -62,6 +62,10 @@ public:
     std::function<void(const std::string& dossier, const std::string& fichier,
                        const std::string& parametres)>
         OuvrirExecutable;
+    // The editor's opener of a dot-plot window on SeqNouveauDotPlot.
+    std::function<void()> CreDotPlot;
+    // The EtatModif property of an external-program window (false: its parameters are saved).
+    std::function<void(forms::Form& exec, int16_t etat)> EtatModif;
     std::function<void(int16_t mode)> LanceImpression;
     std::function<void(int16_t regle)> DialogueImprimer;
     // The file layer's commands. OuvrirFichier empties the name when the file can't be opened.

@@ -23,10 +23,7 @@ void Control::Changed(Aspect what)
 
 void Control::SetContainer(Control* container)
 {
-    if (container_ == container)
-        return;
-    container_ = container;
-    Changed(Aspect::Geometry);
+    Set(container_, container, Aspect::Geometry);
 }
 
 void Control::Move(double left, double top, double width, double height)
@@ -46,34 +43,22 @@ void Control::Move(double left, double top, double width, double height)
 
 void Control::SetVisible(bool v)
 {
-    if (visible_ == v)
-        return;
-    visible_ = v;
-    Changed(Aspect::Visible);
+    Set(visible_, v, Aspect::Visible);
 }
 
 void Control::SetEnabled(bool v)
 {
-    if (enabled_ == v)
-        return;
-    enabled_ = v;
-    Changed(Aspect::Enabled);
+    Set(enabled_, v, Aspect::Enabled);
 }
 
 void Control::SetToolTipText(const std::string& text)
 {
-    if (toolTip_ == text)
-        return;
-    toolTip_ = text;
-    Changed(Aspect::ToolTip);
+    Set(toolTip_, text, Aspect::ToolTip);
 }
 
 void Control::SetFont(const Font& font)
 {
-    if (font_ == font)
-        return;
-    font_ = font;
-    Changed(Aspect::Font);
+    Set(font_, font, Aspect::Font);
 }
 
 void Control::SetFontName(const std::string& name)
@@ -99,18 +84,12 @@ void Control::SetFontBold(bool bold)
 
 void Control::SetForeColor(Color c)
 {
-    if (foreColor_ == c)
-        return;
-    foreColor_ = c;
-    Changed(Aspect::Colors);
+    Set(foreColor_, c, Aspect::Colors);
 }
 
 void Control::SetBackColor(Color c)
 {
-    if (backColor_ == c)
-        return;
-    backColor_ = c;
-    Changed(Aspect::Colors);
+    Set(backColor_, c, Aspect::Colors);
 }
 
 bool Control::CanFocus() const

@@ -106,6 +106,16 @@ public:
 protected:
     void Changed(Aspect what);
     virtual void OnChanged(Aspect what) {}
+    // Sets a property and tells the renderer, only when the value differs.
+    template <class T, class U>
+    bool Set(T& member, const U& value, Aspect what)
+    {
+        if (member == value)
+            return false;
+        member = value;
+        Changed(what);
+        return true;
+    }
     static void Fire(const std::function<void()>& handler)
     {
         if (handler)

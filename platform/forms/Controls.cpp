@@ -28,10 +28,7 @@ int ClampInt(int v, int lo, int hi)
 
 void Label::SetCaption(const std::string& caption)
 {
-    if (caption_ == caption)
-        return;
-    caption_ = caption;
-    Changed(Aspect::Caption);
+    Set(caption_, caption, Aspect::Caption);
 }
 
 void Label::CopyPropertiesFrom(const Control& source)
@@ -159,27 +156,18 @@ void TextBox::CopyPropertiesFrom(const Control& source)
 
 void CheckBox::SetCaption(const std::string& caption)
 {
-    if (caption_ == caption)
-        return;
-    caption_ = caption;
-    Changed(Aspect::Caption);
+    Set(caption_, caption, Aspect::Caption);
 }
 
 void CheckBox::SetValue(int value)
 {
-    if (value_ == value)
-        return;
-    value_ = value;
-    Changed(Aspect::Value);
-    Fire(Click);
+    if (Set(value_, value, Aspect::Value))
+        Fire(Click);
 }
 
 void CheckBox::SetPicture(const platform::Picture& picture)
 {
-    if (picture_ == picture)
-        return;
-    picture_ = picture;
-    Changed(Aspect::Picture);
+    Set(picture_, picture, Aspect::Picture);
 }
 
 void CheckBox::UserClick()
@@ -206,19 +194,12 @@ void CheckBox::CopyPropertiesFrom(const Control& source)
 
 void OptionButton::SetCaption(const std::string& caption)
 {
-    if (caption_ == caption)
-        return;
-    caption_ = caption;
-    Changed(Aspect::Caption);
+    Set(caption_, caption, Aspect::Caption);
 }
 
 void OptionButton::SetValue(bool value)
 {
-    if (value_ == value)
-        return;
-    value_ = value;
-    Changed(Aspect::Value);
-    if (!value)
+    if (!Set(value_, value, Aspect::Value) || !value)
         return;
     for (Control* c : form().Controls())
         if (c != this && c->kind() == Kind::OptionButton && c->Container() == Container()) {
@@ -251,18 +232,12 @@ void OptionButton::CopyPropertiesFrom(const Control& source)
 
 void CommandButton::SetCaption(const std::string& caption)
 {
-    if (caption_ == caption)
-        return;
-    caption_ = caption;
-    Changed(Aspect::Caption);
+    Set(caption_, caption, Aspect::Caption);
 }
 
 void CommandButton::SetPicture(const platform::Picture& picture)
 {
-    if (picture_ == picture)
-        return;
-    picture_ = picture;
-    Changed(Aspect::Picture);
+    Set(picture_, picture, Aspect::Picture);
 }
 
 void CommandButton::SetValue(bool value)
@@ -380,11 +355,8 @@ void ListControl::CopyPropertiesFrom(const Control& source)
 
 void ComboBox::SetText(const std::string& text)
 {
-    if (text_ == text)
-        return;
-    text_ = text;
-    Changed(Aspect::Text);
-    Fire(Change);
+    if (Set(text_, text, Aspect::Text))
+        Fire(Change);
 }
 
 void ComboBox::ListIndexChanged()
@@ -465,10 +437,7 @@ void ListBox::CopyPropertiesFrom(const Control& source)
 
 void Frame::SetCaption(const std::string& caption)
 {
-    if (caption_ == caption)
-        return;
-    caption_ = caption;
-    Changed(Aspect::Caption);
+    Set(caption_, caption, Aspect::Caption);
 }
 
 void Frame::CopyPropertiesFrom(const Control& source)
@@ -482,10 +451,7 @@ void Frame::CopyPropertiesFrom(const Control& source)
 
 void Image::SetPicture(const platform::Picture& picture)
 {
-    if (picture_ == picture)
-        return;
-    picture_ = picture;
-    Changed(Aspect::Picture);
+    Set(picture_, picture, Aspect::Picture);
 }
 
 void Image::CopyPropertiesFrom(const Control& source)
@@ -500,22 +466,34 @@ void Image::CopyPropertiesFrom(const Control& source)
 
 // ---- Shape, LineShape ----
 
-#define TESSIVA_SETTER(Class, Setter, member, Type)                                               \
-    void Class::Setter(Type v)                                                                    \
-    {                                                                                             \
-        if (member == v)                                                                          \
-            return;                                                                               \
-        member = v;                                                                               \
-        Changed(Aspect::Style);                                                                   \
-    }
-TESSIVA_SETTER(Shape, SetShape, shape_, int)
-TESSIVA_SETTER(Shape, SetBorderColor, borderColor_, Color)
-TESSIVA_SETTER(Shape, SetBorderStyle, borderStyle_, int)
-TESSIVA_SETTER(Shape, SetFillColor, fillColor_, Color)
-TESSIVA_SETTER(Shape, SetFillStyle, fillStyle_, int)
-TESSIVA_SETTER(Shape, SetBackStyle, backStyle_, int)
-TESSIVA_SETTER(Shape, SetDrawMode, drawMode_, int)
-#undef TESSIVA_SETTER
+void Shape::SetShape(int v)
+{
+    Set(shape_, v, Aspect::Style);
+}
+void Shape::SetBorderColor(Color v)
+{
+    Set(borderColor_, v, Aspect::Style);
+}
+void Shape::SetBorderStyle(int v)
+{
+    Set(borderStyle_, v, Aspect::Style);
+}
+void Shape::SetFillColor(Color v)
+{
+    Set(fillColor_, v, Aspect::Style);
+}
+void Shape::SetFillStyle(int v)
+{
+    Set(fillStyle_, v, Aspect::Style);
+}
+void Shape::SetBackStyle(int v)
+{
+    Set(backStyle_, v, Aspect::Style);
+}
+void Shape::SetDrawMode(int v)
+{
+    Set(drawMode_, v, Aspect::Style);
+}
 
 void Shape::CopyPropertiesFrom(const Control& source)
 {
@@ -592,18 +570,12 @@ void ScrollBar::SetMax(int max)
 
 void ScrollBar::SetSmallChange(int v)
 {
-    if (small_ == v)
-        return;
-    small_ = v;
-    Changed(Aspect::Range);
+    Set(small_, v, Aspect::Range);
 }
 
 void ScrollBar::SetLargeChange(int v)
 {
-    if (large_ == v)
-        return;
-    large_ = v;
-    Changed(Aspect::Range);
+    Set(large_, v, Aspect::Range);
 }
 
 void ScrollBar::UserScroll(int value)
@@ -638,11 +610,8 @@ void ScrollBar::CopyPropertiesFrom(const Control& source)
 
 void UpDown::SetValue(int value)
 {
-    if (value_ == value)
-        return;
-    value_ = value;
-    Changed(Aspect::Value);
-    Fire(Change);
+    if (Set(value_, value, Aspect::Value))
+        Fire(Change);
 }
 
 void UpDown::UserUp()

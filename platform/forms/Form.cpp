@@ -11,6 +11,8 @@ Form::Form(Environment& env, std::string name, FormKind kind)
 {
     scaleWidth_ = width_ - env.FrameWidth;
     scaleHeight_ = height_ - env.FrameHeight;
+    if (kind == FormKind::MdiParent)
+        backColor_ = platform::vbApplicationWorkspace;  // the MDI area, as on the platform
 }
 
 Form::~Form()

@@ -28,6 +28,9 @@ public:
     void Scale(double left, double top, double width, double height);
     void SetWidth(double v) override;
     void SetHeight(double v) override;
+    // Twips from the inner top left into scale units (where the mouse is, for its handlers).
+    double TwipsToScaleX(double twips) const { return scaleLeft_ + twips * UnitsPerTwipX(); }
+    double TwipsToScaleY(double twips) const { return scaleTop_ + twips * UnitsPerTwipY(); }
 
     double CurrentX = 0, CurrentY = 0;
     Color FillColor = platform::vbBlack;

@@ -36,9 +36,15 @@ Banc Memoire()
     return {std::move(fs), "/contrat", nullptr};
 }
 
-class Contrat : public ::testing::TestWithParam<std::pair<const char*, Fabrique>> {
+struct Systeme {
+    const char* nom;
+    Fabrique fabrique;
+    friend void PrintTo(const Systeme& s, std::ostream* os) { *os << s.nom; }
+};
+
+class Contrat : public ::testing::TestWithParam<Systeme> {
 protected:
-    Banc banc = GetParam().second();
+    Banc banc = GetParam().fabrique();
     FileSystem& fs = *banc.fs;
     std::string P(const std::string& nom) const { return banc.racine + "/" + nom; }
 };
@@ -188,6 +194,5 @@ TEST_P(Contrat, OwnedFolderEmptiesAndGoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(DeuxSystemes, Contrat,
-                         ::testing::Values(std::pair<const char*, Fabrique>{"Posix", Posix},
-                                           std::pair<const char*, Fabrique>{"Memoire", Memoire}),
-                         [](const auto& info) { return std::string(info.param.first); });
+                         ::testing::Values(Systeme{"Posix", Posix}, Systeme{"Memoire", Memoire}),
+                         [](const auto& info) { return std::string(info.param.nom); });

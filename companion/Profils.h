@@ -1,0 +1,45 @@
+#pragma once
+// Profiles and the dynamic programming of the alignment. Internal to the library.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace companion::multiple {
+
+constexpr uint8_t kTrou = 255;   // a gap in an aligned row
+using Ligne = std::vector<uint8_t>;  // residue codes (Matrices.h) and kTrou
+
+struct Bareme {
+    int K = 0;                     // residue codes 0 … K-1
+    std::vector<float> S;          // K × K substitution scores
+    float ouverture = 0, extension = 0;        // a gap's first position, each further one
+    float ouvertureFin = 0, extensionFin = 0;  // the same at either end of a sequence
+    // Residues facing gaps inside two matched columns cost this share of an extension.
+    float trousInternes = 1;
+    float S_(uint8_t a, uint8_t b) const { return S[size_t(a) * K + b]; }
+};
+Bareme BaremeProteines();
+Bareme BaremeNucleiques();
+
+// Aligns group A (rows, and weights that the profile normalises) with group B and returns the
+// merged rows, A's first. False when the matrix would pass kCellulesParEtapeMax.
+bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
+              const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
+              std::vector<Ligne>& sortie);
+
+// Global alignment of two sequences (no gaps in them): the aligned pairs and the identical ones.
+struct Identite {
+    int paires = 0, identiques = 0;
+};
+Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
+                     std::vector<uint8_t>& memoire);
+
+// Weighted sum-of-pairs score of an alignment with the same costs as the dynamic programming
+// (pairwise projections, affine gaps, cheaper end gaps).
+double ScoreSommePaires(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
+                        const Bareme& bareme);
+
+// Columns where every row has a gap, removed.
+void RetireColonnesVides(std::vector<Ligne>& lignes);
+
+} // namespace companion::multiple

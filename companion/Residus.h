@@ -1,0 +1,39 @@
+#pragma once
+// Tables shared by the companion functions: IUPAC bases as bit masks, the standard genetic
+// code, and the one-letter / three-column forms of the residues. Internal to the library.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace companion::residus {
+
+// A=1 C=2 G=4 T/U=8; an IUPAC letter is the union of its bases (N = 15); 0 for anything else.
+uint8_t MasqueBase(unsigned char c);
+// A, C, G, T or U alone (either case): a base the sequence states for certain.
+bool BaseCertaine(unsigned char c);
+// Blank, "_", "-", ".": a discontinuity in a nucleic or peptide text.
+bool EstDiscontinuite(unsigned char c);
+char Majuscule(unsigned char c);
+
+// The residue a codon codes for, as a one-letter code: a letter, '*' for a stop, '_' for a
+// codon made only of discontinuities, 'X' when undetermined. IUPAC codons are resolved when all
+// the codons they stand for code the same residue (GCN is Ala, UAR a stop).
+char Traduit(unsigned char b1, unsigned char b2, unsigned char b3);
+bool EstCodonStart(std::string_view texte, size_t p);  // AUG or ATG at p, either case
+
+// One-letter codes the program knows: the 20 amino acids, B, Z and X.
+bool LettreConnue(unsigned char c);
+// Three-column form of a one-letter code: "Met" or "  M", "~~~" for a stop, "___" or "  _" for a
+// gap, three blanks for a blank; anything unknown is the undetermined residue.
+std::string EnTroisColonnes(unsigned char lettre, bool code3);
+// One-letter code of a three-column group, whichever of the two forms it is written in: ' ' for a
+// blank group, '_' for a gap, '*' for "~~~", 'X' for anything not understood.
+char EnUneLettre(std::string_view groupe);
+// The group is a residue written in a form EnUneLettre understands (not a cut fragment of one).
+bool GroupeReconnu(std::string_view groupe);
+
+// Codons of a one-letter residue, RNA, in the order of the code table (U, C, A, G by base).
+std::string_view CodonsDe(char lettre, int rang);  // "" past the last
+int NombreCodons(char lettre);
+
+} // namespace companion::residus

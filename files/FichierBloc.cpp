@@ -1,0 +1,266 @@
+#include "files/FichierBloc.h"
+
+#include "files/EnregSequence.h"
+
+namespace {
+
+constexpr const char* PhraseBloc = "Le bloc n'a pas été correctement enregistré !";
+
+bool EstMarque(const std::string& ligne)
+{
+    return ligne.compare(0, 4, ";* d") == 0;
+}
+
+// Each file starts afresh: a grouped file must bring its own first marker.
+void NouveauFichier(ContexteFichiers& contexte)
+{
+    contexte.partage.DebutBlocLu = -1;
+}
+
+void EnteteBloc(FichierEcrit& fichier, const std::string& libelle)
+{
+    fichier.Ligne(EnteteFichierBloc + libelle);
+    fichier.Ligne(MarqueDebutBloc);
+}
+
+// Lines of the block that holds line `pointee`, header first, in index order.
+template <class EcritLigne>
+void EcritBloc(FichierEcrit& fichier, int32_t pointee, int32_t dernier,
+               const std::vector<int16_t>& blocs, const std::string& libelle, EcritLigne ecrit)
+{
+    if (pointee < 0 || pointee > dernier)
+        throw ErreurFichier("Aucune ligne du bloc n'est pointée.");
+    const int16_t k = Element(blocs, pointee);
+    bool entete = false;
+    for (int32_t i = 0; i <= dernier; ++i) {
+        if (Element(blocs, i) != k)
+            continue;
+        if (i == k) {
+            EnteteBloc(fichier, libelle);
+            entete = true;
+        }
+        if (!entete)
+            throw ErreurFichier("Le bloc de la ligne pointée n'a pas d'en-tête.");
+        ecrit(i);
+    }
+    if (!entete)
+        throw ErreurFichier("Le bloc de la ligne pointée n'a pas d'en-tête.");
+}
+
+} // namespace
+
+void LitGroupe(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+               int32_t& dernier, std::vector<int16_t>* blocs)
+{
+    Partage& p = contexte.partage;
+    while (!fichier.Eof())
+        LireSequence(fichier, lignes, dernier, blocs, p.DebutBlocLu, p.CodeTroisLettres);
+}
+
+void LitPairesActionEnz(ContexteFichiers& contexte, FichierLu& fichier,
+                        std::vector<SequenceRec>& lignes, std::vector<SequenceRec>& enzymes,
+                        int32_t& dernier, std::vector<int16_t>& blocs)
+{
+    Partage& p = contexte.partage;
+    while (!fichier.Eof()) {
+        const int32_t avant = dernier;
+        const int16_t debutAvant = p.DebutBlocLu;
+        LireSequence(fichier, lignes, dernier, &blocs, p.DebutBlocLu, p.CodeTroisLettres);
+        // The enzyme record takes the same index: the second read raises it again. Blocks
+        // begin at lines, never at enzyme records: a marker there is passed over.
+        --dernier;
+        int16_t marqueEnzyme = p.DebutBlocLu;
+        try {
+            LireSequence(fichier, enzymes, dernier, nullptr, marqueEnzyme, p.CodeTroisLettres);
+        } catch (...) {
+            dernier = avant;
+            RetrecitTableau(lignes, avant);
+            RetrecitTableau(blocs, avant);
+            p.DebutBlocLu = debutAvant;
+            throw;
+        }
+    }
+}
+
+void LitCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+              int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes)
+{
+    Partage& p = contexte.partage;
+    const size_t premiereLigne = fichier.NumeroLigne() + 1;
+    LireSequence(fichier, lignes, dernier, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
+    if (p.DebutBlocLu != dernier) {
+        --dernier;
+        RetrecitTableau(lignes, dernier);
+        throw ErreurFichier(premiereLigne,
+                            "le premier enregistrement ne porte pas de début de bloc.");
+    }
+    // The sequences run up to the record that carries the second marker: the first enzyme.
+    do {
+        if (fichier.Eof())
+            throw ErreurFichier("Les enzymes de la carte de restriction sont absentes.");
+        if (EstMarque(*fichier.Suivante()) && fichier.DerniereLigne()) {
+            fichier.LireLigne(); // a map without enzymes
+            return;
+        }
+        LireSequence(fichier, lignes, dernier, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
+    } while (dernier != p.DebutBlocLu);
+    try {
+        AjouteLigne(enzymes, dernierEnzymes);
+    } catch (...) {
+        --dernier;
+        RetrecitTableau(lignes, dernier);
+        throw;
+    }
+    enzymes[size_t(dernierEnzymes)] = lignes[size_t(dernier)];
+    --dernier;
+    RetrecitTableau(lignes, dernier);
+    while (!fichier.Eof())
+        LireSequence(fichier, enzymes, dernierEnzymes, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
+}
+
+void EcritGroupe(FichierEcrit& fichier, std::vector<SequenceRec>& lignes, int32_t dernier,
+                 const std::vector<int16_t>* blocs)
+{
+    for (int32_t i = 0; i <= dernier; ++i) {
+        if (blocs && Element(*blocs, i) == i)
+            fichier.Ligne(MarqueDebutBloc);
+        EcrireSequence(fichier, Element(lignes, i));
+    }
+}
+
+void EcritPairesActionEnz(FichierEcrit& fichier, std::vector<SequenceRec>& lignes,
+                          std::vector<SequenceRec>& enzymes, int32_t dernier,
+                          const std::vector<int16_t>& blocs)
+{
+    for (int32_t i = 0; i <= dernier; ++i) {
+        if (Element(blocs, i) == i)
+            fichier.Ligne(MarqueDebutBloc);
+        EcrireSequence(fichier, Element(lignes, i));
+        EcrireSequence(fichier, Element(enzymes, i));
+    }
+}
+
+void EcritCarte(FichierEcrit& fichier, Partage& partage)
+{
+    fichier.Ligne(MarqueDebutBloc);
+    EcritGroupe(fichier, partage.SeqCarte, partage.NbSeqCarte, nullptr);
+    fichier.Ligne(MarqueDebutBloc);
+    EcritGroupe(fichier, partage.EnzCarte, partage.NbEnzCarte, nullptr);
+}
+
+void LitBlocTraitement(ContexteFichiers& contexte, FichierLu& fichier,
+                       std::vector<SequenceRec>& lignes, int32_t& dernier,
+                       std::vector<int16_t>& blocs)
+{
+    NouveauFichier(contexte);
+    fichier.LireLigne();
+    LitGroupe(contexte, fichier, lignes, dernier, &blocs);
+}
+
+void LitBlocActionEnz(ContexteFichiers& contexte, FichierLu& fichier,
+                      std::vector<SequenceRec>& lignes, std::vector<SequenceRec>& enzymes,
+                      int32_t& dernier, std::vector<int16_t>& blocs)
+{
+    NouveauFichier(contexte);
+    fichier.LireLigne();
+    LitPairesActionEnz(contexte, fichier, lignes, enzymes, dernier, blocs);
+}
+
+void LitBlocCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+                  int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes)
+{
+    NouveauFichier(contexte);
+    fichier.LireLigne();
+    LitCarte(contexte, fichier, lignes, dernier, enzymes, dernierEnzymes);
+}
+
+void EcritBlocTraitement(FichierEcrit& fichier, int32_t pointee, std::vector<SequenceRec>& lignes,
+                         int32_t dernier, const std::vector<int16_t>& blocs,
+                         const std::string& libelle)
+{
+    EcritBloc(fichier, pointee, dernier, blocs, libelle,
+              [&](int32_t i) { EcrireSequence(fichier, Element(lignes, i)); });
+}
+
+void EcritBlocActionEnz(FichierEcrit& fichier, int32_t pointee, std::vector<SequenceRec>& lignes,
+                        std::vector<SequenceRec>& enzymes, int32_t dernier,
+                        const std::vector<int16_t>& blocs, const std::string& libelle)
+{
+    EcritBloc(fichier, pointee, dernier, blocs, libelle, [&](int32_t i) {
+        EcrireSequence(fichier, Element(lignes, i));
+        EcrireSequence(fichier, Element(enzymes, i));
+    });
+}
+
+void EcritBlocCarte(FichierEcrit& fichier, Partage& partage, const std::string& libelle)
+{
+    fichier.Ligne(EnteteFichierBloc + libelle);
+    EcritCarte(fichier, partage);
+}
+
+bool LireBlocTraitement(ContexteFichiers& contexte, const std::string& dossier,
+                        const std::string& nomFichier, std::vector<SequenceRec>& lignes,
+                        int32_t& dernier, std::vector<int16_t>& blocs)
+{
+    return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
+        LitBlocTraitement(contexte, fichier, lignes, dernier, blocs);
+    });
+}
+
+bool LireBlocActionEnz(ContexteFichiers& contexte, const std::string& dossier,
+                       const std::string& nomFichier, std::vector<SequenceRec>& lignes,
+                       std::vector<SequenceRec>& enzymes, int32_t& dernier,
+                       std::vector<int16_t>& blocs)
+{
+    return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
+        LitBlocActionEnz(contexte, fichier, lignes, enzymes, dernier, blocs);
+    });
+}
+
+bool LireBlocCarte(ContexteFichiers& contexte, const std::string& dossier,
+                   const std::string& nomFichier, std::vector<SequenceRec>& lignes,
+                   int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes)
+{
+    return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
+        LitBlocCarte(contexte, fichier, lignes, dernier, enzymes, dernierEnzymes);
+    });
+}
+
+bool EcrireBlocTraitement(ContexteFichiers& contexte, const std::string& dossier,
+                          std::string& nomFichier, std::vector<SequenceRec>& lignes,
+                          int32_t dernier, const std::vector<int16_t>& blocs,
+                          const std::string& libelle, const std::string& fenetre)
+{
+    return EcritFichierEntier(
+        contexte, dossier, nomFichier, PhraseBloc,
+        [&](FichierEcrit& fichier) {
+            EcritBlocTraitement(fichier, contexte.partage.iCourant, lignes, dernier, blocs,
+                                libelle);
+        },
+        [&] { AffFormSiChargee(contexte, fenetre); });
+}
+
+bool EcrireBlocActionEnz(ContexteFichiers& contexte, const std::string& dossier,
+                         std::string& nomFichier, std::vector<SequenceRec>& lignes,
+                         std::vector<SequenceRec>& enzymes, int32_t dernier,
+                         const std::vector<int16_t>& blocs, const std::string& libelle,
+                         const std::string& fenetre)
+{
+    return EcritFichierEntier(
+        contexte, dossier, nomFichier, PhraseBloc,
+        [&](FichierEcrit& fichier) {
+            EcritBlocActionEnz(fichier, contexte.partage.iCourant, lignes, enzymes, dernier, blocs,
+                               libelle);
+        },
+        [&] { AffFormSiChargee(contexte, fenetre); });
+}
+
+bool EcrireBlocCarte(ContexteFichiers& contexte, const std::string& dossier,
+                     std::string& nomFichier, const std::string& libelle,
+                     const std::string& fenetre)
+{
+    return EcritFichierEntier(
+        contexte, dossier, nomFichier, PhraseBloc,
+        [&](FichierEcrit& fichier) { EcritBlocCarte(fichier, contexte.partage, libelle); },
+        [&] { AffFormSiChargee(contexte, fenetre); });
+}

@@ -21,6 +21,12 @@ DEPART::DEPART(Contexte& ctx) : Form(ctx.env, "DEPART"), ctx_(ctx)
     Texte.Move(240, HauteurDessin - 480, LargeurDessin - 480, 255);
     Texte.BackStyle = 0;
     Texte.Alignment = 2;
+    Attente.SetInterval(500);
+    Attente.SetEnabled(false);
+    Attente.Tick = [this] {
+        Attente.SetEnabled(false);
+        ecoute_ = true;
+    };
 }
 
 int32_t DEPART::NbCouleursEcran()
@@ -88,4 +94,5 @@ void DEPART::Form_Load()
         principale->SetMousePointer(forms::vbDefault);
     SetMousePointer(forms::vbDefault);
     Texte.SetVisible(false);
+    Attente.SetEnabled(true);
 }

@@ -382,6 +382,9 @@ void Tessiva::RecoitRequete(const std::string& requete)
             SetWindowState(forms::vbNormal);
         forms::Form* devant = ctx_.env.ModalActive() ? ctx_.env.TopModal() : this;
         devant->SetFocus();
+        // Already the active window for the program, maybe not for the desktop: raised again.
+        if (forms::Observer* ecran = ctx_.env.observer())
+            ecran->FormActivated(*devant);
         return;
     }
     Fenetres& fenetres = ctx_.fenetres;

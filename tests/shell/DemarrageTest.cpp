@@ -190,8 +190,21 @@ TEST(Demarrage, MontreLaFenetrePrincipalePreteAuTravail)
     EXPECT_EQ(p.CouleurModifie[0], vbBlue);
     EXPECT_EQ(p.CouleurSelection[1], vbButtonFace);
 
-    // The splash goes as soon as the user acts.
-    depart->UserClick();
+    // The splash goes as soon as the user acts, or another window is activated once the
+    // desktop's answers to the start-up have passed.
+    b.env.UserActivate(*principale);
+    EXPECT_NE(b.fenetres.Charge("DEPART"), nullptr);
+    b.env.UserActivate(*depart);
+    b.services.clock.Advance(500);
+    b.env.UserActivate(*principale);
+    EXPECT_EQ(b.fenetres.Charge("DEPART"), nullptr);
+}
+
+TEST(Demarrage, LeDepartSeFermeAuPremierClic)
+{
+    Banc b;
+    b.Demarre();
+    b.fenetres.Charge("DEPART")->UserClick();
     EXPECT_EQ(b.fenetres.Charge("DEPART"), nullptr);
 }
 

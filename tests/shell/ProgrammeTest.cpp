@@ -30,13 +30,13 @@ struct Programme {
     Partage partage;
     Fenetres fenetres{env, doubles.ui};
     Contexte ctx{partage, fenetres, s, env};
+    bool pret = false;  // the program folder laid out by the build, copied
 
     Programme()
     {
         const char* source = std::getenv("TESSIVA_PROGRAM_DIR");
-        EXPECT_TRUE(source && std::filesystem::exists(std::string(source) + "/tessiva.mdb"))
-            << "build the target tessiva_data first";
-        if (source)
+        pret = source && std::filesystem::exists(std::string(source) + "/tessiva.mdb");
+        if (pret)
             std::filesystem::copy(source, racine, std::filesystem::copy_options::recursive);
         env.SetEventLoop(&doubles.ui);
     }
@@ -51,6 +51,7 @@ struct Programme {
 TEST(Programme, DemarreEtSArreteSurLeDossierInstalle)
 {
     Programme p;
+    ASSERT_TRUE(p.pret) << "TESSIVA_PROGRAM_DIR: build the target tessiva_data first";
     Tessiva* principale = p.Demarre();
     ASSERT_NE(principale, nullptr);
     EXPECT_TRUE(p.doubles.ui.Messages().empty());
@@ -77,6 +78,7 @@ TEST(Programme, DemarreEtSArreteSurLeDossierInstalle)
 TEST(Programme, SansLaBaseLeDemarrageSArrete)
 {
     Programme p;
+    ASSERT_TRUE(p.pret) << "TESSIVA_PROGRAM_DIR: build the target tessiva_data first";
     std::filesystem::remove(p.racine + "/tessiva.mdb");
     p.doubles.ui.ExpectTitled(vbOK, "Initialisation", "Incident avec le fichier de données ! (.MDB)");
     p.Demarre();

@@ -89,8 +89,9 @@ void Apropos::Ajuste(forms::Label& etiquette, const std::string& texte)
     double largeur = 0;
     for (const std::string& l : lignes)
         largeur = std::max(largeur, mesure.TextWidth(etiquette.GetFont(), l));
+    // A pixel more per line: the screen spaces lines a little more than the font's height.
     etiquette.Move(etiquette.Left(), etiquette.Top(), largeur,
-                   mesure.TextHeight(etiquette.GetFont()) * double(lignes.size()));
+                   (mesure.TextHeight(etiquette.GetFont()) + py_) * double(lignes.size()));
 }
 
 void Apropos::Textes()
@@ -98,8 +99,8 @@ void Apropos::Textes()
     auto bas = [](const forms::Control& c) { return c.Top() + c.Height(); };
     Etiq.SetTop(Dessin1.Top());
     Ajuste(Etiquette1, "Séquences d'ADN, d'ARN et de protéines");
-    Ajuste(Etiquette2, "Logiciel libre écrit en C++");
-    Ajuste(Etiquette3, "Données publiques : EMBOSS, REBASE");
+    Ajuste(Etiquette2, "Logiciel libre");
+    Ajuste(Etiquette3, "Données publiques");
     Etiquette1.SetTop(bas(Dessin1) + 10 * py_);
     Etiquette2.SetTop(bas(Dessin1) + 10 * py_);
     Etiquette3.SetTop(bas(Etiquette2) + 2 * py_);
@@ -116,6 +117,6 @@ void Apropos::Textes()
     Etiq3.SetCaption("Les séquences fournies viennent de bases de données publiques ; "
                      "l'aide en donne les sources.");
     Etiq3.Move(70 * px_, y + 20 * py_, ScaleWidth() - 2 * 70 * px_,
-               2 * ctx_.env.metrics().TextHeight(Etiq3.GetFont()));
+               2 * (ctx_.env.metrics().TextHeight(Etiq3.GetFont()) + py_));
     Ok.Move(ScaleWidth() - 1215 - 8 * px_, ScaleHeight() - 375 - 8 * py_, 1215, 375);
 }

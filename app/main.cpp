@@ -80,8 +80,8 @@ int main(int argc, char** argv)
     Fenetres fenetres(env, ui);
     Contexte ctx{partage, fenetres, services, env};
 
-    EnregistreFenetres(ctx, AnalyseArguments(Arguments(argc, argv), fs.CurrentDirectory(),
-                                             DossierDuProgramme()));
+    EnregistreFenetres(
+        ctx, AnalyseArguments(Arguments(argc, argv), fs.CurrentDirectory(), DossierDuProgramme()));
     renderer.Appelle([&] { fenetres.Charger("Tessiva"); });
 
     // Later starts hand their requests over the socket the start-up now listens on.

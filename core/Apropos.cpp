@@ -6,12 +6,11 @@
 
 namespace {
 
-const char* const TexteEtiq =
-    "            Tessiva\r\n"
-    "\r\n"
-    "Atelier de biologie moléculaire\r\n"
-    "pour l'enseignement\r\n"
-    "Version 0.1";
+const char* const TexteEtiq = "            Tessiva\r\n"
+                              "\r\n"
+                              "Atelier de biologie moléculaire\r\n"
+                              "pour l'enseignement\r\n"
+                              "Version 0.1";
 
 } // namespace
 

@@ -30,5 +30,5 @@ private:
     void Ajuste(forms::Label& etiquette, const std::string& texte);
 
     Contexte& ctx_;
-    double px_ = 15, py_ = 15;  // twips per pixel
+    double px_ = 15, py_ = 15; // twips per pixel
 };

@@ -123,10 +123,10 @@ dlgDossiers* dlgChoixDossiers::Appelant()
 void dlgChoixDossiers::Erreur(const std::string& procedure, const platform::Error& erreur,
                               bool cheminInvalide)
 {
-    std::string texte = cheminInvalide && erreur.Number == 76
-                            ? "Chemin invalide ! Veuillez recommencer votre saisie."
-                            : procedure + " : " + erreur.Text + " (" +
-                                  std::to_string(erreur.Number) + ")";
+    std::string texte =
+        cheminInvalide && erreur.Number == 76
+            ? "Chemin invalide ! Veuillez recommencer votre saisie."
+            : procedure + " : " + erreur.Text + " (" + std::to_string(erreur.Number) + ")";
     ctx_.services.ui.MsgBox(texte, platform::vbCritical, TitreChoix);
 }
 

@@ -105,23 +105,21 @@ void RemplitTablesNoms(Partage& p)
     p.BasesARN = {"A Adénine",  "U Uracile",      "G Guanine",
                   "C Cytosine", "N Indéterminée", "  Discontinuité"};
     if (p.CodeTroisLettres)
-        p.AcidesAmines = {"Ala Alanine ",       "Arg Arginine",         "Asn Asparagine",
-                          "Asp Acide aspartique", "Cys Cystéine",       "Gln Glutamine",
-                          "Glu Acide glutamique", "Gly Glycine",        "His Histidine",
-                          "Ile Isoleucine",     "Leu Leucine",          "Lys Lysine",
-                          "Met Methionine",     "Phe Phénylalanine",    "Pro Proline",
-                          "Ser Sérine",         "Thr Thréonine",        "Trp Tryptophane",
-                          "Tyr Tyrosine",       "Val Valine",           "Xxx Indéterminé",
-                          "___ Discontinuité"};
+        p.AcidesAmines = {
+            "Ala Alanine ",    "Arg Arginine",      "Asn Asparagine",       "Asp Acide aspartique",
+            "Cys Cystéine",    "Gln Glutamine",     "Glu Acide glutamique", "Gly Glycine",
+            "His Histidine",   "Ile Isoleucine",    "Leu Leucine",          "Lys Lysine",
+            "Met Methionine",  "Phe Phénylalanine", "Pro Proline",          "Ser Sérine",
+            "Thr Thréonine",   "Trp Tryptophane",   "Tyr Tyrosine",         "Val Valine",
+            "Xxx Indéterminé", "___ Discontinuité"};
     else
-        p.AcidesAmines = {"  A Alanine ",       "  C Cystéine",         "  D Acide aspartique",
-                          "  E Acide glutamique", "  F Phénylalanine",  "  G Glycine",
-                          "  H Histidine",      "  I Isoleucine",       "  K Lysine",
-                          "  L Leucine",        "  M Methionine",       "  N Asparagine",
-                          "  P Proline",        "  Q Glutamine",        "  R Arginine",
-                          "  S Sérine",         "  T Thréonine",        "  V Valine",
-                          "  W Tryptophane",    "  Y Tyrosine",         "  X Indéterminé",
-                          "  _ Discontinuité"};
+        p.AcidesAmines = {
+            "  A Alanine ",      "  C Cystéine",     "  D Acide aspartique", "  E Acide glutamique",
+            "  F Phénylalanine", "  G Glycine",      "  H Histidine",        "  I Isoleucine",
+            "  K Lysine",        "  L Leucine",      "  M Methionine",       "  N Asparagine",
+            "  P Proline",       "  Q Glutamine",    "  R Arginine",         "  S Sérine",
+            "  T Thréonine",     "  V Valine",       "  W Tryptophane",      "  Y Tyrosine",
+            "  X Indéterminé",   "  _ Discontinuité"};
 }
 
 bool LitAssociations(const std::string& texte, Partage& p, std::string& raison)
@@ -133,8 +131,8 @@ bool LitAssociations(const std::string& texte, Partage& p, std::string& raison)
             continue;
         long long pointVirgule = vb::InStr(ligne, ";");
         if (pointVirgule == 0) {
-            raison = "La ligne " + std::to_string(lecteur.LinesRead()) +
-                     " ne contient pas de \";\".";
+            raison =
+                "La ligne " + std::to_string(lecteur.LinesRead()) + " ne contient pas de \";\".";
             return false;
         }
         ++p.NbAssociations;

@@ -25,8 +25,7 @@ void BullesDe(forms::Form& fenetre, const char* menu, bool on)
     }
 }
 
-template <class C>
-C* ControleDe(forms::Form& fenetre, const char* nom, int index = -1)
+template <class C> C* ControleDe(forms::Form& fenetre, const char* nom, int index = -1)
 {
     return dynamic_cast<C*>(fenetre.FindControl(nom, index));
 }
@@ -60,9 +59,9 @@ void CursSeqVisibleAppelant(Contexte& ctx, int16_t& vis)
 
 bool FenetresOuvertes(const Partage& p)
 {
-    return p.NbDotPlot > -1 || p.NbExec > -1 || p.NbVideo > -1 || p.NbWeb > -1 ||
-           p.NbWord > -1 || p.NbPhoto > -1 || p.EditeurOuvert || p.ConvertOuvert ||
-           p.ActionEnzOuvert || p.CompareOuvert || p.AligneOuvert || p.GrafEnzOuvert;
+    return p.NbDotPlot > -1 || p.NbExec > -1 || p.NbVideo > -1 || p.NbWeb > -1 || p.NbWord > -1 ||
+           p.NbPhoto > -1 || p.EditeurOuvert || p.ConvertOuvert || p.ActionEnzOuvert ||
+           p.CompareOuvert || p.AligneOuvert || p.GrafEnzOuvert;
 }
 
 bool ClasseurNonVide(Contexte& ctx)

@@ -48,8 +48,14 @@ int32_t ValTexte(const forms::TextBox& boite, char separateur);
 int32_t ValTexte(const std::string& texte, char separateur);
 // A key no node uses yet: blanks are appended while `existe` says the key is taken.
 std::string CleUnique(const std::function<bool(const std::string&)>& existe, std::string cle);
-inline bool EnBooleen(int32_t n) { return n != 0; }
-inline int16_t EnZeroUn(int32_t b) { return b != 0 ? 1 : 0; }
+inline bool EnBooleen(int32_t n)
+{
+    return n != 0;
+}
+inline int16_t EnZeroUn(int32_t b)
+{
+    return b != 0 ? 1 : 0;
+}
 
 // The help. Context 50 is the contents page.
 constexpr int32_t AideSommaire = 50;

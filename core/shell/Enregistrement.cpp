@@ -9,7 +9,8 @@
 void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
 {
     Fenetres& f = ctx.fenetres;
-    f.Enregistre("Tessiva", [&ctx, lancement] { return std::make_unique<Tessiva>(ctx, lancement); });
+    f.Enregistre("Tessiva",
+                 [&ctx, lancement] { return std::make_unique<Tessiva>(ctx, lancement); });
     f.Enregistre("DEPART", [&ctx] { return std::make_unique<DEPART>(ctx); });
     f.Enregistre("Apropos", [&ctx] { return std::make_unique<Apropos>(ctx); });
     f.Enregistre("dlgDossiers", [&ctx] { return std::make_unique<dlgDossiers>(ctx); });
@@ -22,6 +23,7 @@ void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
     f.Enregistre("Banque", [&ctx] { return provisoire::Banque(ctx); });
     f.Enregistre("Themes", [&ctx] { return provisoire::Themes(ctx); });
     f.Enregistre("Documents", [&ctx] { return provisoire::Documents(ctx); });
-    f.Enregistre("OptionsEnzyme", [&ctx] { return std::make_unique<provisoire::OptionsEnzyme>(ctx); });
+    f.Enregistre("OptionsEnzyme",
+                 [&ctx] { return std::make_unique<provisoire::OptionsEnzyme>(ctx); });
     f.Enregistre("Tiroir", [&ctx] { return std::make_unique<provisoire::Tiroir>(ctx); });
 }

@@ -12,9 +12,9 @@ Lancement AnalyseArguments(const std::vector<std::string>& arguments,
     for (size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--open" && i + 1 < arguments.size()) {
             const std::string& fichier = arguments[++i];
-            std::string absolu =
-                !fichier.empty() && fichier[0] == '/' ? fichier
-                                                      : platform::JoinPath(dossierCourant, fichier);
+            std::string absolu = !fichier.empty() && fichier[0] == '/'
+                                     ? fichier
+                                     : platform::JoinPath(dossierCourant, fichier);
             l.Requete = "[open(\"" + absolu + "\")]";
         } else {
             restes.push_back(arguments[i]);

@@ -6,9 +6,9 @@
 #include "core/Partage.h"
 
 struct Lancement {
-    std::string DossierProgramme;  // without a final "/"
-    std::string LigneCommande;     // as typed, without the option below
-    std::string Requete;           // "[open(\"FILE\")]" from "--open FILE", "" for a plain start
+    std::string DossierProgramme; // without a final "/"
+    std::string LigneCommande;    // as typed, without the option below
+    std::string Requete;          // "[open(\"FILE\")]" from "--open FILE", "" for a plain start
 };
 
 // "--open FILE" (what the desktop entry runs) becomes the request to open FILE, made absolute

@@ -38,8 +38,8 @@ void Bibliotheque::Form_Load()
     for (const ListeBibliotheque& liste : listes_) {
         const std::string& dossier =
             liste.DansDossierProgramme ? ctx_.partage.sPathAppli : ctx_.partage.sPathData;
-        std::string chemin =
-            platform::JoinPath(dossier, fs.FindName(dossier, liste.Fichier).value_or(liste.Fichier));
+        std::string chemin = platform::JoinPath(
+            dossier, fs.FindName(dossier, liste.Fichier).value_or(liste.Fichier));
         auto contenu = fs.ReadFile(chemin);
         if (!contenu.ok()) {
             ctx_.services.ui.MsgBox(contenu.error().Text + "\n" + incident_,
@@ -82,8 +82,7 @@ std::unique_ptr<forms::Form> Documents(Contexte& ctx)
 
 // --- the enzyme options ---
 
-OptionsEnzyme::OptionsEnzyme(Contexte& ctx)
-    : Fenetre(ctx, "OptionsEnzyme", "L'action enzymatique")
+OptionsEnzyme::OptionsEnzyme(Contexte& ctx) : Fenetre(ctx, "OptionsEnzyme", "L'action enzymatique")
 {
 }
 

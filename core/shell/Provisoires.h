@@ -27,7 +27,7 @@ protected:
 // A list file of a library, and the folder it is read from.
 struct ListeBibliotheque {
     std::string Fichier;
-    bool DansDossierProgramme;  // sPathAppli, else sPathData
+    bool DansDossierProgramme; // sPathAppli, else sPathData
 };
 
 class Bibliotheque : public Fenetre, public FenetreBibliotheque {

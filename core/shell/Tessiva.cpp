@@ -11,7 +11,7 @@ namespace {
 struct Bouton {
     const char* cle;
     const char* bulle;
-    bool actif;  // at design; the document windows enable the others when activated
+    bool actif; // at design; the document windows enable the others when activated
 };
 
 const Bouton Boutons[] = {
@@ -64,16 +64,15 @@ const Action Actions[] = {
 
 // The editor's controls that editing mode moves down, below its palette.
 const std::pair<const char*, int> SousLaPalette[] = {
-    {"Monte", -1},  {"ChoiLigne", 0}, {"NomLigne", 0}, {"Spin", 0},
-    {"Decal", 0},   {"Ligne", 0},     {"DebAffich", -1}, {"Regle", -1},
-    {"Grad", -1},   {"AscVer", -1},   {"GrandCurs", -1}, {"Fond", -1},
+    {"Monte", -1}, {"ChoiLigne", 0}, {"NomLigne", 0},   {"Spin", 0},
+    {"Decal", 0},  {"Ligne", 0},     {"DebAffich", -1}, {"Regle", -1},
+    {"Grad", -1},  {"AscVer", -1},   {"GrandCurs", -1}, {"Fond", -1},
 };
 
 } // namespace
 
 Tessiva::Tessiva(Contexte& ctx, Lancement lancement)
-    : Form(ctx.env, "Tessiva", forms::FormKind::MdiParent),
-      ctx_(ctx),
+    : Form(ctx.env, "Tessiva", forms::FormKind::MdiParent), ctx_(ctx),
       lancement_(std::move(lancement))
 {
     Tag = "Tessiva";
@@ -105,7 +104,8 @@ void Tessiva::CreeMenus()
     relie(fichier.Add("MnuCreer", "&Créer..."), [this] { MnuCreer_Click(); });
     relie(fichier.Add("MnuOuvrir", "&Ouvrir..."), [this] { MnuOuvrir_Click(); });
     relie(fichier.Add("MnuImporter", "I&mporter..."), [this] { MnuImporter_Click(); });
-    for (auto [nom, texte] : {std::pair{"MnuFermer", "&Fermer"}, {"MnuFermerTout", "Fermer &Tout"}}) {
+    for (auto [nom, texte] :
+         {std::pair{"MnuFermer", "&Fermer"}, {"MnuFermerTout", "Fermer &Tout"}}) {
         forms::Menu& item = fichier.Add(nom, texte);
         item.SetEnabled(false);
         item.SetVisible(false);
@@ -276,7 +276,7 @@ void Tessiva::LoadNewDotPlot(int16_t& echec)
 void Tessiva::MnuCreer_Click()
 {
     Partage& p = ctx_.partage;
-    p.DialogueOK = 0;  // only the dialog's own answer opens the editor
+    p.DialogueOK = 0; // only the dialog's own answer opens the editor
     ctx_.fenetres.Montrer("Creation", forms::vbModal, this);
     if (p.DialogueOK == 0)
         return;

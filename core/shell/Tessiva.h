@@ -31,7 +31,7 @@ public:
     void LoadNewDotPlot(int16_t& echec);
 
     // --- events ---
-    void Form_Load() override;  // MDIForm_Load: the start-up
+    void Form_Load() override; // MDIForm_Load: the start-up
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_KeyDown(int& keyCode, int shift) override;

@@ -301,7 +301,7 @@ Tessiva::Classeur Tessiva::VideClasseur(int& cancel)
         }
         if (reponse == platform::vbYes) {
             p.sFenetreCourante = Tag;
-            p.DialogueOK = 0;  // a binder closed by its close box took nothing back
+            p.DialogueOK = 0; // a binder closed by its close box took nothing back
             ctx_.fenetres.Montrer("Tiroir", forms::vbModal, this);
             if (p.DialogueOK != 0) {
                 cancel = 1;

@@ -37,7 +37,8 @@ struct Banc {
     // The folder dialog, shown from a menu, played by `joue`.
     void Dossiers(std::function<void(dlgDossiers&)> joue)
     {
-        ui.ExpectModal("dlgDossiers", [joue](forms::Form& f) { joue(static_cast<dlgDossiers&>(f)); });
+        ui.ExpectModal("dlgDossiers",
+                       [joue](forms::Form& f) { joue(static_cast<dlgDossiers&>(f)); });
         fenetres.Montrer("dlgDossiers", forms::vbModal);
     }
     void Choix(std::function<void(dlgChoixDossiers&)> joue)
@@ -142,7 +143,7 @@ TEST(DossierParDefaut, UnDossierInutilisableGardeLAncien)
         b.ui.ExpectTitled(vbOK, "Dossier par défaut", "Disque plein");
         d.txtRep.UserEdited("/prog/autre", 11);
         d.OKButton.UserClick();
-        EXPECT_FALSE(b.fs.Exists("/prog/autre/classeur"));  // undone
+        EXPECT_FALSE(b.fs.Exists("/prog/autre/classeur")); // undone
         d.CancelButton.UserClick();
     });
     EXPECT_EQ(b.partage.sPathSauve, "/prog/sauve");
@@ -186,7 +187,8 @@ TEST(DossierParDefaut, LecteursEtDossierTapeSansEntree)
 TEST(Apropos, TousLesElementsTiennentDansLaBoite)
 {
     Banc b;
-    b.fs.AddFile("/prog/images/Dessin1.png", platform::testing::FakePictures::Header("png", 64, 64));
+    b.fs.AddFile("/prog/images/Dessin1.png",
+                 platform::testing::FakePictures::Header("png", 64, 64));
     b.partage.sPathAppli = "/prog";
     b.ui.ExpectModal("Apropos", [&](forms::Form& f) {
         auto& a = static_cast<Apropos&>(f);

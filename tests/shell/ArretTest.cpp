@@ -151,7 +151,7 @@ TEST(Arret, UnObjetReprisAuClasseurGardeLaFenetre)
     b.ui.ExpectTitled(vbYes, "Quitter", "Quitter Tessiva ? ");
     b.ui.ExpectTitled(vbYes, "Quitter", QuestionClasseur);
     b.ui.ExpectModal("Tiroir", [&](forms::Form& tiroir) {
-        b.partage.DialogueOK = 1;  // "Prendre"
+        b.partage.DialogueOK = 1; // "Prendre"
         tiroir.Hide();
     });
     EXPECT_FALSE(principale->Unload());
@@ -203,7 +203,7 @@ TEST(Arret, LeDossierTemporaireNePerdQueSesFichiersOrdinaires)
               "Exception dans VideRepTemporaire :Permission refusée (70)");
     EXPECT_EQ(b.ui.Messages().back().Icon, 0);
     EXPECT_FALSE(b.fs.Exists("/prog/sauve/temp/a.tmp"));
-    EXPECT_TRUE(b.fs.Exists("/prog/sauve/temp/b.tmp"));  // the emptying stops there
+    EXPECT_TRUE(b.fs.Exists("/prog/sauve/temp/b.tmp")); // the emptying stops there
     EXPECT_TRUE(b.fs.Exists("/prog/sauve/temp/sous/c.tmp"));
     EXPECT_TRUE(b.fs.Exists("/prog/garde.txt"));
     EXPECT_TRUE(b.Termine());

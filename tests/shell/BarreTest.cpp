@@ -54,11 +54,12 @@ public:
 class Photo : public forms::Form {
 public:
     Photo(forms::Environment& env, const std::string& nom)
-        : Form(env, nom, forms::FormKind::MdiChild) {}
+        : Form(env, nom, forms::FormKind::MdiChild)
+    {
+    }
 };
 
-template <class T = Document>
-T* Ouvre(Banc& b, const std::string& nom)
+template <class T = Document> T* Ouvre(Banc& b, const std::string& nom)
 {
     b.fenetres.Enregistre(nom, [&b, nom] { return std::make_unique<T>(b.env, nom); });
     auto* fenetre = b.fenetres.Objet<T>(nom);
@@ -68,7 +69,7 @@ T* Ouvre(Banc& b, const std::string& nom)
 
 struct CasTouche {
     const char* cle;
-    std::vector<std::string> actifs;  // the items the window's Edition refresh enables
+    std::vector<std::string> actifs; // the items the window's Edition refresh enables
     std::vector<std::string> appels;
 };
 
@@ -121,8 +122,8 @@ TEST(Barre, SansFenetreActiveLaPrincipaleEstLaCible)
     EXPECT_FALSE(banque->Visible());
 
     // The keys whose members the main window lacks do nothing.
-    for (const char* cle : {"ButCut", "ButCopy", "ButPaste", "ButDel", "ButSave", "ButPrint",
-                            "ButConv", "ButInf"})
+    for (const char* cle :
+         {"ButCut", "ButCopy", "ButPaste", "ButDel", "ButSave", "ButPrint", "ButConv", "ButInf"})
         principale->Barre_ButtonClick(cle);
     EXPECT_EQ(b.ui.ModalForms(), std::vector<std::string>{"Banque"});
     EXPECT_EQ(b.Invites().size(), 1u);
@@ -170,7 +171,7 @@ TEST(Barre, LeGrandCurseurEstToujoursCeluiDeLEditeur)
     Document* convert = Ouvre(b, "Convert");
     principale->Barre_ButtonClick("ButCurs");
     auto* editeur = dynamic_cast<Document*>(b.fenetres.Charge("Editeur"));
-    ASSERT_NE(editeur, nullptr);  // loaded for the key
+    ASSERT_NE(editeur, nullptr); // loaded for the key
     EXPECT_EQ(editeur->appels, std::vector<std::string>{"MnuGrandCurs_click"});
     convert->Show();
     principale->Barre_ButtonClick("ButCurs");
@@ -216,7 +217,9 @@ public:
         Ligne.Move(600, 500, 4000, 300);
         Regle.Move(600, 200, 4000, 255);
         Curs.Move(600, 520, 120, 260);
-        AddMenu("MnuOptions", "&Options").Add("MnuProteger", "&Protéger les données").SetChecked(true);
+        AddMenu("MnuOptions", "&Options")
+            .Add("MnuProteger", "&Protéger les données")
+            .SetChecked(true);
         SetCaption("Affichage des séquences");
     }
     forms::Frame ADN{*this, "ADN"};
@@ -232,8 +235,9 @@ TEST(Menus, CreerOuvreLEditeurEnModeEditionSeulementSiLaCreationEstAcceptee)
     Tessiva* principale = b.Demarre();
     b.fenetres.Enregistre("Editeur",
                           [&b] { return std::make_unique<EditeurDeTest>(b.env, "Editeur"); });
-    b.fenetres.Enregistre("Creation", [&b] { return std::make_unique<forms::Form>(b.env, "Creation"); });
-    b.partage.DialogueOK = 1;  // left by an earlier dialog
+    b.fenetres.Enregistre("Creation",
+                          [&b] { return std::make_unique<forms::Form>(b.env, "Creation"); });
+    b.partage.DialogueOK = 1; // left by an earlier dialog
     b.ui.ExpectModal("Creation", [](forms::Form& f) { f.Hide(); });
     principale->FindMenu("MnuCreer")->UserClick();
     EXPECT_FALSE(b.fenetres.EstCharge("Editeur"));
@@ -288,7 +292,8 @@ TEST(Menus, LaBarreDeMenusDeLaFenetrePrincipale)
     Tessiva* principale = b.Demarre();
     std::vector<std::string> menus;
     for (const auto& m : principale->Menus())
-        menus.push_back(m->Caption() + (m->Enabled() ? "" : " off") + (m->Visible() ? "" : " hidden"));
+        menus.push_back(m->Caption() + (m->Enabled() ? "" : " off") +
+                        (m->Visible() ? "" : " hidden"));
     EXPECT_EQ(menus, (std::vector<std::string>{"&Fichier", "&Edition off", "&Traiter off",
                                                "&Informations hidden", "&Options off",
                                                "Fe&nêtre off", "&Aide"}));
@@ -296,12 +301,12 @@ TEST(Menus, LaBarreDeMenusDeLaFenetrePrincipale)
     for (const auto& m : principale->FindMenu("MnuFichier")->Items())
         fichier.push_back(m->Caption() + (m->Shortcut().empty() ? "" : " [" + m->Shortcut() + "]") +
                           (m->Enabled() ? "" : " off") + (m->Visible() ? "" : " hidden"));
-    EXPECT_EQ(fichier, (std::vector<std::string>{
-                           "&Banque de séquences", "&Thèmes d'étude", "&Programmes et documents",
-                           "-", "&Voir le classeur... [F11] off hidden", "- hidden", "&Créer...",
-                           "&Ouvrir...", "I&mporter...", "&Fermer off hidden",
-                           "Fermer &Tout off hidden", "&Enregistrer... [F12] off",
-                           "&Imprimer... [Ctrl+I] off", "-", "&Quitter"}));
+    EXPECT_EQ(fichier,
+              (std::vector<std::string>{
+                  "&Banque de séquences", "&Thèmes d'étude", "&Programmes et documents", "-",
+                  "&Voir le classeur... [F11] off hidden", "- hidden", "&Créer...", "&Ouvrir...",
+                  "I&mporter...", "&Fermer off hidden", "Fermer &Tout off hidden",
+                  "&Enregistrer... [F12] off", "&Imprimer... [Ctrl+I] off", "-", "&Quitter"}));
     EXPECT_EQ(principale->FindMenu("MnuApropos")->Caption(), "&A propos d'Tessiva...");
     EXPECT_EQ(principale->FindMenu("MnuComplement")->Caption(), "@ Complément en ligne");
 }
@@ -311,7 +316,7 @@ TEST(Menus, LaBarreDeMenusDeLaFenetrePrincipale)
 struct CasCommande {
     const char* nom;
     std::string commande;
-    std::string ouvert;  // "folder|file", "" when ignored
+    std::string ouvert; // "folder|file", "" when ignored
 };
 
 class CommandeDuBureau : public ::testing::TestWithParam<CasCommande> {};

@@ -13,7 +13,7 @@ struct CasDemarrage {
     std::function<void(Banc&)> prepare;
     std::string message;
     std::string titre;
-    bool termine;  // the program ends
+    bool termine; // the program ends
 };
 
 class EchecDemarrage : public ::testing::TestWithParam<CasDemarrage> {};
@@ -71,13 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Fichier introuvable\nIncident avec une des listes de séquences ! (.DAT)",
                      "Initialisation", true},
         CasDemarrage{"attributs_de_la_liste_de_documents",
-                     [](Banc& b) {
-                         b.fs.FailNext(Operation::Stat, "Docspers.dat", FileError(70));
-                     },
+                     [](Banc& b) { b.fs.FailNext(Operation::Stat, "Docspers.dat", FileError(70)); },
                      "Permission refusée\nIncident avec une des listes de documents ! (.DAT)",
                      "Initialisation", true},
-        CasDemarrage{"rsites_absent",
-                     [](Banc& b) { ASSERT_TRUE(b.fs.Remove("/prog/rsites.txt")); },
+        CasDemarrage{"rsites_absent", [](Banc& b) { ASSERT_TRUE(b.fs.Remove("/prog/rsites.txt")); },
                      "Le fichier d'enzymes (RSITES.TXT) est absent !", "Initialisation", true},
         CasDemarrage{"assoc_avec_une_ligne_vide",
                      [](Banc& b) { b.fs.AddFile("/prog/assoc.txt", "PDF;xdg-open %1\r\n\r\n"); },
@@ -174,11 +171,11 @@ TEST(Demarrage, MontreLaFenetrePrincipalePreteAuTravail)
           p.NbSeqActionEnz, p.NbSeqCarte, p.NbEnzCarte, p.NbLignesImpr, p.NbTravauxImpr, p.NbExec,
           p.NbPhoto, p.NbVideo, p.NbWord, p.NbWeb, p.NbDotPlot})
         EXPECT_EQ(dernier, -1);
-    for (size_t taille : {p.SeqEditeur.size(), p.SeqCompare.size(), p.SeqConvert.size(),
-                          p.SeqAligne.size(), p.SeqActionEnz.size(), p.EnzActionEnz.size(),
-                          p.SeqCarte.size(), p.EnzCarte.size(), p.LignesImpr.size(),
-                          p.BlocCompare.size(), p.BlocConvert.size(), p.BlocAligne.size(),
-                          p.BlocActionEnz.size(), p.TravauxImpr.size()})
+    for (size_t taille :
+         {p.SeqEditeur.size(), p.SeqCompare.size(), p.SeqConvert.size(), p.SeqAligne.size(),
+          p.SeqActionEnz.size(), p.EnzActionEnz.size(), p.SeqCarte.size(), p.EnzCarte.size(),
+          p.LignesImpr.size(), p.BlocCompare.size(), p.BlocConvert.size(), p.BlocAligne.size(),
+          p.BlocActionEnz.size(), p.TravauxImpr.size()})
         EXPECT_EQ(taille, 1u);
     EXPECT_TRUE(p.LignesCopiees.empty());
     EXPECT_EQ(p.NbAssociations, 0);
@@ -299,16 +296,20 @@ TEST_P(LigneDeCommande, SeuleLaLigneEntiereCompte)
 
 INSTANTIATE_TEST_SUITE_P(
     Tessiva, LigneDeCommande,
-    ::testing::Values(CasLigne{"vide", {}, true, 0, ""},
-                      CasLigne{"un", {"1"}, false, 0, ""},
+    ::testing::Values(CasLigne{"vide", {}, true, 0, ""}, CasLigne{"un", {"1"}, false, 0, ""},
                       CasLigne{"admin_entre_blancs", {" Admin "}, true, -1, ""},
                       CasLigne{"admin_minuscules", {"admin"}, true, 0, ""},
                       CasLigne{"un_et_admin", {"1", "Admin"}, true, 0, ""},
                       CasLigne{"un_et_autre_mot", {"1", "x"}, true, 0, ""},
                       CasLigne{"ouvrir_ote_avant_le_test",
-                               {"--open", "lignes/a b.adn", "Admin"}, true, -1,
+                               {"--open", "lignes/a b.adn", "Admin"},
+                               true,
+                               -1,
                                "[open(\"/ici/lignes/a b.adn\")]"},
-                      CasLigne{"ouvrir_un_chemin_absolu", {"1", "--open", "/x/y.adn"}, false, 0,
+                      CasLigne{"ouvrir_un_chemin_absolu",
+                               {"1", "--open", "/x/y.adn"},
+                               false,
+                               0,
                                "[open(\"/x/y.adn\")]"}),
     [](const auto& i) { return std::string(i.param.nom); });
 

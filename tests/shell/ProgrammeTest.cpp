@@ -23,14 +23,23 @@ struct Programme {
     PosixFileSystem fs;
     SqliteDatabase db;
     platform::testing::FakePictures pictures{fs};
-    Services s{doubles.ui,       fs,          db,           doubles.clipboard,
-               doubles.printer,  doubles.help, doubles.process, doubles.instance,
-               doubles.application, doubles.clock, doubles.metrics, pictures};
+    Services s{doubles.ui,
+               fs,
+               db,
+               doubles.clipboard,
+               doubles.printer,
+               doubles.help,
+               doubles.process,
+               doubles.instance,
+               doubles.application,
+               doubles.clock,
+               doubles.metrics,
+               pictures};
     forms::Environment env{doubles.clock, doubles.metrics, doubles.ui, fs};
     Partage partage;
     Fenetres fenetres{env, doubles.ui};
     Contexte ctx{partage, fenetres, s, env};
-    bool pret = false;  // the program folder laid out by the build, copied
+    bool pret = false; // the program folder laid out by the build, copied
 
     Programme()
     {
@@ -71,7 +80,8 @@ TEST(Programme, DemarreEtSArreteSurLeDossierInstalle)
     EXPECT_TRUE(p.doubles.application.Ending());
     EXPECT_EQ(*p.fs.ReadFile(p.racine + "/config.txt"),
               ":\r\n:                 TESSIVA : FICHIER DE CONFIGURATION\r\n:\r\n"
-              ":                 REPERTOIRE FICHIER TEMPORAIRE\r\ntmp;" + p.racine + "/sauve\r\n");
+              ":                 REPERTOIRE FICHIER TEMPORAIRE\r\ntmp;" +
+                  p.racine + "/sauve\r\n");
     EXPECT_FALSE(p.db.IsOpen());
 }
 
@@ -80,7 +90,8 @@ TEST(Programme, SansLaBaseLeDemarrageSArrete)
     Programme p;
     ASSERT_TRUE(p.pret) << "TESSIVA_PROGRAM_DIR: build the target tessiva_data first";
     std::filesystem::remove(p.racine + "/tessiva.mdb");
-    p.doubles.ui.ExpectTitled(vbOK, "Initialisation", "Incident avec le fichier de données ! (.MDB)");
+    p.doubles.ui.ExpectTitled(vbOK, "Initialisation",
+                              "Incident avec le fichier de données ! (.MDB)");
     p.Demarre();
     EXPECT_EQ(p.doubles.ui.Messages().back().Prompt,
               "La base de données " + p.racine +

@@ -1,0 +1,254 @@
+#pragma once
+// The sequence window that the editor and the treatment windows share: a window-sized view
+// over one line array of the shared state. It owns no lines, only its view state; it lays out
+// its rows, draws names, shifts, ruler, cursor and big cursor, takes the keyboard and the
+// mouse, and lives the life of a document window. A window made of it supplies what differs
+// through the hooks below and its own menu items; nothing of this class is to be copied.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Contexte.h"
+#include "core/FenetreDocument.h"
+#include "platform/forms/ControlArray.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "seqwin/MenusCommuns.h"
+
+// The line array and the per-window globals of one kind of sequence window.
+struct TableauFenetre {
+    std::vector<SequenceRec>& Seq;
+    int32_t& NbSeq;   // last index, -1 when empty
+    int32_t& NbSel;   // selected lines
+    int32_t& Lignes;  // last visible row
+    int32_t& Hauteur; // size at the last layout
+    int32_t& Largeur;
+    bool& Ouvert;
+    double& HautCurseur;                  // top of Curs on row 0
+    std::vector<int16_t>* Bloc = nullptr; // header indexes of a grouped window
+};
+
+// The keys of the main toolbar that a sequence window switches, in this order.
+extern const char* const BoutonsDocument[13];
+
+class FenetreSeq : public forms::Form, public FenetreDocument {
+public:
+    FenetreSeq(Contexte& ctx, const std::string& nom, TableauFenetre tableau,
+               const VarianteMenus& menus = {});
+    ~FenetreSeq() override;
+
+    // --- controls (design positions in the constructor) ---
+    forms::ControlArray<forms::CheckBox> ChoiLigne{*this, "ChoiLigne"};
+    forms::ControlArray<forms::TextBox> NomLigne{*this, "NomLigne"};
+    forms::ControlArray<forms::UpDown> Spin{*this, "Spin"};
+    forms::ControlArray<forms::TextBox> Decal{*this, "Decal"};
+    forms::ControlArray<forms::Label> Ligne{*this, "Ligne"};
+    forms::CheckBox Monte{*this, "Monte"}, Descend{*this, "Descend"};
+    forms::Label NbSel{*this, "NbSel"}, Regle{*this, "Regle"}, Grad{*this, "Grad"};
+    forms::TextBox DebAffich{*this, "DebAffich"};
+    forms::Shape Fond{*this, "Fond"}, Curs{*this, "Curs"}, GrandCurs{*this, "GrandCurs"};
+    forms::Image Puce{*this, "Puce"};
+    forms::TextBox FocSeq{*this, "FocSeq"}, FocTxt{*this, "FocTxt"};
+    forms::HScrollBar AscHor{*this, "AscHor"};
+    forms::VScrollBar AscVer{*this, "AscVer"};
+    forms::Timer Minut{*this, "Minut"}, MinutScroll{*this, "MinutScroll"};
+
+    // --- view state ---
+    int32_t PremiereLigne = 0; // line shown in row 0
+    int32_t LignePointee = 0;
+    int32_t RangPointe = 0;  // screen row of the pointed line, may lie off screen
+    int32_t PremiereCol = 1; // first column shown, on the shifted lines
+    int32_t ColCurseur = 1;  // cursor in the pointed line, 1-based; length + 1 is the end
+    int32_t ColAncre = 1;    // anchor of the selection
+    int32_t LongSelection = 0;
+    int32_t ColEcran = 0;      // cursor column on screen, 0 at the left edge
+    int32_t NbColonnes = 6;    // a multiple of 3, at least 6
+    int32_t LargeurCar = 120;  // column width, twips
+    double HauteurLigne = 285; // row pitch, twips
+    double OrigineX = 2775;    // left edge of the text area
+    double LargeurTexte = 720;
+    double EchelleAscHor = 1; // scroll-bar units per column
+    int32_t ModeSaisie = 2;   // 0 line mode, 1 text mode, 2 a name or shift box
+    int32_t RegleTriplets = 0;
+    bool CurseurAffiche = false;
+    bool EvenementsActifs = true;
+    int32_t SensDefilement = 0;
+    int32_t DerniereLigneChargee = 0;
+    int32_t DerniereBulle = -1;
+    std::string TexteCherche;
+
+    // --- display ---
+    void AffForm() override;
+    void AffToolTips(int16_t& aff) override;
+    void CursSeqVisible(int16_t& vis) override;
+    void MnuGrandCurs_click() override;
+    void MnuRegle_Click();
+
+    // --- the common members of a document window ---
+    void MnuBanque_click() override { Commandes::Banque(ctx); }
+    void MnuThemes_click() override { Commandes::Themes(ctx); }
+    void MnuProgrammes_Click() override { Commandes::Programmes(ctx); }
+    void MnuTiroir_Click() override { Commandes::Tiroir(ctx, *this, LignePointee); }
+    void MnuCodeGen_Click() override { Commandes::CodeGen(ctx); }
+    void MnuEnregistrer_Click() override { Commandes::Enregistrer(ctx, *this, LignePointee); }
+    void MnuImprime_Click() override;
+    void MnuInfoSel_Click() override { Commandes::InfoSel(ctx, *this, LignePointee); }
+
+    // --- life cycle ---
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_LostFocus() override { Form_Deactivate(); }
+    void Form_Click() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
+    void Minut_Timer();
+
+    // --- keyboard, mouse and scrolling ---
+    void FocSeq_GotFocus();
+    void FocSeq_LostFocus();
+    void FocSeq_KeyDown(int& keyCode, int shift);
+    void FocSeq_KeyPress(int& keyAscii);
+    void FocTxt_GotFocus();
+    void FocTxt_LostFocus();
+    void FocTxt_KeyDown(int& keyCode, int shift);
+    void FocTxt_KeyPress(int& keyAscii);
+    void Ligne_MouseDown(int rang, int button, int shift, double x, double y);
+    void Ligne_MouseMove(int rang, int button, int shift, double x, double y);
+    void Ligne_MouseUp(int rang, int button, int shift, double x, double y);
+    void Ligne_DblClick(int rang);
+    void MinutScroll_Timer();
+    void AscHor_Change();
+    void AscHor_Scroll();
+    void AscVer_Change();
+    void AscVer_Scroll();
+    void ChoiLigne_MouseDown(int rang, int button);
+    void ChoiLigne_Click(int rang);
+    void Monte_MouseDown(int button);
+    void Monte_MouseUp();
+    void Descend_MouseDown(int button);
+    void Descend_MouseUp();
+    void NomLigne_GotFocus(int rang);
+    void NomLigne_KeyDown(int rang, int& keyCode, int shift);
+    void NomLigne_KeyPress(int rang, int& keyAscii);
+    void NomLigne_LostFocus(int rang);
+    void Decal_GotFocus(int rang);
+    void Decal_KeyDown(int rang, int& keyCode, int shift);
+    void Decal_KeyPress(int rang, int& keyAscii);
+    void Decal_LostFocus(int rang);
+    void Spin_UpClick(int rang);
+    void Spin_DownClick(int rang);
+
+    // The window's lines, and the pointed one.
+    TableauFenetre Tableau() const { return t; }
+    SequenceRec& LigneDe(int32_t i);
+    SequenceRec& Pointee() { return LigneDe(LignePointee); }
+    // The check mark of "&Protéger les données".
+    bool Protege() const;
+
+protected:
+    // --- hooks: what a window made of this one does differently ---
+    // Lines whose units take three columns (cursor snapping, Left and Right, mouse).
+    virtual bool TroisColonnes(const SequenceRec& ligne) const { return ligne.Type == TypeProt; }
+    // Shift step of the spinners.
+    virtual int32_t PasDecalage(const SequenceRec& ligne) const { return 1; }
+    // After a row's text is written, before its tooltip: its colours.
+    virtual void CouleurLigne(int rang) {}
+    // Tooltip of a control, by the window's table; nullopt leaves it unchanged.
+    virtual std::optional<std::string> TexteBulle(const forms::Control& c);
+    virtual std::optional<std::string> BulleLigne(const SequenceRec& ligne) const;
+    virtual std::string BulleNom(const SequenceRec& ligne) const;
+    // The selection box of a row changed state (the editor: that line alone).
+    virtual void AppliqueSelection(int rang, bool selection);
+    // When the move arrows may be enabled, from the pointed line's selection.
+    enum class Occasion { Rangees, Curseur, Selection };
+    virtual void MajFleches(Occasion quand);
+    // A further refusal of moving the pointed line by `sens` (-1 up, 1 down).
+    virtual bool DeplacementPermis(int sens) const { return true; }
+    // Typing into the pointed line (a text line, not protected).
+    virtual bool AccepteFrappe(const SequenceRec& ligne) const;
+    // Whether typing and names mark lines modified.
+    virtual bool MarqueModifications() const { return true; }
+    // Letters, Backspace and Delete of text mode.
+    virtual void SaisieTouche(int& keyCode) {}
+    // The editor's input palette and undo copy.
+    virtual void AffClavier(bool montrer) {}
+    virtual void PrepareUndo(bool debut) {}
+    virtual void PlaceClavier() {}
+    // Load step of the window's own controls.
+    virtual void PrepareChargement() {}
+    // Whether activation enables the treatment keys.
+    virtual bool LanceTraitements() const { return true; }
+    // Whether the line-mode bullet is drawn only while this is the active child window.
+    virtual bool PuceSiActiveSeulement() const { return true; }
+    virtual void ApresAffRegle(platform::Color couleur) {}
+    virtual void AvantBasculeRegle() {}
+
+    // --- shared procedures the windows' own handlers call ---
+    void AffLignes();
+    void AffLigne(int rang);
+    void AffNomLigne(int rang);
+    void AffRegle(int mode);
+    void AffCurseur();
+    void AffGrandCurseur();
+    void AjusteDecalages();
+    void PosAscHor(int32_t col);
+    void AffBulle(forms::Control& c);
+    void AffNbSel();
+    void EffaceSelection();
+    void MontreCurseur();
+    void LigneSuivante(int32_t rang);
+    void LignePrecedente(int32_t rang);
+    void CurseurDroite(int32_t col);
+    void CurseurGauche(int32_t col);
+    // Steps 1-4 of placing the cursor from ColEcran; returns the position.
+    int32_t PlaceDepuisEcran();
+    bool RangVisible(int32_t rang) const { return rang >= 0 && rang <= t.Lignes; }
+    bool PointeeAEcran() const;
+    bool Vide() const { return t.NbSeq < 0; }
+    forms::Toolbar* Barre() const;
+    forms::Menu& Item(const std::string& nom) const;
+
+    Contexte& ctx;
+    Partage& p;
+    TableauFenetre t;
+
+private:
+    void Dessine();
+    void ChargeImages();
+    void Branche();
+    void BrancheRangees();
+    void DeplaceLigne(int sens);
+    void RedessineRang(int rang);
+    void PremiereColDepuisAscHor();
+    void PlaceCurseurTexte(bool etendre);
+    void ChercheSuivant();
+    void FocusVers(forms::TextBox& cible);
+    void ChangeRangees();
+    int32_t ColonneSouris(double x) const;
+    void BasculeChoiLigne(int rang);
+    void Decale(int rang, int sens);
+    bool ParCode_ = false;    // a selection box set by this code, not by the user
+    int AppuiChoiLigne_ = -1; // row whose box a press just toggled
+    bool MonteAppuye_ = false, DescendAppuye_ = false;
+    std::string menuBulles_;
+};
+
+// Clears EvenementsActifs while code sets scroll bars and check boxes.
+struct SansEvenements {
+    explicit SansEvenements(FenetreSeq& f) : f_(f), avant_(f.EvenementsActifs)
+    {
+        f.EvenementsActifs = false;
+    }
+    ~SansEvenements() { f_.EvenementsActifs = avant_; }
+    SansEvenements(const SansEvenements&) = delete;
+    SansEvenements& operator=(const SansEvenements&) = delete;
+
+private:
+    FenetreSeq& f_;
+    bool avant_;
+};
+
+// Characters that may be typed into a name or a line: printable Windows-1252.
+bool CaractereImprimable(int c);

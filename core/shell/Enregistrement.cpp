@@ -5,6 +5,7 @@
 #include "core/Dossiers.h"
 #include "core/shell/Provisoires.h"
 #include "core/shell/Tessiva.h"
+#include "editor/Editeur.h"
 
 void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
 {
@@ -16,8 +17,9 @@ void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
     f.Enregistre("dlgDossiers", [&ctx] { return std::make_unique<dlgDossiers>(ctx); });
     f.Enregistre("dlgChoixDossiers", [&ctx] { return std::make_unique<dlgChoixDossiers>(ctx); });
 
+    EnregistreEditeur(ctx);
+
     // Stand-ins until their windows exist.
-    f.Enregistre("Editeur", [&ctx] { return std::make_unique<provisoire::Editeur>(ctx); });
     f.Enregistre("Creation", [&ctx] { return provisoire::Creation(ctx); });
     f.Enregistre("CodeGenet", [&ctx] { return provisoire::CodeGenet(ctx); });
     f.Enregistre("Banque", [&ctx] { return provisoire::Banque(ctx); });

@@ -127,15 +127,4 @@ std::unique_ptr<forms::Form> CodeGenet(Contexte& ctx)
     return std::make_unique<Fenetre>(ctx, "CodeGenet", "Le tableau du code génétique");
 }
 
-Editeur::Editeur(Contexte& ctx) : Form(ctx.env, "Editeur", forms::FormKind::MdiChild), ctx_(ctx)
-{
-    Tag = "Editeur";
-}
-
-void Editeur::Form_Load()
-{
-    ctx_.fenetres.PasEncoreDisponible("L'éditeur de séquences");
-    Unload();
-}
-
 } // namespace provisoire

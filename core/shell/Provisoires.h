@@ -68,14 +68,4 @@ public:
 std::unique_ptr<forms::Form> Creation(Contexte& ctx);
 std::unique_ptr<forms::Form> CodeGenet(Contexte& ctx);
 
-// The editor: says it comes later and does not stay loaded.
-class Editeur : public forms::Form, public FenetreDocument {
-public:
-    explicit Editeur(Contexte& ctx);
-    void Form_Load() override;
-
-private:
-    Contexte& ctx_;
-};
-
 } // namespace provisoire

@@ -163,9 +163,11 @@ TEST(Barre, LeGrandCurseurEstToujoursCeluiDeLEditeur)
 {
     Banc b;
     Tessiva* principale = b.Demarre();
-    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "L'éditeur de séquences : pas encore disponible.");
     principale->Barre_ButtonClick("ButCurs");
-    EXPECT_FALSE(b.fenetres.EstCharge("Editeur"));
+    forms::Form* editeurReel = b.fenetres.Charge("Editeur");
+    ASSERT_NE(editeurReel, nullptr); // loaded for the key
+    EXPECT_TRUE(editeurReel->IsMdiChild());
+    ASSERT_TRUE(editeurReel->Unload());
 
     b.fenetres.Enregistre("Editeur", [&b] { return std::make_unique<Document>(b.env, "Editeur"); });
     Document* convert = Ouvre(b, "Convert");

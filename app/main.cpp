@@ -91,7 +91,7 @@ int main(int argc, char** argv)
         QObject::connect(requetes.get(), &QSocketNotifier::activated,
                          [&] { renderer.Appelle([&] { instance.Poll(); }); });
     }
-    int code = application.Ending() ? 0 : app.exec();
+    int code = application.Ending() ? application.ExitCode() : app.exec();
     requetes.reset();
     instance.Release();
     return code;

@@ -39,32 +39,6 @@ Status RendInscriptible(platform::FileSystem& fs, const std::string& chemin)
     return fs.SetAttributes(chemin, *attributs & ~platform::vbReadOnly);
 }
 
-void PremieresValeurs(Partage& p)
-{
-    p.OuvertureAuto = true;
-    p.ImpressionEnCours = false;
-    p.iNumFichImpr = 1;
-    p.lDebutChoix = 1;
-    p.lFinChoix = 1;
-    RemplitTablesNoms(p);
-    p.CouleurModifie = {platform::vbBlue, platform::vbWindowText};
-    p.CouleurSelection = {platform::vbWindowBackground, platform::vbButtonFace};
-    for (int32_t* dernier :
-         {&p.NbLignesCopiees, &p.NbSeqEditeur, &p.NbSeqCompare, &p.NbSeqConvert, &p.NbSeqAligne,
-          &p.NbSeqActionEnz, &p.NbSeqCarte, &p.NbEnzCarte, &p.NbLignesImpr, &p.NbTravauxImpr,
-          &p.NbExec, &p.NbPhoto, &p.NbVideo, &p.NbWord, &p.NbWeb, &p.NbDotPlot})
-        *dernier = -1;
-    // One blank element each, so that the arrays exist; the last index says they are empty.
-    for (std::vector<SequenceRec>* lignes :
-         {&p.SeqEditeur, &p.SeqCompare, &p.SeqConvert, &p.SeqAligne, &p.SeqActionEnz,
-          &p.EnzActionEnz, &p.SeqCarte, &p.EnzCarte, &p.LignesImpr})
-        lignes->assign(1, SequenceRec{});
-    for (std::vector<int16_t>* blocs :
-         {&p.BlocCompare, &p.BlocConvert, &p.BlocAligne, &p.BlocActionEnz})
-        blocs->assign(1, 0);
-    p.TravauxImpr.assign(1, TravailImprRec{});
-}
-
 struct Liste {
     const char* fichier;
     const char* fenetre;
@@ -97,6 +71,32 @@ bool LitFichierAssociations(Contexte& ctx)
 }
 
 } // namespace
+
+void PremieresValeurs(Partage& p)
+{
+    p.OuvertureAuto = true;
+    p.ImpressionEnCours = false;
+    p.iNumFichImpr = 1;
+    p.lDebutChoix = 1;
+    p.lFinChoix = 1;
+    RemplitTablesNoms(p);
+    p.CouleurModifie = {platform::vbBlue, platform::vbWindowText};
+    p.CouleurSelection = {platform::vbWindowBackground, platform::vbButtonFace};
+    for (int32_t* dernier :
+         {&p.NbLignesCopiees, &p.NbSeqEditeur, &p.NbSeqCompare, &p.NbSeqConvert, &p.NbSeqAligne,
+          &p.NbSeqActionEnz, &p.NbSeqCarte, &p.NbEnzCarte, &p.NbLignesImpr, &p.NbTravauxImpr,
+          &p.NbExec, &p.NbPhoto, &p.NbVideo, &p.NbWord, &p.NbWeb, &p.NbDotPlot})
+        *dernier = -1;
+    // One blank element each, so that the arrays exist; the last index says they are empty.
+    for (std::vector<SequenceRec>* lignes :
+         {&p.SeqEditeur, &p.SeqCompare, &p.SeqConvert, &p.SeqAligne, &p.SeqActionEnz,
+          &p.EnzActionEnz, &p.SeqCarte, &p.EnzCarte, &p.LignesImpr})
+        lignes->assign(1, SequenceRec{});
+    for (std::vector<int16_t>* blocs :
+         {&p.BlocCompare, &p.BlocConvert, &p.BlocAligne, &p.BlocActionEnz})
+        blocs->assign(1, 0);
+    p.TravauxImpr.assign(1, TravailImprRec{});
+}
 
 void RemplitTablesNoms(Partage& p)
 {

@@ -11,6 +11,9 @@
 // enzyme options loaded hidden, the associations of assoc.txt, the tooltips. On a failure that
 // stops the start-up it says why, ends the program and returns false.
 bool InitDonnees(Contexte& ctx);
+// The first values of the flags, name and colour tables, and the empty line arrays and print
+// queue (the data initialisation's steps before the database).
+void PremieresValeurs(Partage& p);
 // BasesADN, BasesARN and AcidesAmines, the latter by the amino-acid code in use.
 void RemplitTablesNoms(Partage& p);
 // Appends the lines of assoc.txt to Associations; false, with the reason, when a line that is

@@ -1,12 +1,17 @@
-// The program: the Qt services, the forms runtime shown by the renderer, one copy per user.
+// The program: the Qt services, the forms runtime shown by the renderer, the windows of the
+// program registered, and the main window loaded (its load is the start-up).
 #include <QApplication>
 #include <QSocketNotifier>
+#include <clocale>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/Contexte.h"
+#include "core/shell/Enregistrement.h"
 #include "platform/Cp1252.h"
 #include "platform/Services.h"
-#include "platform/forms/Form.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/PosixInstance.h"
 #include "platform/posix/PosixProcess.h"
@@ -22,22 +27,25 @@
 
 namespace {
 
-// The main window until the start-up of the program lands: an empty MDI parent.
-class FenetrePrincipale : public forms::Form {
-public:
-    FenetrePrincipale(forms::Environment& env, platform::Application& application)
-        : Form(env, "Tessiva", forms::FormKind::MdiParent), application_(application)
-    {
-        SetCaption("OMRA-VELT Tessiva");
-        Move(0, 0, 12000, 9000);
-        forms::Menu& fichier = AddMenu("MnuFichier", "&Fichier");
-        fichier.Add("MnuQuitter", "&Quitter").Click = [this] { Unload(); };
-        Unloaded = [this] { application_.Quit(0); };
+// The arguments in the program's code page; one it cannot hold is left out, with a word on the
+// terminal, rather than mangled.
+std::vector<std::string> Arguments(int argc, char** argv)
+{
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        if (auto a = platform::Utf8ToCp1252(argv[i]))
+            arguments.push_back(*a);
+        else
+            std::fprintf(stderr, "tessiva: argument ignore (caracteres non pris en charge) : %s\n",
+                         argv[i]);
     }
+    return arguments;
+}
 
-private:
-    platform::Application& application_;
-};
+std::string DossierDuProgramme()
+{
+    return platform::Utf8ToCp1252Lossy(QCoreApplication::applicationDirPath().toStdString());
+}
 
 } // namespace
 
@@ -45,6 +53,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Numbers are formatted by the program itself, with the user's separator where it says so.
+    std::setlocale(LC_NUMERIC, "C");
 
     platform::qt::QtUi qtUi;
     std::unique_ptr<platform::Ui> scripte = platform::qt::UiDuProgramme(qtUi);
@@ -63,33 +73,25 @@ int main(int argc, char** argv)
     platform::Services services{ui,      fs,       db,          clipboard, printer, help,
                                 process, instance, application, clock,     metrics, pictures};
 
-    auto premier = instance.Claim("");
-    if (premier.ok() && !*premier)
-        return 0; // the running copy comes forward
-    if (!premier.ok())
-        std::fprintf(stderr, "tessiva: %s\n", platform::Cp1252ToUtf8(premier.error().Text).c_str());
-
     forms::Environment env(clock, metrics, ui, fs);
     platform::qt::Renderer renderer(env);
     clock.SetGarde([&](const std::function<void()>& tick) { renderer.Appelle(tick); });
+    Partage partage;
+    Fenetres fenetres(env, ui);
+    Contexte ctx{partage, fenetres, services, env};
 
-    FenetrePrincipale principale(env, application);
-    instance.OnRequest = [&](const std::string&) {
-        env.WhenNoModal([&] {
-            if (principale.IsLoaded())
-                principale.SetFocus();
-        });
-    };
+    EnregistreFenetres(
+        ctx, AnalyseArguments(Arguments(argc, argv), fs.CurrentDirectory(), DossierDuProgramme()));
+    renderer.Appelle([&] { fenetres.Charger("Tessiva"); });
+
+    // Later starts hand their requests over the socket the start-up now listens on.
     std::unique_ptr<QSocketNotifier> requetes;
-    if (instance.ListenFd() >= 0) {
+    if (!application.Ending() && instance.ListenFd() >= 0) {
         requetes = std::make_unique<QSocketNotifier>(instance.ListenFd(), QSocketNotifier::Read);
         QObject::connect(requetes.get(), &QSocketNotifier::activated,
                          [&] { renderer.Appelle([&] { instance.Poll(); }); });
     }
-
-    renderer.Appelle([&] { principale.Show(); });
-    (void)services;
-    int code = application.Ending() ? 0 : app.exec();
+    int code = application.Ending() ? application.ExitCode() : app.exec();
     requetes.reset();
     instance.Release();
     return code;

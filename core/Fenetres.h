@@ -68,6 +68,14 @@ public:
     std::function<void(forms::Form& exec, int16_t etat)> EtatModif;
     std::function<void(int16_t mode)> LanceImpression;
     std::function<void(int16_t regle)> DialogueImprimer;
+    // The file layer's commands. OuvrirFichier empties the name when the file can't be opened.
+    std::function<void(const std::string& dossier, std::string& fichier)> OuvrirFichier;
+    std::function<void()> AffNouveauxBlocs;
+    std::function<void()> DialogueOuvrir;
+    std::function<void()> DialogueImporter;
+    std::function<void(int16_t avantTheme)> ProposerFermerTout;
+    // The main window's member that belongs to the dot plot: sets echec to 0, or -1 on failure.
+    std::function<void(int16_t& echec)> LoadNewDotPlot;
 
     forms::Environment& env() const { return env_; }
 

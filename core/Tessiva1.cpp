@@ -25,13 +25,27 @@ void BullesDe(forms::Form& fenetre, const char* menu, bool on)
     }
 }
 
-template <class C>
-C* ControleDe(forms::Form& fenetre, const char* nom, int index = -1)
+template <class C> C* ControleDe(forms::Form& fenetre, const char* nom, int index = -1)
 {
     return dynamic_cast<C*>(fenetre.FindControl(nom, index));
 }
 
 } // namespace
+
+platform::Status PrepareDossier(platform::FileSystem& fs, const std::string& dossier, bool marque)
+{
+    auto etat = fs.Stat(dossier);
+    // A link is taken when it leads to a folder.
+    if (etat.ok())
+        return etat->IsDirectory || (etat->IsLink && fs.List(dossier).ok())
+                   ? platform::Status::Ok()
+                   : platform::FileError(75);
+    if (etat.error().Number != 53 && etat.error().Number != 76)
+        return etat.error();
+    if (platform::Status cree = fs.CreateDirectory(dossier); !cree)
+        return cree;
+    return marque ? fs.MarkOwned(dossier) : platform::Status::Ok();
+}
 
 void CursSeqVisibleAppelant(Contexte& ctx, int16_t& vis)
 {
@@ -45,9 +59,9 @@ void CursSeqVisibleAppelant(Contexte& ctx, int16_t& vis)
 
 bool FenetresOuvertes(const Partage& p)
 {
-    return p.NbDotPlot > -1 || p.NbExec > -1 || p.NbVideo > -1 || p.NbWeb > -1 ||
-           p.NbWord > -1 || p.NbPhoto > -1 || p.EditeurOuvert || p.ConvertOuvert ||
-           p.ActionEnzOuvert || p.CompareOuvert || p.AligneOuvert || p.GrafEnzOuvert;
+    return p.NbDotPlot > -1 || p.NbExec > -1 || p.NbVideo > -1 || p.NbWeb > -1 || p.NbWord > -1 ||
+           p.NbPhoto > -1 || p.EditeurOuvert || p.ConvertOuvert || p.ActionEnzOuvert ||
+           p.CompareOuvert || p.AligneOuvert || p.GrafEnzOuvert;
 }
 
 bool ClasseurNonVide(Contexte& ctx)
@@ -107,9 +121,10 @@ void AffToolTipsPartout(Contexte& ctx, bool on)
 void AjusteAscVer(Contexte& ctx, forms::Form& fenetre, int32_t dernier, int32_t& lignes,
                   int32_t ajoutees)
 {
-    auto* ascHor = ControleDe<forms::HScrollBar>(fenetre, "AscHor");
+    // Only the geometry of the horizontal bar and of the first row counts, whatever they are.
+    forms::Control* ascHor = fenetre.FindControl("AscHor");
     auto* ascVer = ControleDe<forms::VScrollBar>(fenetre, "AscVer");
-    auto* ligne0 = ControleDe<forms::Label>(fenetre, "Ligne", 0);
+    forms::Control* ligne0 = fenetre.FindControl("Ligne", 0);
     if (!ascHor || !ascVer || !ligne0)
         throw std::logic_error("AjusteAscVer : la fenêtre " + fenetre.Name() +
                                " n'est pas une fenêtre de séquences");

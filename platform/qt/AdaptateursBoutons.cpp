@@ -239,9 +239,11 @@ protected:
         return barre;
     }
 
+    // The bar stands on the button face, not on the MDI workspace behind it, so that the
+    // greyed pictures of disabled keys stay visible.
     Roles RolesDeCouleur() const override
     {
-        return {QPalette::Window, QPalette::WindowText, false};
+        return {QPalette::Window, QPalette::WindowText, true};
     }
 
     void Propre(Aspect a) override

@@ -87,7 +87,10 @@ void MenusDeForm::Remplit(QMenu& q, forms::Menu& m)
             auto it = actions_.find(menu);
             if (it == actions_.end() || it->second != action)
                 return;
+            std::weak_ptr<int> vivant = vivant_;
             renderer_.Appelle([menu] { menu->UserClick(); });
+            if (vivant.expired())
+                return;
             it = actions_.find(menu);
             if (it != actions_.end() && it->second == action)
                 Applique(*action, *menu);
@@ -135,9 +138,10 @@ void MenusDeForm::Installe(QMenuBar& barre) const
 
 void MenusDeForm::Ouverture(forms::Menu& m, QMenu& q)
 {
-    QPointer<QMenu> vivant(&q);
+    QPointer<QMenu> ouvert(&q);
+    std::weak_ptr<int> vivant = vivant_;
     renderer_.Appelle([&m] { m.UserClick(); });
-    if (vivant && m.WindowList && menus_.count(&m) && menus_[&m] == &q)
+    if (!vivant.expired() && ouvert && m.WindowList && menus_.count(&m) && menus_[&m] == &q)
         ListeDesFenetres(q);
 }
 

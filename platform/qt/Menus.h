@@ -3,6 +3,7 @@
 // hidden and disabled items. Opening a menu is its Click (the program updates the items there);
 // choosing an item, or pressing its shortcut, is the item's Click.
 #include <QPointer>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,9 @@ private:
     std::vector<std::pair<forms::Menu*, QPointer<QMenu>>> hauts_;
     std::unordered_map<const forms::Menu*, QAction*> actions_;
     std::unordered_map<const forms::Menu*, QMenu*> menus_;
+    // A handler may unload the form and with it these menus: what follows a call into the
+    // model checks first that they still exist.
+    std::shared_ptr<int> vivant_ = std::make_shared<int>(0);
 };
 
 } // namespace platform::qt

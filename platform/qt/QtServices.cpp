@@ -113,6 +113,7 @@ void QtClipboard::SetPicture(const Picture& picture)
 void QtApplication::Quit(int code)
 {
     fin_ = true;
+    code_ = code;
     QCoreApplication::exit(code);
 }
 

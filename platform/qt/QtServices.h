@@ -54,9 +54,12 @@ class QtApplication : public Application {
 public:
     void Quit(int code) override;
     bool Ending() const override { return fin_; }
+    // The code given to Quit, also when the program ended before its event loop ran.
+    int ExitCode() const { return code_; }
 
 private:
     bool fin_ = false;
+    int code_ = 0;
 };
 
 } // namespace platform::qt

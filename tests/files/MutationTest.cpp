@@ -14,37 +14,11 @@
 #include "files/FichierBloc.h"
 #include "files/FichierFenetre.h"
 #include "files/FichierSequence.h"
+#include "platform/testing/SilentUi.h"
 
 namespace {
 
-class UiMuette : public platform::Ui {
-public:
-    int MsgBox(const std::string&, int, const std::string&) override
-    {
-        ++messages;
-        return platform::vbOK;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                        const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<platform::FileDialogResult> ShowOpen(const platform::FileDialogOptions&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<platform::FileDialogResult> ShowSave(const platform::FileDialogOptions&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<platform::Color> ShowColor(platform::Color) override { return std::nullopt; }
-    bool ShowPrinter(platform::PrinterSettings&) override { return false; }
-    void SetBusy(bool) override {}
-    void Beep() override {}
-    char DecimalSeparator() override { return ','; }
-    platform::ScreenInfo Screen() override { return {}; }
-    int messages = 0;
-};
+using UiMuette = platform::testing::SilentUi;
 
 const char* const Fixtures[] = {
     "edition.edi",        "point-virgule.edi", "alignement.alg", "comparaison.cmp",

@@ -14,6 +14,7 @@
 #include "core/Contexte.h"
 #include "core/Fenetres.h"
 #include "core/Partage.h"
+#include "core/Tessiva1.h"
 #include "platform/Texte.h"
 #include "platform/forms/Controls.h"
 #include "platform/testing/TestServices.h"
@@ -47,21 +48,7 @@ inline const std::vector<std::string>& ClesBarre()
 
 inline void RemplitTables(Partage& p)
 {
-    p.CouleurSelection = {0x80000005, 0x8000000F};
-    p.CouleurModifie = {0xFF0000, 0x80000008};
-    p.BasesADN = {"A Adénine",  "T Thymine",      "G Guanine",
-                  "C Cytosine", "N Indéterminée", "  Discontinuité"};
-    p.BasesARN = {"A Adénine",  "U Uracile",      "G Guanine",
-                  "C Cytosine", "N Indéterminée", "  Discontinuité"};
-    p.AcidesAmines = {
-        "Ala Alanine ",    "Arg Arginine",      "Asn Asparagine",       "Asp Acide aspartique",
-        "Cys Cystéine",    "Gln Glutamine",     "Glu Acide glutamique", "Gly Glycine",
-        "His Histidine",   "Ile Isoleucine",    "Leu Leucine",          "Lys Lysine",
-        "Met Methionine",  "Phe Phénylalanine", "Pro Proline",          "Ser Sérine",
-        "Thr Thréonine",   "Trp Tryptophane",   "Tyr Tyrosine",         "Val Valine",
-        "Xxx Indéterminé", "___ Discontinuité"};
-    p.SeqEditeur.assign(1, SequenceRec{});
-    p.NbSeqEditeur = -1;
+    PremieresValeurs(p);
     p.sPathAppli = "/prog";
     p.sPathSauve = "/sauve";
     p.sPathWeb = "/prog/web";

@@ -1,0 +1,130 @@
+#include "core/shell/Provisoires.h"
+
+#include "platform/Texte.h"
+
+namespace provisoire {
+
+Fenetre::Fenetre(Contexte& ctx, const std::string& nom, std::string fonction)
+    : Form(ctx.env, nom), ctx_(ctx), fonction_(std::move(fonction))
+{
+    Tag = nom;
+    SetCaption(fonction_);
+    BorderStyle = forms::vbFixedDialog;
+    ShowInTaskbar = false;
+}
+
+void Fenetre::Form_Activate()
+{
+    if (!IsModal())
+        return;
+    ctx_.fenetres.PasEncoreDisponible(fonction_);
+    ctx_.partage.DialogueOK = 0;
+    Hide();
+}
+
+// --- the libraries ---
+
+Bibliotheque::Bibliotheque(Contexte& ctx, const std::string& nom, std::string fonction,
+                           std::vector<ListeBibliotheque> listes, std::string incident)
+    : Fenetre(ctx, nom, std::move(fonction)), listes_(std::move(listes)),
+      incident_(std::move(incident))
+{
+}
+
+// A list that can't be read is reported; the start-up goes on.
+void Bibliotheque::Form_Load()
+{
+    auto& fs = ctx_.services.fs;
+    for (const ListeBibliotheque& liste : listes_) {
+        const std::string& dossier =
+            liste.DansDossierProgramme ? ctx_.partage.sPathAppli : ctx_.partage.sPathData;
+        std::string chemin = platform::JoinPath(
+            dossier, fs.FindName(dossier, liste.Fichier).value_or(liste.Fichier));
+        auto contenu = fs.ReadFile(chemin);
+        if (!contenu.ok()) {
+            ctx_.services.ui.MsgBox(contenu.error().Text + "\n" + incident_,
+                                    platform::vbExclamation, "Initialisation");
+            return;
+        }
+    }
+}
+
+void Bibliotheque::ImporterFichier(const std::string& dossier, const std::string& fichier)
+{
+    ctx_.fenetres.PasEncoreDisponible("Le classement de " + platform::JoinPath(dossier, fichier) +
+                                      " dans la bibliothèque");
+}
+
+std::unique_ptr<forms::Form> Banque(Contexte& ctx)
+{
+    return std::make_unique<Bibliotheque>(
+        ctx, "Banque", "La banque de séquences",
+        std::vector<ListeBibliotheque>{{"tree.dat", true}, {"treepers.dat", false}},
+        "Incident avec une des listes de séquences ! (.DAT)");
+}
+
+std::unique_ptr<forms::Form> Themes(Contexte& ctx)
+{
+    return std::make_unique<Bibliotheque>(
+        ctx, "Themes", "La bibliothèque des thèmes d'étude",
+        std::vector<ListeBibliotheque>{
+            {"them2006.dat", false}, {"them.dat", true}, {"thempers.dat", false}},
+        "Incident avec une des listes de thèmes d'études ! (.DAT)");
+}
+
+std::unique_ptr<forms::Form> Documents(Contexte& ctx)
+{
+    return std::make_unique<Bibliotheque>(
+        ctx, "Documents", "La bibliothèque des programmes et documents",
+        std::vector<ListeBibliotheque>{{"Docs.dat", true}, {"Docspers.dat", false}},
+        "Incident avec une des listes de documents ! (.DAT)");
+}
+
+// --- the enzyme options ---
+
+OptionsEnzyme::OptionsEnzyme(Contexte& ctx) : Fenetre(ctx, "OptionsEnzyme", "L'action enzymatique")
+{
+}
+
+void OptionsEnzyme::ImporterFichier(const std::string& dossier, const std::string& fichier)
+{
+    ctx_.fenetres.PasEncoreDisponible("L'importation du lot d'enzymes " +
+                                      platform::JoinPath(dossier, fichier));
+}
+
+// --- the binder ---
+
+Tiroir::Tiroir(Contexte& ctx) : Fenetre(ctx, "Tiroir", "Le classeur")
+{
+    Liste.Move(120, 120, 4200, 2400);
+}
+
+void Tiroir::Form_Load()
+{
+    auto& fs = ctx_.services.fs;
+    const std::string classeur = ctx_.partage.sPathTemp();
+    auto fichiers = fs.List(classeur);
+    if (!fichiers.ok())
+        return;
+    for (const platform::FileInfo& f : *fichiers) {
+        if (f.IsDirectory || f.IsLink)
+            continue;
+        auto contenu = fs.ReadFile(platform::JoinPath(classeur, f.Name));
+        if (contenu.ok() && vb::Left(*contenu, 9) == "; Tessiva")
+            Liste.AddItem(f.Name);
+    }
+}
+
+// --- the dialogs of the editor ---
+
+std::unique_ptr<forms::Form> Creation(Contexte& ctx)
+{
+    return std::make_unique<Fenetre>(ctx, "Creation", "La création d'une séquence");
+}
+
+std::unique_ptr<forms::Form> CodeGenet(Contexte& ctx)
+{
+    return std::make_unique<Fenetre>(ctx, "CodeGenet", "Le tableau du code génétique");
+}
+
+} // namespace provisoire

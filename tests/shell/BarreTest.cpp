@@ -1,0 +1,431 @@
+// The main window at work: its toolbar on the active window, its menus, help, and the requests
+// that the desktop and later starts of the program hand over.
+#include "Banc.h"
+#include "core/Apropos.h"
+#include "core/Tessiva1.h"
+#include "core/shell/Provisoires.h"
+
+namespace banc {
+namespace {
+
+// A document window that records the members the toolbar calls on it. Its Edition refresh
+// enables the items named in `actifs`.
+class Document : public forms::Form, public FenetreDocument {
+public:
+    Document(forms::Environment& env, const std::string& nom)
+        : Form(env, nom, forms::FormKind::MdiChild)
+    {
+        Tag = nom;
+        forms::Menu& edition = AddMenu("MnuEdition", "&Edition");
+        for (const char* item : {"MnuCouper", "MnuCopier", "MnuColler", "MnuEffacer"})
+            edition.Add(item, item).SetEnabled(false);
+    }
+    std::vector<std::string> appels;
+    std::vector<std::string> actifs;
+    std::vector<int16_t> bulles;
+
+    void MnuBanque_click() override { appels.push_back("MnuBanque_click"); }
+    void MnuThemes_click() override { appels.push_back("MnuThemes_click"); }
+    void MnuProgrammes_Click() override { appels.push_back("MnuProgrammes_Click"); }
+    void MnuTiroir_Click() override { appels.push_back("MnuTiroir_Click"); }
+    void MnuCodeGen_Click() override { appels.push_back("MnuCodeGen_Click"); }
+    void MnuEnregistrer_Click() override { appels.push_back("MnuEnregistrer_Click"); }
+    void MnuImprime_Click() override { appels.push_back("MnuImprime_Click"); }
+    void MnuEdition_Click() override
+    {
+        appels.push_back("MnuEdition_Click");
+        for (const std::string& a : actifs)
+            FindMenu(a)->SetEnabled(true);
+    }
+    void MnuCouper_Click() override { appels.push_back("MnuCouper_Click"); }
+    void MnuCopier_Click() override { appels.push_back("MnuCopier_Click"); }
+    void MnuColler_Click() override { appels.push_back("MnuColler_Click"); }
+    void MnuEffacer_Click() override { appels.push_back("MnuEffacer_Click"); }
+    void MnuInfoSel_Click() override { appels.push_back("MnuInfoSel_Click"); }
+    void MnuGrandCurs_click() override { appels.push_back("MnuGrandCurs_click"); }
+    void MnuConvert_Click() override { appels.push_back("MnuConvert_Click"); }
+    void MnuCompare_Click() override { appels.push_back("MnuCompare_Click"); }
+    void MnuEnzyme_Click() override { appels.push_back("MnuEnzyme_Click"); }
+    void MnuDotPlot_Click() override { appels.push_back("MnuDotPlot_Click"); }
+    void AffToolTips(int16_t& aff) override { bulles.push_back(aff); }
+};
+
+// A work window that offers none of the toolbar's members.
+class Photo : public forms::Form {
+public:
+    Photo(forms::Environment& env, const std::string& nom)
+        : Form(env, nom, forms::FormKind::MdiChild)
+    {
+    }
+};
+
+template <class T = Document> T* Ouvre(Banc& b, const std::string& nom)
+{
+    b.fenetres.Enregistre(nom, [&b, nom] { return std::make_unique<T>(b.env, nom); });
+    auto* fenetre = b.fenetres.Objet<T>(nom);
+    fenetre->Show();
+    return fenetre;
+}
+
+struct CasTouche {
+    const char* cle;
+    std::vector<std::string> actifs; // the items the window's Edition refresh enables
+    std::vector<std::string> appels;
+};
+
+TEST(Barre, ChaqueToucheAppelleLeMembreDeLaFenetreActive)
+{
+    const std::vector<CasTouche> cas = {
+        {"ButBanque", {}, {"MnuBanque_click"}},
+        {"ButThemes", {}, {"MnuThemes_click"}},
+        {"ButDocs", {}, {"MnuProgrammes_Click"}},
+        {"ButClas", {}, {"MnuTiroir_Click"}},
+        {"ButSave", {}, {"MnuEnregistrer_Click"}},
+        {"ButPrint", {}, {"MnuImprime_Click"}},
+        {"ButCut", {"MnuCouper"}, {"MnuEdition_Click", "MnuCouper_Click"}},
+        {"ButCut", {"MnuCopier"}, {"MnuEdition_Click"}},
+        {"ButCopy", {"MnuCopier"}, {"MnuEdition_Click", "MnuCopier_Click"}},
+        {"ButPaste", {"MnuColler"}, {"MnuEdition_Click", "MnuColler_Click"}},
+        {"ButPaste", {}, {"MnuEdition_Click"}},
+        {"ButDel", {"MnuEffacer"}, {"MnuEdition_Click", "MnuEffacer_Click"}},
+        {"ButConv", {}, {"MnuConvert_Click"}},
+        {"ButComp", {}, {"MnuCompare_Click"}},
+        {"ButEnz", {}, {"MnuEnzyme_Click"}},
+        {"ButDot", {}, {"MnuDotPlot_Click"}},
+        {"ButInf", {}, {"MnuInfoSel_Click"}},
+        {"ButCod", {}, {"MnuCodeGen_Click"}},
+        {"ButInconnu", {}, {}},
+    };
+    for (const CasTouche& c : cas) {
+        Banc b;
+        Tessiva* principale = b.Demarre();
+        Document* convert = Ouvre(b, "Convert");
+        convert->actifs = c.actifs;
+        principale->Barre_ButtonClick(c.cle);
+        EXPECT_EQ(convert->appels, c.appels) << c.cle;
+        EXPECT_TRUE(b.Invites().empty()) << c.cle;
+    }
+}
+
+TEST(Barre, SansFenetreActiveLaPrincipaleEstLaCible)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    auto* banque = b.fenetres.Objet<provisoire::Bibliotheque>("Banque");
+    banque->ModeEdition = -1;
+    b.ui.ExpectModal("Banque");
+    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "La banque de séquences : pas encore disponible.");
+    principale->Barre_ButtonClick("ButBanque");
+    EXPECT_EQ(banque->ModeEdition, 0);
+    EXPECT_EQ(banque->Owner(), principale);
+    EXPECT_TRUE(b.fenetres.EstCharge("Banque"));
+    EXPECT_FALSE(banque->Visible());
+
+    // The keys whose members the main window lacks do nothing.
+    for (const char* cle :
+         {"ButCut", "ButCopy", "ButPaste", "ButDel", "ButSave", "ButPrint", "ButConv", "ButInf"})
+        principale->Barre_ButtonClick(cle);
+    EXPECT_EQ(b.ui.ModalForms(), std::vector<std::string>{"Banque"});
+    EXPECT_EQ(b.Invites().size(), 1u);
+
+    b.ui.ExpectModal("CodeGenet");
+    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le tableau du code génétique : pas encore");
+    principale->Barre_ButtonClick("ButCod");
+    b.ui.ExpectModal("Tiroir");
+    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le classeur : pas encore disponible.");
+    b.partage.iCourant = 7;
+    principale->Barre_ButtonClick("ButClas");
+    EXPECT_EQ(b.partage.sFenetreCourante, "Tessiva");
+    EXPECT_EQ(b.partage.iCourant, 7);
+    EXPECT_EQ(b.partage.DialogueOK, 0);
+}
+
+// A restriction map enables the edit keys but has no Edition refresh: its items stay off.
+TEST(Barre, UneFenetreSansLeMembreNeFaitRien)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    Document* carte = Ouvre(b, "GrafEnz");
+    for (const char* cle : {"ButCut", "ButCopy", "ButPaste", "ButDel"})
+        principale->Barre_ButtonClick(cle);
+    EXPECT_EQ(carte->appels, std::vector<std::string>(4, "MnuEdition_Click"));
+
+    Banc c;
+    Tessiva* autre = c.Demarre();
+    Ouvre<Photo>(c, "Photo");
+    for (const char* cle : {"ButBanque", "ButSave", "ButCut", "ButCod"})
+        autre->Barre_ButtonClick(cle);
+    EXPECT_TRUE(c.Invites().empty());
+    EXPECT_TRUE(c.ui.ModalForms().empty());
+}
+
+TEST(Barre, LeGrandCurseurEstToujoursCeluiDeLEditeur)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    principale->Barre_ButtonClick("ButCurs");
+    forms::Form* editeurReel = b.fenetres.Charge("Editeur");
+    ASSERT_NE(editeurReel, nullptr); // loaded for the key
+    EXPECT_TRUE(editeurReel->IsMdiChild());
+    ASSERT_TRUE(editeurReel->Unload());
+
+    b.fenetres.Enregistre("Editeur", [&b] { return std::make_unique<Document>(b.env, "Editeur"); });
+    Document* convert = Ouvre(b, "Convert");
+    principale->Barre_ButtonClick("ButCurs");
+    auto* editeur = dynamic_cast<Document*>(b.fenetres.Charge("Editeur"));
+    ASSERT_NE(editeur, nullptr); // loaded for the key
+    EXPECT_EQ(editeur->appels, std::vector<std::string>{"MnuGrandCurs_click"});
+    convert->Show();
+    principale->Barre_ButtonClick("ButCurs");
+    EXPECT_EQ(editeur->appels.size(), 2u);
+    EXPECT_TRUE(convert->appels.empty());
+
+    std::vector<int16_t> fermetures;
+    b.fenetres.ProposerFermerTout = [&](int16_t avantTheme) { fermetures.push_back(avantTheme); };
+    principale->Barre_ButtonClick("ButCloseAll");
+    EXPECT_EQ(fermetures, std::vector<int16_t>{0});
+}
+
+TEST(Barre, LesBullesSuiventLeReglageEtCelleDInformationsLaFenetreActive)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    Document* actionEnz = Ouvre(b, "ActionEnz");
+    b.partage.ActionEnzOuvert = true;
+    AffToolTipsPartout(b.ctx, false);
+    for (const auto& bouton : principale->Barre.AllButtons())
+        EXPECT_EQ(bouton.ToolTipText, "") << bouton.Key;
+    EXPECT_FALSE(b.fenetres.Objet<provisoire::OptionsEnzyme>("OptionsEnzyme")->Bulles);
+
+    AffToolTipsPartout(b.ctx, true);
+    EXPECT_EQ(principale->Barre.Find("ButInf")->ToolTipText,
+              "Informations sur la ligne ou la colonne pointée");
+    EXPECT_EQ(actionEnz->bulles, (std::vector<int16_t>{0, -1}));
+    // Computed when the setting changes, not when another window becomes active.
+    Ouvre(b, "Convert");
+    EXPECT_EQ(principale->Barre.Find("ButInf")->ToolTipText,
+              "Informations sur la ligne ou la colonne pointée");
+    AffToolTipsPartout(b.ctx, true);
+    EXPECT_EQ(principale->Barre.Find("ButInf")->ToolTipText, "Informations sur la ligne pointée");
+}
+
+// The editor as the new-line command sees it: its palette frame and the controls below it.
+class EditeurDeTest : public Document {
+public:
+    EditeurDeTest(forms::Environment& env, const std::string& nom) : Document(env, nom)
+    {
+        ADN.Move(0, 0, 6000, 1200.4);
+        Ligne.SetIndex(0);
+        Ligne.Move(600, 500, 4000, 300);
+        Regle.Move(600, 200, 4000, 255);
+        Curs.Move(600, 520, 120, 260);
+        AddMenu("MnuOptions", "&Options")
+            .Add("MnuProteger", "&Protéger les données")
+            .SetChecked(true);
+        SetCaption("Affichage des séquences");
+    }
+    forms::Frame ADN{*this, "ADN"};
+    forms::Label Ligne{*this, "Ligne"};
+    forms::Label Regle{*this, "Regle"};
+    forms::Shape Curs{*this, "Curs"};
+    forms::TextBox FocTxt{*this, "FocTxt"};
+};
+
+TEST(Menus, CreerOuvreLEditeurEnModeEditionSeulementSiLaCreationEstAcceptee)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    b.fenetres.Enregistre("Editeur",
+                          [&b] { return std::make_unique<EditeurDeTest>(b.env, "Editeur"); });
+    b.fenetres.Enregistre("Creation",
+                          [&b] { return std::make_unique<forms::Form>(b.env, "Creation"); });
+    b.partage.DialogueOK = 1; // left by an earlier dialog
+    b.ui.ExpectModal("Creation", [](forms::Form& f) { f.Hide(); });
+    principale->FindMenu("MnuCreer")->UserClick();
+    EXPECT_FALSE(b.fenetres.EstCharge("Editeur"));
+
+    b.ui.ExpectModal("Creation", [&](forms::Form& f) {
+        b.partage.DialogueOK = 1;
+        f.Hide();
+    });
+    principale->FindMenu("MnuCreer")->UserClick();
+    auto* editeur = dynamic_cast<EditeurDeTest*>(b.fenetres.Charge("Editeur"));
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_EQ(editeur->Caption(), "Edition des séquences");
+    EXPECT_EQ(editeur->Ligne.Top(), 1700);
+    EXPECT_EQ(editeur->Regle.Top(), 1400);
+    EXPECT_EQ(editeur->ADN.Top(), 0);
+    EXPECT_EQ(b.partage.HautCurseur, 1720);
+    EXPECT_FALSE(editeur->FindMenu("MnuProteger")->Checked());
+    EXPECT_EQ(editeur->WindowState(), forms::vbMaximized);
+    EXPECT_TRUE(editeur->FocTxt.HasFocus());
+    EXPECT_EQ(principale->MousePointer(), forms::vbDefault);
+}
+
+TEST(Menus, LAideSOuvreSurLeSommaireDepuisLeMenuEtF1)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    principale->FindMenu("MnuAide")->UserClick();
+    principale->UserKeyDown(forms::vbKeyF1, 0);
+    EXPECT_EQ(b.services.help.Contexts(), (std::vector<int>{50, 50}));
+    principale->FindMenu("MnuRechAide")->UserClick();
+    EXPECT_EQ(b.services.help.Searches(), std::vector<std::string>{""});
+    EXPECT_FALSE(b.ui.Busy());
+
+    std::vector<std::string> pages;
+    b.fenetres.OuvrirPageWeb = [&](const std::string& d, const std::string& f) {
+        pages.push_back(d + "|" + f);
+    };
+    principale->FindMenu("MnuComplement")->UserClick();
+    EXPECT_EQ(pages, std::vector<std::string>{"/prog/web|tessiva.html"});
+
+    int ouvertures = 0, importations = 0;
+    b.fenetres.DialogueOuvrir = [&] { ++ouvertures; };
+    b.fenetres.DialogueImporter = [&] { ++importations; };
+    principale->FindMenu("MnuOuvrir")->UserClick();
+    principale->FindMenu("MnuImporter")->UserClick();
+    EXPECT_EQ(ouvertures + importations, 2);
+}
+
+TEST(Menus, LaBarreDeMenusDeLaFenetrePrincipale)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    std::vector<std::string> menus;
+    for (const auto& m : principale->Menus())
+        menus.push_back(m->Caption() + (m->Enabled() ? "" : " off") +
+                        (m->Visible() ? "" : " hidden"));
+    EXPECT_EQ(menus, (std::vector<std::string>{"&Fichier", "&Edition off", "&Traiter off",
+                                               "&Informations hidden", "&Options off",
+                                               "Fe&nêtre off", "&Aide"}));
+    std::vector<std::string> fichier;
+    for (const auto& m : principale->FindMenu("MnuFichier")->Items())
+        fichier.push_back(m->Caption() + (m->Shortcut().empty() ? "" : " [" + m->Shortcut() + "]") +
+                          (m->Enabled() ? "" : " off") + (m->Visible() ? "" : " hidden"));
+    EXPECT_EQ(fichier,
+              (std::vector<std::string>{
+                  "&Banque de séquences", "&Thèmes d'étude", "&Programmes et documents", "-",
+                  "&Voir le classeur... [F11] off hidden", "- hidden", "&Créer...", "&Ouvrir...",
+                  "I&mporter...", "&Fermer off hidden", "Fermer &Tout off hidden",
+                  "&Enregistrer... [F12] off", "&Imprimer... [Ctrl+I] off", "-", "&Quitter"}));
+    EXPECT_EQ(principale->FindMenu("MnuApropos")->Caption(), "&A propos d'Tessiva...");
+    EXPECT_EQ(principale->FindMenu("MnuComplement")->Caption(), "@ Complément en ligne");
+}
+
+// --- the desktop's open command ---
+
+struct CasCommande {
+    const char* nom;
+    std::string commande;
+    std::string ouvert; // "folder|file", "" when ignored
+};
+
+class CommandeDuBureau : public ::testing::TestWithParam<CasCommande> {};
+
+TEST_P(CommandeDuBureau, LeCheminEntreLesGuillemets)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    std::vector<std::string> ouverts;
+    int affichages = 0;
+    b.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
+        ouverts.push_back(d + "|" + f);
+        b.partage.NbSeqEditeur = 2;
+    };
+    b.fenetres.AffNouveauxBlocs = [&] { ++affichages; };
+    b.partage.NbSeqEditeur = 0;
+    b.partage.NbSeqCarte = 4;
+    principale->MDIForm_LinkExecute(GetParam().commande);
+    if (GetParam().ouvert.empty()) {
+        EXPECT_TRUE(ouverts.empty());
+        EXPECT_EQ(affichages, 0);
+    } else {
+        EXPECT_EQ(ouverts, std::vector<std::string>{GetParam().ouvert});
+        EXPECT_EQ(affichages, 1);
+        EXPECT_EQ(b.partage.NbSeqEditeurAvant, 0);
+        EXPECT_EQ(b.partage.NbSeqCarteAvant, 4);
+        EXPECT_TRUE(b.partage.OuvertureAuto);
+    }
+    EXPECT_TRUE(b.Invites().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tessiva, CommandeDuBureau,
+    ::testing::Values(
+        CasCommande{"chemin_complet", "[open(\"/home/eleve/globine.adn\")]",
+                    "/home/eleve|globine.adn"},
+        CasCommande{"texte_apres_la_fin", "[open(\"/a/b c.pro\")]suite\")]", "/a|b c.pro"},
+        CasCommande{"separateur_windows", "[open(\"C:\\SAUVE\\x.edi\")]", "C:\\SAUVE|x.edi"},
+        CasCommande{"a_la_racine", "[open(\"/x.adn\")]", "/|x.adn"},
+        CasCommande{"sans_separateur", "[open(\"x.adn\")]", ""},
+        CasCommande{"sans_fin", "[open(\"/a/x.adn\"]", ""},
+        CasCommande{"chemin_vide", "[open(\")]", ""},
+        CasCommande{"autre_commande", "[print(\"/a/x.adn\")]", ""},
+        CasCommande{"sans_guillemet", "[open(/a/x.adn)]", ""}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// --- one copy per user ---
+
+TEST(Exemplaire, UnSecondDemarrageSimpleRefuseEtAmeneLePremier)
+{
+    Banc b;
+    b.services.instance.SetFirstCopy(false);
+    const std::string refus = "Attention, cette application est déjà active et ne peut "
+                              "fonctionner qu'en un seul exemplaire.";
+    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", refus);
+    b.Demarre();
+    EXPECT_EQ(b.ui.Messages().back().Icon, vbCritical);
+    EXPECT_TRUE(b.Termine());
+    EXPECT_EQ(b.services.instance.Claims(), std::vector<std::string>{""});
+    EXPECT_FALSE(b.fenetres.Charge("Tessiva")->Visible());
+    EXPECT_FALSE(b.services.db.IsOpen());
+}
+
+TEST(Exemplaire, UnSecondDemarrageQuiOuvreUnFichierNeDitRien)
+{
+    Banc b;
+    b.services.instance.SetFirstCopy(false);
+    b.Demarre({"--open", "globine.adn"});
+    EXPECT_TRUE(b.Invites().empty());
+    EXPECT_TRUE(b.Termine());
+    EXPECT_EQ(b.services.instance.Claims(),
+              std::vector<std::string>{"[open(\"/ici/globine.adn\")]"});
+}
+
+TEST(Exemplaire, LePremierOuvreSonFichierApresLeDemarrage)
+{
+    Banc b;
+    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva",
+                      "L'ouverture du fichier /ici/globine.adn : pas encore disponible.");
+    b.Demarre({"--open", "globine.adn"});
+    EXPECT_FALSE(b.Termine());
+    EXPECT_EQ(b.partage.NomsMatrices[0], "Unité");
+}
+
+TEST(Exemplaire, LesDemandesAttendentLaFinDuDialogueEtRamenentLaFenetre)
+{
+    Banc b;
+    Tessiva* principale = b.Demarre();
+    std::vector<std::string> ouverts;
+    b.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
+        ouverts.push_back(d + "|" + f);
+    };
+    b.ui.ExpectModal("Apropos", [&](forms::Form& apropos) {
+        b.services.instance.Deliver("[open(\"/a/b.adn\")]");
+        EXPECT_TRUE(ouverts.empty());
+        static_cast<Apropos&>(apropos).Ok.UserClick();
+    });
+    principale->FindMenu("MnuApropos")->UserClick();
+    EXPECT_EQ(ouverts, std::vector<std::string>{"/a|b.adn"});
+
+    principale->SetWindowState(forms::vbMinimized);
+    Ouvre(b, "Convert");
+    b.env.UserActivate(*b.fenetres.Charge("Convert"));
+    b.services.instance.Deliver("");
+    EXPECT_EQ(principale->WindowState(), forms::vbNormal);
+    EXPECT_EQ(b.env.ActiveWindow(), principale);
+}
+
+} // namespace
+} // namespace banc

@@ -45,8 +45,13 @@ struct Programme {
     {
         const char* source = std::getenv("TESSIVA_PROGRAM_DIR");
         pret = source && std::filesystem::exists(std::string(source) + "/tessiva.mdb");
-        if (pret)
+        if (pret) {
             std::filesystem::copy(source, racine, std::filesystem::copy_options::recursive);
+            // What a run of the program left there is not what the build lays out.
+            std::filesystem::remove(racine + "/config.txt");
+            std::filesystem::remove_all(racine + "/sauve");
+            std::filesystem::create_directory(racine + "/sauve");
+        }
         env.SetEventLoop(&doubles.ui);
     }
     Tessiva* Demarre()

@@ -1,6 +1,8 @@
 // The default-folder dialogs and the About box, played as a user would.
 #include <gtest/gtest.h>
 
+#include "tests/BancContexte.h"
+
 #include "core/Apropos.h"
 #include "core/Dossiers.h"
 #include "platform/testing/TestServices.h"
@@ -10,19 +12,9 @@ namespace {
 using namespace platform;
 using platform::testing::Operation;
 
-struct Banc {
-    platform::testing::TestServices services;
-    forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
-    Partage partage;
-    Fenetres fenetres{env, services.ui};
-    Services s = services.services();
-    Contexte ctx{partage, fenetres, s, env};
-    platform::testing::ScriptedUi& ui = services.ui;
-    platform::testing::MemoryFileSystem& fs = services.fs;
-
+struct Banc : BancContexte {
     Banc()
     {
-        env.SetEventLoop(&services.ui);
         fenetres.Enregistre("dlgDossiers", [this] { return std::make_unique<dlgDossiers>(ctx); });
         fenetres.Enregistre("dlgChoixDossiers",
                             [this] { return std::make_unique<dlgChoixDossiers>(ctx); });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Tessiva1.h"
+#include "tests/BancContexte.h"
 #include "platform/forms/Controls.h"
 #include "platform/testing/TestServices.h"
 
@@ -68,14 +69,7 @@ TEST(CleUnique, AjouteUnBlancParCleDejaPrise)
     EXPECT_EQ(CleUnique(existe, "@2"), "@2  ");
 }
 
-struct Banc {
-    platform::testing::TestServices services;
-    forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
-    Partage partage;
-    Fenetres fenetres{env, services.ui};
-    platform::Services s = services.services();
-    Contexte ctx{partage, fenetres, s, env};
-};
+using Banc = BancContexte;
 
 class FenetreSeqMinimale : public forms::Form {
 public:

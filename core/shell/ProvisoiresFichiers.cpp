@@ -245,7 +245,8 @@ Visionneuse::Visionneuse(Contexte& ctx, Genre genre, int32_t slot)
     Texte.SetVisible(false);
 }
 
-// A closed window frees its slot; the last slot shrinks the table.
+// A closed window frees its slot; the last slot shrinks the table, past the free slots before
+// it, so that a table of free slots reads as empty.
 void Visionneuse::Form_Unload(int&)
 {
     TableVisionneuses t = TableDe(ctx_.partage, genre_);
@@ -253,8 +254,12 @@ void Visionneuse::Form_Unload(int&)
         t.utilise[size_t(slot_)] = 0;
     if (size_t(slot_) < t.fenetres.size())
         t.fenetres[size_t(slot_)] = nullptr;
-    if (slot_ == t.dernier)
+    if (slot_ != t.dernier)
+        return;
+    do
         --t.dernier;
+    while (t.dernier >= 0 && size_t(t.dernier) < t.utilise.size() &&
+           t.utilise[size_t(t.dernier)] == 0);
 }
 
 void BrancheVisionneuses(Contexte& ctx)

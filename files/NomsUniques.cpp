@@ -34,8 +34,8 @@ forms::Form* FenetreDuSlot(const std::vector<forms::Form*>& fenetres,
 }
 
 platform::Result<std::string> NomUnique(Contexte& ctx, const std::string& dossier,
-                                        const std::string& graine, int longueurRacine,
-                                        int chiffres, const std::string& extension)
+                                        const std::string& graine, int longueurRacine, int chiffres,
+                                        const std::string& extension)
 {
     auto listes = ctx.services.fs.List(dossier);
     if (!listes)
@@ -84,8 +84,7 @@ std::string NouveauFichierSequence(Contexte& ctx, const std::string& dossier, Se
     static const char* const extensions[] = {".CMT", ".ADN", ".ARN", ".PRO"};
     const std::string extension =
         ligne.Type >= TypeTexte && ligne.Type <= TypeProt ? extensions[ligne.Type] : "";
-    std::string nom =
-        NouveauNom(ctx, dossier, ligne.Titre, 4, 4, extension, TitreEnregistrer);
+    std::string nom = NouveauNom(ctx, dossier, ligne.Titre, 4, 4, extension, TitreEnregistrer);
     if (nom.empty())
         return "";
     ContexteFichiers fc = FichiersDe(ctx);
@@ -101,8 +100,7 @@ std::string NouveauFichierFenetre(Contexte& ctx, const std::string& dossier,
                             : tag == "Video" ? "vid"
                             : tag == "Exec"  ? "exc"
                                              : vb::Right(graine, 3);
-    std::string nom =
-        NouveauNom(ctx, dossier, graine, 4, 4, "." + extension, TitreEnregistrer);
+    std::string nom = NouveauNom(ctx, dossier, graine, 4, 4, "." + extension, TitreEnregistrer);
     if (nom.empty())
         return "";
     ContexteFichiers fc = FichiersDe(ctx);
@@ -121,8 +119,7 @@ std::string NouveauFichierImage(Contexte& ctx, const std::string& dossier,
     // Pictures are always saved as bitmaps.
     if (extension == ".jpg" || extension == ".gif")
         extension = ".bmp";
-    std::string nom =
-        NouveauNom(ctx, dossier, graine, 4, 4, extension, TitreEnregistrer);
+    std::string nom = NouveauNom(ctx, dossier, graine, 4, 4, extension, TitreEnregistrer);
     if (!nom.empty())
         EcrireImage(ctx, dossier, nom);
     return nom;
@@ -131,8 +128,7 @@ std::string NouveauFichierImage(Contexte& ctx, const std::string& dossier,
 std::string NouveauFichierTexte(Contexte& ctx, const std::string& dossier,
                                 const std::string& graine)
 {
-    std::string nom =
-        NouveauNom(ctx, dossier, graine, 4, 4, ".txt", TitreEnregistrer);
+    std::string nom = NouveauNom(ctx, dossier, graine, 4, 4, ".txt", TitreEnregistrer);
     if (!nom.empty())
         EcrireTexte(ctx, dossier, nom);
     return nom;
@@ -151,8 +147,8 @@ std::string NouvelleCopieFichier(Contexte& ctx, const std::string& dossier,
     std::string nom = NouveauNom(ctx, sauve, fichier, 5, 3, vb::Right(fichier, 4), TitreImporter);
     if (nom.empty())
         return "";
-    platform::Status copie = ctx.services.fs.Copy(platform::JoinPath(dossier, fichier),
-                                                  platform::JoinPath(sauve, nom));
+    platform::Status copie =
+        ctx.services.fs.Copy(platform::JoinPath(dossier, fichier), platform::JoinPath(sauve, nom));
     if (!copie) {
         ctx.services.ui.MsgBox(copie.error().Text, platform::vbExclamation, TitreImporter);
         return "";

@@ -24,10 +24,7 @@ private:
 // A variable holds `valeur` while this lives, and its value before on every path.
 template <class T> class Retabli {
 public:
-    Retabli(T& variable, T valeur) : variable_(variable), avant_(variable)
-    {
-        variable_ = valeur;
-    }
+    Retabli(T& variable, T valeur) : variable_(variable), avant_(variable) { variable_ = valeur; }
     ~Retabli() { variable_ = avant_; }
     Retabli(const Retabli&) = delete;
     Retabli& operator=(const Retabli&) = delete;

@@ -95,8 +95,7 @@ bool OuvrirSelonExtension(Contexte& ctx, const std::string& dossier, const std::
         if (!p.OuvertureAuto)
             oem = ctx.services.ui.MsgBox("Ce fichier de texte est-il issu d'une application "
                                          "Windows ? ( Est-il au format ANSI ? )",
-                                         vbQuestion | vbYesNo,
-                                         "Ouvrir un fichier texte") != vbYes;
+                                         vbQuestion | vbYesNo, "Ouvrir un fichier texte") != vbYes;
         Retabli<bool> conversion(p.ConversionOem, oem);
         f.OuvrirTexte(dossier, fichier);
     } else {
@@ -421,7 +420,8 @@ void ImporterTexteSequence(Contexte& ctx, const std::string& dossier, std::strin
     if (auto* publique = dynamic_cast<FenetreSeqAid*>(aide))
         publique->Sequence = lu.Sequence;
     const int32_t type = companion::TypeSeq(lu.Sequence);
-    if (auto* typ = dynamic_cast<forms::OptionButton*>(aide->FindControl("typ", type < 0 ? 0 : type)))
+    if (auto* typ =
+            dynamic_cast<forms::OptionButton*>(aide->FindControl("typ", type < 0 ? 0 : type)))
         typ->SetValue(true);
     ctx.fenetres.Montrer("SeqAid", forms::vbModal);
 }

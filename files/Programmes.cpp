@@ -99,6 +99,12 @@ std::vector<std::string> ArgumentsProgramme(const std::string& modele, const std
 int32_t ExecuterProgramme(Contexte& ctx, const std::string& modele, const std::string& chemin,
                           const std::string& parametres)
 {
+    // A template naming no program would run the document itself.
+    if (Mots(modele).empty()) {
+        ctx.services.ui.MsgBox("Aucun programme n'est indiqué pour ouvrir " + chemin + ".",
+                               platform::vbExclamation, "Exécution d'un programme externe");
+        return 0;
+    }
     const bool existe = !chemin.empty() && ctx.services.fs.FileExists(chemin);
     auto tache = ctx.services.process.Start(ArgumentsProgramme(modele, chemin, existe, parametres));
     if (!tache) {
@@ -145,9 +151,9 @@ void DechargerFenetres(Contexte& ctx)
         bool Partage::*ouvert;
     };
     static const Unique uniques[] = {
-        {"GrafEnz", &Partage::GrafEnzOuvert},   {"ActionEnz", &Partage::ActionEnzOuvert},
-        {"Aligne", &Partage::AligneOuvert},     {"Compare", &Partage::CompareOuvert},
-        {"Convert", &Partage::ConvertOuvert},   {"Editeur", &Partage::EditeurOuvert},
+        {"GrafEnz", &Partage::GrafEnzOuvert}, {"ActionEnz", &Partage::ActionEnzOuvert},
+        {"Aligne", &Partage::AligneOuvert},   {"Compare", &Partage::CompareOuvert},
+        {"Convert", &Partage::ConvertOuvert}, {"Editeur", &Partage::EditeurOuvert},
     };
     for (const Unique& u : uniques)
         if (p.*u.ouvert)

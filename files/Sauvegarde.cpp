@@ -4,15 +4,15 @@
 #include "files/FichierFenetre.h"
 #include "files/FichierSequence.h"
 #include "files/Theme.h"
-#include "platform/forms/Controls.h"
 #include "platform/Texte.h"
+#include "platform/forms/Controls.h"
 
 namespace {
 
 bool Quoi(forms::Form* choix, int indice)
 {
-    auto* option = choix ? dynamic_cast<forms::OptionButton*>(choix->FindControl("Quoi", indice))
-                         : nullptr;
+    auto* option =
+        choix ? dynamic_cast<forms::OptionButton*>(choix->FindControl("Quoi", indice)) : nullptr;
     return option && option->Value();
 }
 
@@ -30,8 +30,8 @@ C* ControleDuSlot(Partage& p, const std::vector<forms::Form*>& fenetres,
     }
     auto* controle = dynamic_cast<C*>(fenetres[size_t(slot)]->FindControl(nom));
     if (!controle)
-        erreur = "La fenêtre " + fenetres[size_t(slot)]->Caption() + " n'a pas de contrôle " +
-                 nom + ".";
+        erreur =
+            "La fenêtre " + fenetres[size_t(slot)]->Caption() + " n'a pas de contrôle " + nom + ".";
     return controle;
 }
 
@@ -96,8 +96,8 @@ bool EnregistrerBloc(Contexte& ctx, const std::string& dossier, std::string& fic
     if (tag == "Editeur")
         return EnregistrerLigneEditeur(ctx, dossier, fichier);
     if (tag == "Aligne")
-        return EcrireBlocTraitement(fc, dossier, fichier, p.SeqAligne, p.NbSeqAligne,
-                                    p.BlocAligne, "Alignement", tag);
+        return EcrireBlocTraitement(fc, dossier, fichier, p.SeqAligne, p.NbSeqAligne, p.BlocAligne,
+                                    "Alignement", tag);
     if (tag == "Compare")
         return EcrireBlocTraitement(fc, dossier, fichier, p.SeqCompare, p.NbSeqCompare,
                                     p.BlocCompare, "Comparaison", tag);
@@ -128,8 +128,8 @@ bool EcrireImage(Contexte& ctx, const std::string& dossier, std::string& fichier
     constexpr const char* phrase = "L'image n'a pas été correctement enregistrée !";
     Partage& p = ctx.partage;
     std::string erreur;
-    auto* ima = ControleDuSlot<forms::Image>(p, p.FenPhoto, p.PhotoUtilise, p.NbPhoto, "Ima",
-                                             erreur);
+    auto* ima =
+        ControleDuSlot<forms::Image>(p, p.FenPhoto, p.PhotoUtilise, p.NbPhoto, "Ima", erreur);
     if (!ima)
         return Echec(ctx, erreur, phrase, fichier);
     platform::Status ecrit =
@@ -144,8 +144,8 @@ bool EcrireTexte(Contexte& ctx, const std::string& dossier, std::string& fichier
     constexpr const char* phrase = "Le texte n'a pas été correctement enregistré !";
     Partage& p = ctx.partage;
     std::string erreur;
-    auto* texte = ControleDuSlot<forms::RichTextBox>(p, p.FenWord, p.WordUtilise, p.NbWord,
-                                                     "Texte", erreur);
+    auto* texte =
+        ControleDuSlot<forms::RichTextBox>(p, p.FenWord, p.WordUtilise, p.NbWord, "Texte", erreur);
     if (!texte)
         return Echec(ctx, erreur, phrase, fichier);
     platform::Status ecrit =

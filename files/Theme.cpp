@@ -6,8 +6,8 @@
 #include "files/ContexteFichiers.h"
 #include "files/FichierTexte.h"
 #include "files/NomsUniques.h"
-#include "files/Ouverture.h"
 #include "files/OutilsCommandes.h"
+#include "files/Ouverture.h"
 #include "files/Programmes.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -188,7 +188,8 @@ bool EcrireTheme(Contexte& ctx, const std::string& dossier, std::string& fichier
     Retabli<int32_t> courant(p.iCourant, p.iCourant);
     const std::vector<Entree> entrees = EcritEntrees(ctx, dossier);
     ContexteFichiers fc = FichiersDe(ctx);
-    return EcritFichierEntier(fc, dossier, fichier, "Le thème n'a pas été correctement enregistré !",
+    return EcritFichierEntier(fc, dossier, fichier,
+                              "Le thème n'a pas été correctement enregistré !",
                               [&](FichierEcrit& f) {
                                   f.Ligne(EnteteFichierTheme);
                                   f.Ligne("; " + SansControles(titre));
@@ -233,8 +234,7 @@ void OuvrirTheme(Contexte& ctx, const std::string& dossier, const std::string& f
     }
 }
 
-std::string NouveauFichierTheme(Contexte& ctx, const std::string& dossier,
-                                const std::string& titre)
+std::string NouveauFichierTheme(Contexte& ctx, const std::string& dossier, const std::string& titre)
 {
     std::string nom = NouveauNom(ctx, ctx.partage.sPathSauve, titre, 5, 3, ".THM", "Enregistrer");
     if (!nom.empty())

@@ -102,34 +102,33 @@ void GrafEnz::AjouteLignes()
 std::unique_ptr<forms::Form> Convert(Contexte& ctx)
 {
     Partage& p = ctx.partage;
-    return std::make_unique<Resultat>(ctx, "Convert", "Conversion", "La conversion",
-                                      Resultat::Tableau{p.SeqConvert, p.NbSeqConvert,
-                                                        p.ConvertOuvert});
+    return std::make_unique<Resultat>(
+        ctx, "Convert", "Conversion", "La conversion",
+        Resultat::Tableau{p.SeqConvert, p.NbSeqConvert, p.ConvertOuvert});
 }
 
 std::unique_ptr<forms::Form> Compare(Contexte& ctx)
 {
     Partage& p = ctx.partage;
-    return std::make_unique<Resultat>(ctx, "Compare", "Comparaison", "La comparaison",
-                                      Resultat::Tableau{p.SeqCompare, p.NbSeqCompare,
-                                                        p.CompareOuvert});
+    return std::make_unique<Resultat>(
+        ctx, "Compare", "Comparaison", "La comparaison",
+        Resultat::Tableau{p.SeqCompare, p.NbSeqCompare, p.CompareOuvert});
 }
 
 std::unique_ptr<forms::Form> Aligne(Contexte& ctx)
 {
     Partage& p = ctx.partage;
-    return std::make_unique<Resultat>(ctx, "Aligne", "Alignement", "L'alignement",
-                                      Resultat::Tableau{p.SeqAligne, p.NbSeqAligne,
-                                                        p.AligneOuvert});
+    return std::make_unique<Resultat>(
+        ctx, "Aligne", "Alignement", "L'alignement",
+        Resultat::Tableau{p.SeqAligne, p.NbSeqAligne, p.AligneOuvert});
 }
 
 std::unique_ptr<forms::Form> ActionEnz(Contexte& ctx)
 {
     Partage& p = ctx.partage;
-    return std::make_unique<Resultat>(ctx, "ActionEnz", "Action enzymatique",
-                                      "L'action enzymatique",
-                                      Resultat::Tableau{p.SeqActionEnz, p.NbSeqActionEnz,
-                                                        p.ActionEnzOuvert});
+    return std::make_unique<Resultat>(
+        ctx, "ActionEnz", "Action enzymatique", "L'action enzymatique",
+        Resultat::Tableau{p.SeqActionEnz, p.NbSeqActionEnz, p.ActionEnzOuvert});
 }
 
 // --- the viewers ---
@@ -232,8 +231,7 @@ void Ouvre(Contexte& ctx, Visionneuse::Genre genre, const std::string& dossier,
 } // namespace
 
 Visionneuse::Visionneuse(Contexte& ctx, Genre genre, int32_t slot)
-    : Form(ctx.env, TagDe(genre), forms::FormKind::MdiChild), ctx_(ctx), genre_(genre),
-      slot_(slot)
+    : Form(ctx.env, TagDe(genre), forms::FormKind::MdiChild), ctx_(ctx), genre_(genre), slot_(slot)
 {
     Tag = TagDe(genre);
     Avis.SetCaption(std::string(FonctionDe(genre)) + " viendra plus tard.");
@@ -301,9 +299,9 @@ std::string SansExtension(const std::string& nom)
 std::string ExtensionFenetre(const std::string& tag)
 {
     static const std::pair<const char*, const char*> extensions[] = {
-        {"Editeur", ".edi"}, {"Aligne", ".alg"},   {"Compare", ".cmp"}, {"Convert", ".cnv"},
+        {"Editeur", ".edi"},   {"Aligne", ".alg"},  {"Compare", ".cmp"}, {"Convert", ".cnv"},
         {"ActionEnz", ".enz"}, {"GrafEnz", ".crt"}, {"DotPlot", ".dtp"}, {"Word", ".txt"},
-        {"Web", ".web"},     {"Video", ".vid"},    {"Exec", ".exc"},
+        {"Web", ".web"},       {"Video", ".vid"},   {"Exec", ".exc"},
     };
     for (auto [t, e] : extensions)
         if (tag == t)
@@ -313,8 +311,7 @@ std::string ExtensionFenetre(const std::string& tag)
 
 } // namespace
 
-ChoixSauve::ChoixSauve(Contexte& ctx)
-    : Form(ctx.env, "ChoixSauve"), ctx_(ctx)
+ChoixSauve::ChoixSauve(Contexte& ctx) : Form(ctx.env, "ChoixSauve"), ctx_(ctx)
 {
     Tag = "ChoixSauve";
     SetCaption("Enregistrer...");
@@ -361,8 +358,8 @@ void ChoixSauve::SurDisque_Click()
         extension = ".thm";
     } else if (Quoi(2).Value() || tag != "Editeur") {
         forms::Form* fenetre = ctx_.fenetres.Charge(tag);
-        for (auto* table : {&p.FenPhoto, &p.FenWord, &p.FenWeb, &p.FenVideo, &p.FenExec,
-                            &p.FenDotPlot})
+        for (auto* table :
+             {&p.FenPhoto, &p.FenWord, &p.FenWeb, &p.FenVideo, &p.FenExec, &p.FenDotPlot})
             if (!fenetre && p.iCourant >= 0 && size_t(p.iCourant) < table->size() &&
                 (*table)[size_t(p.iCourant)] && (*table)[size_t(p.iCourant)]->Tag == tag)
                 fenetre = (*table)[size_t(p.iCourant)];
@@ -370,16 +367,16 @@ void ChoixSauve::SurDisque_Click()
         extension = ExtensionFenetre(tag);
         if (tag == "Photo" && fenetre)
             if (auto* e = dynamic_cast<forms::Label*>(fenetre->FindControl("ext")))
-                extension = e->Caption() == ".jpg" || e->Caption() == ".gif" ? ".bmp"
-                                                                            : e->Caption();
+                extension =
+                    e->Caption() == ".jpg" || e->Caption() == ".gif" ? ".bmp" : e->Caption();
     } else {
         static const char* const extensions[] = {".cmt", ".adn", ".arn", ".pro"};
         const bool pointee = p.iCourant >= 0 && p.iCourant <= p.NbSeqEditeur &&
                              size_t(p.iCourant) < p.SeqEditeur.size();
         const SequenceRec ligne = pointee ? p.SeqEditeur[size_t(p.iCourant)] : SequenceRec{};
         nom = SansExtension(ligne.Titre);
-        extension = ligne.Type >= TypeTexte && ligne.Type <= TypeProt ? extensions[ligne.Type]
-                                                                     : ".cmt";
+        extension =
+            ligne.Type >= TypeTexte && ligne.Type <= TypeProt ? extensions[ligne.Type] : ".cmt";
     }
     Hide();
     DialogueEnregistrer(ctx_, nom, extension);

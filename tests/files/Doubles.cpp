@@ -129,8 +129,7 @@ Doubles::Doubles(Banc& b) : banc(b)
 DocumentTemoin& Doubles::Document(const std::string& nom, bool charge)
 {
     banc.fenetres.Enregistre(nom, [this, nom] {
-        return std::make_unique<DocumentTemoin>(banc.env, nom, Drapeau(banc.partage, nom),
-                                                journal);
+        return std::make_unique<DocumentTemoin>(banc.env, nom, Drapeau(banc.partage, nom), journal);
     });
     auto* fenetre = banc.fenetres.Objet<DocumentTemoin>(nom);
     if (charge)

@@ -95,8 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "mes notes.xyz",
                      "; Tessiva",
                      {"Programme <lecteur> <--fichier> </sauve/mes notes.xyz>"}},
-        CasOuverture{"association_minuscules", "a.b.Xyz", "", {"Programme <lecteur> "
-                                                               "<--fichier> </sauve/a.b.Xyz>"}}),
+        CasOuverture{"association_minuscules",
+                     "a.b.Xyz",
+                     "",
+                     {"Programme <lecteur> "
+                      "<--fichier> </sauve/a.b.Xyz>"}}),
     [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(Ouverture, SansEnteteNiExtensionConnueLaQuestionDeSequence)
@@ -105,8 +108,8 @@ TEST(Ouverture, SansEnteteNiExtensionConnueLaQuestionDeSequence)
         SCOPED_TRACE(nom);
         Essai e;
         e.banc.ui.ExpectTitled(vbNo, "Ouvrir",
-                               std::string("Tessiva ne reconnaît pas le fichier :\n/sauve/") +
-                                   nom + "\n\nVoulez-vous l'ouvrir comme un fichier de séquence ?");
+                               std::string("Tessiva ne reconnaît pas le fichier :\n/sauve/") + nom +
+                                   "\n\nVoulez-vous l'ouvrir comme un fichier de séquence ?");
         // "; Tessiva - Typ" is fifteen characters: no header.
         EXPECT_TRUE(e.Ouvre(nom, "; Tessiva - Typ").empty());
         EXPECT_EQ(e.banc.ui.Messages().back().Icon, platform::vbQuestion);
@@ -123,9 +126,9 @@ TEST(Ouverture, LaQuestionAnsiSeulementDepuisLesDialogues)
                            "au format ANSI ? )");
     e.Ouvre("b.txt", "x");
     e.banc.ui.ExpectTitled(vbNo, "Ouvrir un fichier texte");
-    EXPECT_EQ(e.Ouvre("c.txt", "x"), (std::vector<std::string>{"Texte /sauve/a.txt ANSI",
-                                                               "Texte /sauve/b.txt ANSI",
-                                                               "Texte /sauve/c.txt OEM"}));
+    EXPECT_EQ(e.Ouvre("c.txt", "x"),
+              (std::vector<std::string>{"Texte /sauve/a.txt ANSI", "Texte /sauve/b.txt ANSI",
+                                        "Texte /sauve/c.txt OEM"}));
     EXPECT_FALSE(e.banc.partage.ConversionOem);
 }
 
@@ -186,8 +189,8 @@ TEST(DialogueOuvrir, DeuxFichiersPuisChaqueFenetreQuiAGranditUneFois)
     EXPECT_EQ(o.InitDir, "/sauve");
     EXPECT_TRUE(o.MultiSelect);
     EXPECT_EQ(o.Filter, FiltreFichiers(p));
-    EXPECT_EQ(e.doubles.journal, (Journal{"Load Convert", "AffForm Convert", "Load Editeur",
-                                          "AffForm Editeur"}));
+    EXPECT_EQ(e.doubles.journal,
+              (Journal{"Load Convert", "AffForm Convert", "Load Editeur", "AffForm Editeur"}));
     EXPECT_EQ(p.NbSeqEditeurAvant, -1);
     EXPECT_EQ(p.NbSeqConvertAvant, -1);
     EXPECT_TRUE(p.OuvertureAuto);
@@ -225,8 +228,8 @@ TEST(AffNouveauxBlocs, DansLOrdreLaCarteLaFenetreReduiteEtLaFenetreDuTheme)
     e.banc.fenetres.Charger("Tessiva");
 
     AffNouveauxBlocs(e.banc.ctx);
-    EXPECT_EQ(e.doubles.journal, (Journal{"AffForm GrafEnz", "AffForm Convert", "Load Editeur",
-                                          "AffForm Editeur"}));
+    EXPECT_EQ(e.doubles.journal,
+              (Journal{"AffForm GrafEnz", "AffForm Convert", "Load Editeur", "AffForm Editeur"}));
     EXPECT_EQ(convert.WindowState(), forms::vbNormal);
     EXPECT_EQ(carte.ListeSeq.ListCount(), 2);
     EXPECT_EQ(carte.ListeSeq.ListIndex(), 1);

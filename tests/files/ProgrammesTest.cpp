@@ -39,27 +39,56 @@ TEST_P(Commande, LeCheminResteUnSeulArgument)
 INSTANTIATE_TEST_SUITE_P(
     Modeles, Commande,
     testing::Values(
-        CasCommande{"entre_guillemets", "lecteur \"%1\"", true, "", {"lecteur", "/mes documents/a b.txt"}},
+        CasCommande{
+            "entre_guillemets", "lecteur \"%1\"", true, "", {"lecteur", "/mes documents/a b.txt"}},
         CasCommande{"nu", "lecteur %1", true, "", {"lecteur", "/mes documents/a b.txt"}},
         CasCommande{"sans_marque", "lecteur", true, "", {"lecteur", "/mes documents/a b.txt"}},
-        CasCommande{"absent_entre_guillemets", "lecteur \"%1\"", false, "", {"lecteur", "/mes documents/a b.txt"}},
+        CasCommande{"absent_entre_guillemets",
+                    "lecteur \"%1\"",
+                    false,
+                    "",
+                    {"lecteur", "/mes documents/a b.txt"}},
         CasCommande{"absent_nu", "lecteur %1 -v", false, "", {"lecteur", "-v"}},
         CasCommande{"absent_sans_marque", "lecteur", false, "", {"lecteur"}},
-        CasCommande{"dans_un_mot", "lecteur --fichier=\"%1\"", true, "", {"lecteur", "--fichier=/mes documents/a b.txt"}},
-        CasCommande{"programme_a_blancs", "\"/opt/mon outil/x\" \"%1\"", true, "", {"/opt/mon outil/x", "/mes documents/a b.txt"}},
-        CasCommande{"parametres_apres", "lecteur \"%1\"", true, "-n \"deux mots\"", {"lecteur", "/mes documents/a b.txt", "-n", "deux mots"}},
-        CasCommande{"rien_pour_le_shell", "sh -c \"%1\"", true, "; $(x)", {"sh", "-c", "/mes documents/a b.txt", ";", "$(x)"}}),
+        CasCommande{"dans_un_mot",
+                    "lecteur --fichier=\"%1\"",
+                    true,
+                    "",
+                    {"lecteur", "--fichier=/mes documents/a b.txt"}},
+        CasCommande{"programme_a_blancs",
+                    "\"/opt/mon outil/x\" \"%1\"",
+                    true,
+                    "",
+                    {"/opt/mon outil/x", "/mes documents/a b.txt"}},
+        CasCommande{"parametres_apres",
+                    "lecteur \"%1\"",
+                    true,
+                    "-n \"deux mots\"",
+                    {"lecteur", "/mes documents/a b.txt", "-n", "deux mots"}},
+        CasCommande{"rien_pour_le_shell",
+                    "sh -c \"%1\"",
+                    true,
+                    "; $(x)",
+                    {"sh", "-c", "/mes documents/a b.txt", ";", "$(x)"}}),
     [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(ExecuterProgramme, UnEchecEstDitEtRendZero)
 {
     Banc banc;
     banc.fs.AddFile("/d/a.xyz", "");
-    banc.services.process.FailNextStart({"Impossible de lancer lecteur : programme introuvable", 53});
+    banc.services.process.FailNextStart(
+        {"Impossible de lancer lecteur : programme introuvable", 53});
     banc.ui.ExpectTitled(vbOK, "Exécution d'un programme externe",
                          "Impossible de lancer lecteur : programme introuvable");
     EXPECT_EQ(ExecuterProgramme(banc.ctx, "lecteur %1", "/d/a.xyz", ""), 0);
     EXPECT_EQ(banc.ui.Messages().back().Icon, platform::vbExclamation);
+
+    // An association without its program does not run the document itself.
+    banc.ui.ExpectTitled(vbOK, "Exécution d'un programme externe",
+                         "Aucun programme n'est indiqué pour ouvrir /d/a.xyz.");
+    const size_t lances = banc.services.process.Starts().size();
+    EXPECT_EQ(ExecuterProgramme(banc.ctx, " ", "/d/a.xyz", ""), 0);
+    EXPECT_EQ(banc.services.process.Starts().size(), lances);
 
     int32_t tache = ExecuterProgramme(banc.ctx, "lecteur %1", "/d/a.xyz", "");
     EXPECT_EQ(banc.services.process.Starts().back().Argv, (Arguments{"lecteur", "/d/a.xyz"}));
@@ -76,9 +105,18 @@ TEST(ExecuterProgramme, LAssociationLanceLeScriptAvecLeCheminEntier)
     platform::PosixFileSystem fs;
     platform::PosixProcess process;
     platform::testing::TestServices doubles;
-    platform::Services s{doubles.ui,      fs,        doubles.db,       doubles.clipboard,
-                         doubles.printer, doubles.help, process,        doubles.instance,
-                         doubles.application, doubles.clock, doubles.metrics, doubles.pictures};
+    platform::Services s{doubles.ui,
+                         fs,
+                         doubles.db,
+                         doubles.clipboard,
+                         doubles.printer,
+                         doubles.help,
+                         process,
+                         doubles.instance,
+                         doubles.application,
+                         doubles.clock,
+                         doubles.metrics,
+                         doubles.pictures};
     forms::Environment env{doubles.clock, doubles.metrics, doubles.ui, fs};
     Fenetres fenetres{env, doubles.ui};
     Partage partage;
@@ -138,9 +176,9 @@ TEST(FermerTout, LOrdreDesFenetresPuisDesPlacesDeLaDerniereALaPremiere)
 
     banc.ui.ExpectTitled(vbYes, "Fermer tout");
     ProposerFermerTout(banc.ctx, Faux);
-    EXPECT_EQ(d.journal, (Journal{"Unload GrafEnz", "Unload Aligne", "Unload Convert",
-                                  "Unload Editeur", "Unload Photo 2", "Unload Photo 0",
-                                  "Unload Word 0", "Unload Exec 1"}));
+    EXPECT_EQ(d.journal,
+              (Journal{"Unload GrafEnz", "Unload Aligne", "Unload Convert", "Unload Editeur",
+                       "Unload Photo 2", "Unload Photo 0", "Unload Word 0", "Unload Exec 1"}));
     EXPECT_EQ(banc.partage.NbPhoto, 1); // slot 1 was free: the table keeps it
     EXPECT_EQ(banc.partage.NbExec, 0);
 }

@@ -43,8 +43,8 @@ TEST(DialogueEnregistrer, LaLignePointeeDeLEditeurEnFichierDeSequence)
 {
     Essai e;
     e.doubles.Document("Editeur");
-    e.p.SeqEditeur = {Ligne("autre", TypeADN, "AC"), Ligne("Gène lacZ (début)", TypeADN, S140, 7,
-                                                            C68 + ".")};
+    e.p.SeqEditeur = {Ligne("autre", TypeADN, "AC"),
+                      Ligne("Gène lacZ (début)", TypeADN, S140, 7, C68 + ".")};
     e.p.NbSeqEditeur = 1;
     for (SequenceRec& l : e.p.SeqEditeur)
         l.Modifie = Vrai;

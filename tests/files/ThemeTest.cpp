@@ -22,8 +22,7 @@ bool Forme(const std::string& nom, const std::string& racine, size_t chiffres,
         nom.compare(nom.size() - extension.size(), extension.size(), extension) != 0)
         return false;
     const std::string nombre = nom.substr(racine.size(), chiffres);
-    return nombre[0] != '0' &&
-           nombre.find_first_not_of("0123456789") == std::string::npos;
+    return nombre[0] != '0' && nombre.find_first_not_of("0123456789") == std::string::npos;
 }
 
 struct Essai {
@@ -199,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                },
                "Brin", 4, ""},
         CasNom{"theme_sans_accents",
-               [](Contexte& c) { return NouveauFichierTheme(c, "/sauve", "Génétique"); },
-               "Gntiq", 3, ".THM"},
+               [](Contexte& c) { return NouveauFichierTheme(c, "/sauve", "Génétique"); }, "Gntiq",
+               3, ".THM"},
         CasNom{"copie", [](Contexte& c) { return NouvelleCopieFichier(c, "/d", "ABCD1234.ADN"); },
                "ABCD1", 3, ".ADN"}),
     [](const auto& i) { return std::string(i.param.nom); });
@@ -221,8 +220,7 @@ TEST(NomsUniques, QuandToutEstPrisLEchecEstDitAuLieuDeBoucler)
     for (int n = 100; n <= 999; ++n)
         if (n != 537)
             e.banc.fs.AddFile("/sauve/Ab---" + std::to_string(n) + ".THM", "");
-    EXPECT_EQ(NouveauNom(e.banc.ctx, "/sauve", "A b", 5, 3, ".THM", "Enregistrer"),
-              "Ab---537.THM");
+    EXPECT_EQ(NouveauNom(e.banc.ctx, "/sauve", "A b", 5, 3, ".THM", "Enregistrer"), "Ab---537.THM");
     e.banc.fs.AddFile("/sauve/Ab---537.THM", "");
     e.banc.ui.ExpectTitled(vbOK, "Enregistrer",
                            "Aucun nom de fichier commençant par Ab--- n'est libre dans le dossier "
@@ -268,8 +266,9 @@ TEST(CopierDansBanque, DejaLaOuDejaDansLaBanque)
     EXPECT_EQ(e.banc.Contenu("/prog/banque/cours.pdf"), "%PDF");
 
     e.banc.fs.AddFile("/docs/COURS.PDF", "autre");
-    e.banc.ui.ExpectTitled(vbOK, "", "La banque contient déjà un fichier de ce nom : c'est "
-                                     "celui-ci qui sera utilisé.");
+    e.banc.ui.ExpectTitled(vbOK, "",
+                           "La banque contient déjà un fichier de ce nom : c'est "
+                           "celui-ci qui sera utilisé.");
     EXPECT_EQ(CopierDansBanque(e.banc.ctx, "/docs", "COURS.PDF"), "COURS.PDF");
     EXPECT_EQ(e.banc.Contenu("/prog/banque/cours.pdf"), "%PDF");
     EXPECT_EQ(e.banc.ui.Messages().back().Icon, platform::vbInformation);

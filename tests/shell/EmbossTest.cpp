@@ -23,9 +23,9 @@ public:
     {
         const int boutons = ButtonsOf(flags);
         const int reponse = boutons == vbYesNo || boutons == vbYesNoCancel ? vbYes
-                            : boutons == vbRetryCancel                   ? vbCancel
-                            : boutons == vbAbortRetryIgnore              ? vbIgnore
-                                                                         : vbOK;
+                            : boutons == vbRetryCancel                     ? vbCancel
+                            : boutons == vbAbortRetryIgnore                ? vbIgnore
+                                                                           : vbOK;
         messages.push_back({prompt, flags, IconOf(flags), boutons, title, reponse});
         return reponse;
     }
@@ -90,9 +90,9 @@ struct Lecteur {
     int32_t Ouverts() const
     {
         const Partage& p = partage;
-        return p.NbSeqEditeur + p.NbSeqConvert + p.NbSeqCompare + p.NbSeqAligne +
-               p.NbSeqActionEnz + p.NbSeqCarte + p.NbPhoto + p.NbWord + p.NbWeb + p.NbVideo +
-               p.NbExec + int32_t(doubles.process.Starts().size());
+        return p.NbSeqEditeur + p.NbSeqConvert + p.NbSeqCompare + p.NbSeqAligne + p.NbSeqActionEnz +
+               p.NbSeqCarte + p.NbPhoto + p.NbWord + p.NbWeb + p.NbVideo + p.NbExec +
+               int32_t(doubles.process.Starts().size());
     }
 
     // "ouvert", "refusé : <the last message>", or what went wrong.
@@ -109,13 +109,12 @@ struct Lecteur {
         fenetres.AffNouveauxBlocs();
         for (size_t i = avant; i < ui.messages.size(); ++i)
             if (!Titres.count(ui.messages[i].Title) || ui.messages[i].Prompt.empty())
-                return "message étranger : " + ui.messages[i].Title + " / " +
-                       ui.messages[i].Prompt;
+                return "message étranger : " + ui.messages[i].Title + " / " + ui.messages[i].Prompt;
         if (Ouverts() > ouverts)
             return "ouvert";
         if (ui.messages.size() > avant && ui.messages.back().Icon != vbQuestion)
-            return "refusé : " + ui.messages.back().Prompt.substr(
-                                     0, ui.messages.back().Prompt.find('\n'));
+            return "refusé : " +
+                   ui.messages.back().Prompt.substr(0, ui.messages.back().Prompt.find('\n'));
         return "ni ouvert ni refusé";
     }
 };
@@ -168,8 +167,8 @@ TEST(Emboss, ToutUnDossierQuandOnLeNomme)
     for (const auto& entree : std::filesystem::recursive_directory_iterator(nomme)) {
         if (!entree.is_regular_file())
             continue;
-        const std::string chemin = "/emboss/" +
-                                   std::filesystem::relative(entree.path(), nomme).string();
+        const std::string chemin =
+            "/emboss/" + std::filesystem::relative(entree.path(), nomme).string();
         l.doubles.fs.AddFile(chemin, Octets(entree.path()));
         auto debut = std::chrono::steady_clock::now();
         const std::string resultat = l.Ouvre(chemin);

@@ -174,9 +174,9 @@ TEST(Fichiers, UnThemeSEnregistreEtSeRouvre)
         else if (forme == "note*.txt" && f.Name != "notes.txt")
             txt = f.Name;
     }
-    EXPECT_EQ(e.Lit(Sauve + "/mitose.thm"),
-              "; Tessiva - Theme\r\n; Mitose\r\n 3 \r\n" + edi + "\r\n" + bmp +
-                  "\r\ncellule.jpg\r\n" + txt + "\r\nnotes.txt\r\n*Affichage des séquences\r\n");
+    EXPECT_EQ(e.Lit(Sauve + "/mitose.thm"), "; Tessiva - Theme\r\n; Mitose\r\n 3 \r\n" + edi +
+                                                "\r\n" + bmp + "\r\ncellule.jpg\r\n" + txt +
+                                                "\r\nnotes.txt\r\n*Affichage des séquences\r\n");
     EXPECT_EQ(vb::Left(e.Lit(Sauve + "/" + edi), 27), "; Tessiva - Fenêtre Edition");
     EXPECT_EQ(e.Lit(Sauve + "/" + txt), "Mitose et méiose\r\n");
     EXPECT_EQ(e.services.pictures.Saved().back().Path, Sauve + "/" + bmp);

@@ -16,18 +16,23 @@
 namespace {
 
 using platform::vbExclamation;
-using platform::vbInformation;
 using platform::vbQuestion;
 using platform::vbYes;
 using platform::vbYesNo;
 
-// The extensions the viewers show, as the last four characters of a name in capitals.
+// Whether the last four characters of a name, in capitals, are among these.
 bool Parmi(const std::string& quatre, std::initializer_list<const char*> liste)
 {
     for (const char* e : liste)
         if (quatre == e)
             return true;
     return false;
+}
+
+void ImporteEnzymes(Contexte& ctx, const std::string& dossier, const std::string& fichier)
+{
+    if (auto* options = dynamic_cast<FenetreImportation*>(ctx.fenetres.Charger("OptionsEnzyme")))
+        options->ImporterFichier(dossier, fichier);
 }
 
 // One file of the program's own, routed by its header.
@@ -67,9 +72,7 @@ void OuvrirSelonEntete(Contexte& ctx, GenreFichier genre, const std::string& dos
                                        " contient des enzymes de restriction.\nVoulez-vous "
                                        "l'importer dans la banque d'enzymes ?",
                                    vbQuestion | vbYesNo, "Ouvrir") == vbYes)
-            if (auto* options =
-                    dynamic_cast<FenetreImportation*>(ctx.fenetres.Charger("OptionsEnzyme")))
-                options->ImporterFichier(dossier, fichier);
+            ImporteEnzymes(ctx, dossier, fichier);
         break;
     case GenreFichier::Autre:
         break;
@@ -117,19 +120,6 @@ const AssociationRec* Association(const Partage& p, const std::string& fichier)
     return nullptr;
 }
 
-struct Chemin {
-    std::string dossier, fichier;
-};
-
-// A full path split at its last separator; a file at the root keeps "/" as its folder.
-Chemin Coupe(const std::string& chemin)
-{
-    size_t s = platform::LastSeparator(chemin);
-    if (s == std::string::npos)
-        return {"", chemin};
-    return {s == 0 ? "/" : chemin.substr(0, s), chemin.substr(s + 1)};
-}
-
 platform::FileDialogOptions DialogueFichier(const Partage& p, const std::string& dossier,
                                             bool plusieurs)
 {
@@ -151,12 +141,6 @@ void Classe(Contexte& ctx, const char* bibliotheque, const std::string& dossier,
     fenetre->SetModeEdition(Vrai);
     fenetre->ImporterFichier(dossier, fichier);
     ctx.fenetres.Montrer(bibliotheque, forms::vbModal, ctx.env.MdiForm());
-}
-
-void ImporteEnzymes(Contexte& ctx, const std::string& dossier, const std::string& fichier)
-{
-    if (auto* options = dynamic_cast<FenetreImportation*>(ctx.fenetres.Charger("OptionsEnzyme")))
-        options->ImporterFichier(dossier, fichier);
 }
 
 // The single windows in the order their new lines are shown, the editor last.
@@ -328,8 +312,8 @@ void DialogueOuvrir(Contexte& ctx)
     {
         Retabli<bool> choixUtilisateur(p.OuvertureAuto, false);
         for (const std::string& chemin : choisis->Paths) {
-            Chemin c = Coupe(chemin);
-            OuvrirFichier(ctx, c.dossier, c.fichier);
+            std::string fichier = platform::NameOf(chemin);
+            OuvrirFichier(ctx, platform::FolderOf(chemin), fichier);
         }
     }
     AffNouveauxBlocs(ctx);
@@ -357,8 +341,9 @@ void DialogueImporter(Contexte& ctx)
     if (!choisi || choisi->Paths.empty())
         return;
     Retabli<bool> choixUtilisateur(p.OuvertureAuto, false);
-    Chemin c = Coupe(choisi->Paths.front());
-    ImporterSelonType(ctx, c.dossier, c.fichier);
+    const std::string& chemin = choisi->Paths.front();
+    std::string fichier = platform::NameOf(chemin);
+    ImporterSelonType(ctx, platform::FolderOf(chemin), fichier);
 }
 
 void ImporterSelonType(Contexte& ctx, const std::string& dossier, std::string& fichier)
@@ -433,6 +418,6 @@ std::string LierFichier(Contexte& ctx)
     if (!choisi || choisi->Paths.empty())
         return "";
     Retabli<bool> choixUtilisateur(p.OuvertureAuto, false);
-    Chemin c = Coupe(choisi->Paths.front());
-    return CopierDansBanque(ctx, c.dossier, c.fichier);
+    const std::string& chemin = choisi->Paths.front();
+    return CopierDansBanque(ctx, platform::FolderOf(chemin), platform::NameOf(chemin));
 }

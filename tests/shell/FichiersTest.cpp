@@ -199,6 +199,32 @@ TEST(Fichiers, UnThemeSEnregistreEtSeRouvre)
     EXPECT_EQ(p.FenetreActiveTheme, "");
 }
 
+TEST(Fichiers, UnTexteQuiNEstPasAnsiEstConvertiALaLecture)
+{
+    Essai e;
+    e.fs.AddFile(Sauve + "/dos.txt", "G\x82n\x82tique"); // "Génétique" in the DOS code page
+    e.ui.ExpectTitled(vbNo, "Ouvrir un fichier texte");
+    e.Ouvre({Sauve + "/dos.txt"});
+    ASSERT_EQ(e.partage.NbWord, 0);
+    auto* texte = dynamic_cast<forms::RichTextBox*>(e.partage.FenWord[0]->FindControl("Texte"));
+    ASSERT_NE(texte, nullptr);
+    EXPECT_EQ(texte->Text(), "Génétique");
+    EXPECT_FALSE(e.partage.ConversionOem);
+}
+
+TEST(Fichiers, ImporterDansUneBibliothequeVientPlusTard)
+{
+    Essai e;
+    e.fs.AddFile(Sauve + "/lacz.adn", Fixture("lacz.adn"));
+    e.ui.ExpectOpen(FileDialogResult{{Sauve + "/lacz.adn"}});
+    e.ui.ExpectModal("Banque");
+    e.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva",
+                      "Le classement de " + Sauve +
+                          "/lacz.adn dans la banque de séquences : pas encore disponible.");
+    e.principale->FindMenu("MnuImporter")->UserClick();
+    EXPECT_EQ(e.partage.NbSeqEditeur, -1);
+}
+
 TEST(Fichiers, FermerToutDeLaDernierePlaceALaPremiere)
 {
     Essai e;

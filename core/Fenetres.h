@@ -15,6 +15,14 @@
 #include "platform/Ui.h"
 #include "platform/forms/Form.h"
 
+// The public variable of the dialog SeqAid that the file layer fills before showing it: the
+// sequence text read from a file it did not recognise.
+class FenetreSeqAid {
+public:
+    virtual ~FenetreSeqAid() = default;
+    std::string Sequence;
+};
+
 class Fenetres {
 public:
     using Fabrique = std::function<std::unique_ptr<forms::Form>()>;

@@ -124,6 +124,9 @@ struct Partage {
     bool OuvertureAuto = true;
     bool ConversionOem = false;
     std::string FenetreActiveTheme;
+    // The theme files being loaded, outermost first: a theme among its own items is not
+    // loaded again.
+    std::vector<std::string> ThemesEnCours;
     int16_t DebutBlocLu = 0;
 
     // Hand-over from the editor to the treatments.

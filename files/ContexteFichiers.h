@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Contexte.h"
 #include "core/Fenetres.h"
 #include "core/Partage.h"
 #include "platform/FileSystem.h"
@@ -15,6 +16,12 @@ struct ContexteFichiers {
     platform::FileSystem& fs;
     platform::Ui& ui;
 };
+
+// The file procedures' share of what every window works with.
+inline ContexteFichiers FichiersDe(Contexte& ctx)
+{
+    return {ctx.partage, ctx.fenetres, ctx.services.fs, ctx.services.ui};
+}
 
 inline constexpr const char* TitreLecture = "Lecture de fichier";
 inline constexpr const char* TitreEcriture = "Ecriture de fichier";

@@ -136,11 +136,10 @@ void BrancheCommuns(forms::Form& f, FenetreDocument& doc, Contexte& ctx, const V
     Branche(f, "MnuThemes", [&doc] { doc.MnuThemes_click(); });
     Branche(f, "MnuProgrammes", [&doc] { doc.MnuProgrammes_Click(); });
     Branche(f, "MnuTiroir", [&doc] { doc.MnuTiroir_Click(); });
-    Branche(f, "MnuOuvrir", [&ctx] { Commandes::PasEncore(ctx, "L'ouverture des fichiers"); });
-    Branche(f, "MnuImporter", [&ctx] { Commandes::PasEncore(ctx, "L'importation des fichiers"); });
+    Branche(f, "MnuOuvrir", [&ctx] { ctx.fenetres.DialogueOuvrir(); });
+    Branche(f, "MnuImporter", [&ctx] { ctx.fenetres.DialogueImporter(); });
     Branche(f, "MnuFermer", [&f] { f.Unload(); });
-    Branche(f, "MnuFermerTout",
-            [&ctx] { Commandes::PasEncore(ctx, "La fermeture de toutes les fenêtres"); });
+    Branche(f, "MnuFermerTout", [&ctx] { ctx.fenetres.ProposerFermerTout(0); });
     Branche(f, "MnuEnregistrer", [&doc] { doc.MnuEnregistrer_Click(); });
     Branche(f, "MnuImprime", [&doc] { doc.MnuImprime_Click(); });
     Branche(f, "MnuQuitter", [&ctx] {

@@ -6,6 +6,7 @@
 #include "core/shell/Provisoires.h"
 #include "core/shell/Tessiva.h"
 #include "editor/Editeur.h"
+#include "files/CommandesFichiers.h"
 
 void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
 {
@@ -28,4 +29,14 @@ void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
     f.Enregistre("OptionsEnzyme",
                  [&ctx] { return std::make_unique<provisoire::OptionsEnzyme>(ctx); });
     f.Enregistre("Tiroir", [&ctx] { return std::make_unique<provisoire::Tiroir>(ctx); });
+    f.Enregistre("ChoixSauve", [&ctx] { return std::make_unique<provisoire::ChoixSauve>(ctx); });
+    f.Enregistre("SeqAid", [&ctx] { return std::make_unique<provisoire::SeqAid>(ctx); });
+    f.Enregistre("Convert", [&ctx] { return provisoire::Convert(ctx); });
+    f.Enregistre("Compare", [&ctx] { return provisoire::Compare(ctx); });
+    f.Enregistre("Aligne", [&ctx] { return provisoire::Aligne(ctx); });
+    f.Enregistre("ActionEnz", [&ctx] { return provisoire::ActionEnz(ctx); });
+    f.Enregistre("GrafEnz", [&ctx] { return std::make_unique<provisoire::GrafEnz>(ctx); });
+    provisoire::BrancheVisionneuses(ctx);
+
+    BrancheCommandesFichiers(ctx);
 }

@@ -51,8 +51,20 @@ void Bibliotheque::Form_Load()
 
 void Bibliotheque::ImporterFichier(const std::string& dossier, const std::string& fichier)
 {
-    ctx_.fenetres.PasEncoreDisponible("Le classement de " + platform::JoinPath(dossier, fichier) +
-                                      " dans la bibliothèque");
+    AClasser = platform::JoinPath(dossier, fichier);
+}
+
+void Bibliotheque::Form_Activate()
+{
+    if (!IsModal() || AClasser.empty()) {
+        Fenetre::Form_Activate();
+        return;
+    }
+    ctx_.fenetres.PasEncoreDisponible("Le classement de " + AClasser + " dans " +
+                                      vb::LCase(vb::Left(fonction_, 1)) + vb::Mid(fonction_, 2));
+    AClasser.clear();
+    ctx_.partage.DialogueOK = 0;
+    Hide();
 }
 
 std::unique_ptr<forms::Form> Banque(Contexte& ctx)

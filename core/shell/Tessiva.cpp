@@ -3,6 +3,7 @@
 
 #include "core/Bibliotheque.h"
 #include "core/Tessiva1.h"
+#include "files/Ouverture.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
@@ -362,13 +363,7 @@ void Tessiva::MDIForm_LinkExecute(const std::string& commande)
     // A file at the root keeps "/" as its folder.
     std::string dossier = separateur == 0 ? "/" : chemin.substr(0, separateur);
     std::string fichier = chemin.substr(separateur + 1);
-    Partage& p = ctx_.partage;
-    p.NbSeqEditeurAvant = p.NbSeqEditeur;
-    p.NbSeqCompareAvant = p.NbSeqCompare;
-    p.NbSeqConvertAvant = p.NbSeqConvert;
-    p.NbSeqAligneAvant = p.NbSeqAligne;
-    p.NbSeqActionEnzAvant = p.NbSeqActionEnz;
-    p.NbSeqCarteAvant = p.NbSeqCarte;
+    PrendInstantanes(ctx_.partage);
     ctx_.fenetres.OuvrirFichier(dossier, fichier);
     ctx_.fenetres.AffNouveauxBlocs();
 }

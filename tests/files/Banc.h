@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Contexte.h"
 #include "core/FenetreDocument.h"
 #include "core/Fenetres.h"
 #include "core/Partage.h"
@@ -56,6 +57,8 @@ public:
     Fenetres fenetres{env, services.ui};
     Partage partage;
     ContexteFichiers contexte{partage, fenetres, services.fs, services.ui};
+    platform::Services s = services.services();
+    Contexte ctx{partage, fenetres, s, env};
 
     std::vector<Ouverture> ouvertures; // openers and CreDotPlot, in call order
     std::vector<std::pair<forms::Form*, int16_t>> etatsModif;

@@ -30,7 +30,12 @@ struct Banc {
     Banc()
     {
         env.SetEventLoop(&services.ui);
-        // The program folder as the build lays it out.
+        PrepareProgramme(fs);
+    }
+
+    // The program folder as the build lays it out.
+    static void PrepareProgramme(platform::testing::MemoryFileSystem& fs)
+    {
         for (const char* liste : {"tree.dat", "treepers.dat", "them.dat", "them2006.dat",
                                   "thempers.dat", "Docs.dat", "Docspers.dat"})
             fs.AddFile(Programme + "/" + liste, std::string(2, '\0'));

@@ -396,11 +396,13 @@ TEST(Exemplaire, UnSecondDemarrageQuiOuvreUnFichierNeDitRien)
 TEST(Exemplaire, LePremierOuvreSonFichierApresLeDemarrage)
 {
     Banc b;
-    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva",
-                      "L'ouverture du fichier /ici/globine.adn : pas encore disponible.");
+    b.fs.AddFile("/ici/globine.adn", "; Tessiva - Type 1\r\n; globine\r\n; \r\nATGGTG\r\n");
     b.Demarre({"--open", "globine.adn"});
     EXPECT_FALSE(b.Termine());
     EXPECT_EQ(b.partage.NomsMatrices[0], "Unité");
+    ASSERT_EQ(b.partage.NbSeqEditeur, 0);
+    EXPECT_EQ(b.partage.SeqEditeur[0].Titre, "globine");
+    EXPECT_TRUE(b.partage.EditeurOuvert);
 }
 
 TEST(Exemplaire, LesDemandesAttendentLaFinDuDialogueEtRamenentLaFenetre)

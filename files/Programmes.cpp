@@ -1,0 +1,163 @@
+#include "files/Programmes.h"
+
+#include "core/Tessiva1.h"
+#include "files/Ouverture.h"
+#include "platform/Texte.h"
+
+namespace {
+
+constexpr const char* Marque = "%1";
+
+struct Mot {
+    std::string texte;
+    bool guillemets = false; // at least one quoted part
+};
+
+// Words separated by blanks and tabs; a double quote opens or closes a quoted part, which keeps
+// its blanks; the quotes themselves go.
+std::vector<Mot> Mots(const std::string& ligne)
+{
+    std::vector<Mot> mots;
+    Mot mot;
+    bool dedans = false, commence = false;
+    for (char c : ligne) {
+        if (c == '"') {
+            dedans = !dedans;
+            mot.guillemets = commence = true;
+        } else if (!dedans && (c == ' ' || c == '\t')) {
+            if (commence)
+                mots.push_back(std::move(mot));
+            mot = {};
+            commence = false;
+        } else {
+            mot.texte += c;
+            commence = true;
+        }
+    }
+    if (commence)
+        mots.push_back(std::move(mot));
+    return mots;
+}
+
+// The windows opened several times, in the order they close.
+struct TableFenetres {
+    std::vector<forms::Form*> Partage::*fenetres;
+    std::vector<int16_t> Partage::*utilise;
+    int32_t Partage::*dernier;
+};
+
+constexpr TableFenetres Tables[] = {
+    {&Partage::FenDotPlot, &Partage::DotPlotUtilise, &Partage::NbDotPlot},
+    {&Partage::FenPhoto, &Partage::PhotoUtilise, &Partage::NbPhoto},
+    {&Partage::FenWord, &Partage::WordUtilise, &Partage::NbWord},
+    {&Partage::FenWeb, &Partage::WebUtilise, &Partage::NbWeb},
+    {&Partage::FenVideo, &Partage::VideoUtilise, &Partage::NbVideo},
+    {&Partage::FenExec, &Partage::ExecUtilise, &Partage::NbExec},
+};
+
+// From the last slot down, so that a table shrinking as its last window closes keeps every
+// slot still to visit inside it.
+void FermeTable(Partage& p, const TableFenetres& t)
+{
+    for (int32_t i = p.*t.dernier; i >= 0; --i) {
+        if (i > p.*t.dernier)
+            continue;
+        const auto& utilise = p.*t.utilise;
+        const auto& fenetres = p.*t.fenetres;
+        if (size_t(i) < utilise.size() && utilise[size_t(i)] != 0 && size_t(i) < fenetres.size() &&
+            fenetres[size_t(i)])
+            fenetres[size_t(i)]->Unload();
+    }
+}
+
+} // namespace
+
+std::vector<std::string> ArgumentsProgramme(const std::string& modele, const std::string& chemin,
+                                            bool existe, const std::string& parametres)
+{
+    const std::string court = existe ? chemin : "";
+    std::vector<std::string> arguments;
+    bool place = false;
+    for (Mot& mot : Mots(modele)) {
+        if (mot.texte.find(Marque) == std::string::npos) {
+            arguments.push_back(std::move(mot.texte));
+            continue;
+        }
+        place = true;
+        // Quoted, the placeholder always takes the full path; bare, the path of a file there.
+        std::string valeur = vb::Replace(mot.texte, Marque, mot.guillemets ? chemin : court);
+        if (!valeur.empty())
+            arguments.push_back(std::move(valeur));
+    }
+    if (!place && !court.empty())
+        arguments.push_back(court);
+    for (Mot& mot : Mots(parametres))
+        arguments.push_back(std::move(mot.texte));
+    return arguments;
+}
+
+int32_t ExecuterProgramme(Contexte& ctx, const std::string& modele, const std::string& chemin,
+                          const std::string& parametres)
+{
+    // A template naming no program would run the document itself.
+    if (Mots(modele).empty()) {
+        ctx.services.ui.MsgBox("Aucun programme n'est indiqué pour ouvrir " + chemin + ".",
+                               platform::vbExclamation, "Exécution d'un programme externe");
+        return 0;
+    }
+    const bool existe = !chemin.empty() && ctx.services.fs.FileExists(chemin);
+    auto tache = ctx.services.process.Start(ArgumentsProgramme(modele, chemin, existe, parametres));
+    if (!tache) {
+        ctx.services.ui.MsgBox(tache.error().Text, platform::vbExclamation,
+                               "Exécution d'un programme externe");
+        return 0;
+    }
+    return int32_t(*tache);
+}
+
+void OuvrirParWindows(Contexte& ctx, const std::string& dossier, const std::string& fichier)
+{
+    if (!ctx.services.process.OpenWithDesktop(platform::JoinPath(dossier, fichier)))
+        ctx.services.ui.MsgBox("Windows ne sait pas ouvrir le fichier :\n" + fichier +
+                                   "\ncar aucun exécutable n'y est associé !",
+                               platform::vbCritical, "Ouverture de fichier");
+}
+
+void ProposerFermerTout(Contexte& ctx, int16_t avantTheme)
+{
+    auto& ui = ctx.services.ui;
+    const int question = platform::vbExclamation | platform::vbYesNo;
+    if (!avantTheme) {
+        if (ui.MsgBox("Fermer toutes les fenêtres ? ", question, "Fermer tout") == platform::vbYes)
+            DechargerFenetres(ctx);
+        return;
+    }
+    if (!FenetresOuvertes(ctx.partage))
+        return;
+    if (ui.MsgBox("Un thème d'étude va être chargé.\nSouhaitez-vous fermer les autres fenêtres "
+                  "avant ? ",
+                  question, "Chargement d'un thème d'étude") != platform::vbYes)
+        return;
+    DechargerFenetres(ctx);
+    ctx.env.DoEvents();
+    PrendInstantanes(ctx.partage);
+}
+
+void DechargerFenetres(Contexte& ctx)
+{
+    Partage& p = ctx.partage;
+    struct Unique {
+        const char* nom;
+        bool Partage::*ouvert;
+    };
+    static const Unique uniques[] = {
+        {"GrafEnz", &Partage::GrafEnzOuvert}, {"ActionEnz", &Partage::ActionEnzOuvert},
+        {"Aligne", &Partage::AligneOuvert},   {"Compare", &Partage::CompareOuvert},
+        {"Convert", &Partage::ConvertOuvert}, {"Editeur", &Partage::EditeurOuvert},
+    };
+    for (const Unique& u : uniques)
+        if (p.*u.ouvert)
+            ctx.fenetres.Decharger(u.nom);
+    for (const TableFenetres& t : Tables)
+        FermeTable(p, t);
+}

@@ -1,0 +1,341 @@
+#include "files/Theme.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "files/ContexteFichiers.h"
+#include "files/FichierTexte.h"
+#include "files/NomsUniques.h"
+#include "files/OutilsCommandes.h"
+#include "files/Ouverture.h"
+#include "files/Programmes.h"
+#include "platform/Nombres.h"
+#include "platform/Texte.h"
+
+namespace {
+
+struct Entree {
+    std::string nom;
+    std::optional<std::string> legende;
+};
+
+// The windows opened once, in the theme's order, with the seed of their file's name.
+struct Unique {
+    const char* nom;
+    bool Partage::*ouvert;
+    const char* graine;
+};
+
+constexpr Unique Uniques[] = {
+    {"GrafEnz", &Partage::GrafEnzOuvert, "Carte.crt"},
+    {"ActionEnz", &Partage::ActionEnzOuvert, "Action.enz"},
+    {"Aligne", &Partage::AligneOuvert, "Aligne.alg"},
+    {"Compare", &Partage::CompareOuvert, "Compare.cmp"},
+    {"Convert", &Partage::ConvertOuvert, "Convert.cnv"},
+    {"Editeur", &Partage::EditeurOuvert, "Editeur.edi"},
+};
+
+enum class Service { Fenetre, Image, Texte };
+
+// The windows opened several times: their tag, their table, how their item is written.
+struct Multiple {
+    const char* tag;
+    std::vector<forms::Form*> Partage::*fenetres;
+    std::vector<int16_t> Partage::*utilise;
+    int32_t Partage::*dernier;
+    Service service;
+    bool legende; // seed and caption line: the window's caption
+};
+
+constexpr Multiple Multiples[] = {
+    {"DotPlot", &Partage::FenDotPlot, &Partage::DotPlotUtilise, &Partage::NbDotPlot,
+     Service::Fenetre, false},
+    {"Photo", &Partage::FenPhoto, &Partage::PhotoUtilise, &Partage::NbPhoto, Service::Image, true},
+    {"Word", &Partage::FenWord, &Partage::WordUtilise, &Partage::NbWord, Service::Texte, true},
+    {"Web", &Partage::FenWeb, &Partage::WebUtilise, &Partage::NbWeb, Service::Fenetre, true},
+    {"Video", &Partage::FenVideo, &Partage::VideoUtilise, &Partage::NbVideo, Service::Fenetre,
+     true},
+    {"Exec", &Partage::FenExec, &Partage::ExecUtilise, &Partage::NbExec, Service::Fenetre, true},
+};
+
+forms::Form* FenetreDuSlot(const Partage& p, const Multiple& m, int32_t slot)
+{
+    const auto& utilise = p.*m.utilise;
+    const auto& fenetres = p.*m.fenetres;
+    if (slot < 0 || size_t(slot) >= utilise.size() || size_t(slot) >= fenetres.size() ||
+        utilise[size_t(slot)] == 0)
+        return nullptr;
+    return fenetres[size_t(slot)];
+}
+
+std::string Ecrit(Contexte& ctx, const std::string& dossier, const std::string& graine,
+                  Service service)
+{
+    switch (service) {
+    case Service::Image:
+        return NouveauFichierImage(ctx, dossier, graine);
+    case Service::Texte:
+        return NouveauFichierTexte(ctx, dossier, graine);
+    case Service::Fenetre:
+        break;
+    }
+    return NouveauFichierFenetre(ctx, dossier, graine);
+}
+
+// Every open window's item, written into the folder; those that failed are left out.
+std::vector<Entree> EcritEntrees(Contexte& ctx, const std::string& dossier)
+{
+    Partage& p = ctx.partage;
+    std::vector<Entree> entrees;
+    auto garde = [&](std::string nom, std::optional<std::string> legende) {
+        if (!nom.empty())
+            entrees.push_back({std::move(nom), std::move(legende)});
+    };
+    for (const Unique& u : Uniques) {
+        if (!(p.*u.ouvert))
+            continue;
+        forms::Form* fenetre = ctx.fenetres.Charge(u.nom);
+        p.sFenetreCourante = fenetre ? fenetre->Tag : u.nom;
+        garde(NouveauFichierFenetre(ctx, dossier, u.graine), std::nullopt);
+    }
+    for (const Multiple& m : Multiples)
+        for (int32_t i = 0; i <= p.*m.dernier; ++i) {
+            forms::Form* fenetre = FenetreDuSlot(p, m, i);
+            if (!fenetre)
+                continue;
+            p.sFenetreCourante = m.tag;
+            p.iCourant = i;
+            if (!m.legende) {
+                garde(Ecrit(ctx, dossier, "DotPlot.Dtp", m.service), std::nullopt);
+                continue;
+            }
+            const std::string legende = fenetre->Caption();
+            garde(Ecrit(ctx, dossier, legende, m.service), SansControles(legende));
+        }
+    return entrees;
+}
+
+// The window of the viewer opened last gets the caption the theme gave it.
+void AppliqueLegende(Partage& p, const std::string& legende)
+{
+    static const int indices[] = {-1, 1, 4, 5, 2, 3}; // TypeDernierOuvert -> Multiples
+    if (p.TypeDernierOuvert < 1 || p.TypeDernierOuvert > 5)
+        return;
+    const Multiple& m = Multiples[indices[p.TypeDernierOuvert]];
+    if (forms::Form* fenetre = FenetreDuSlot(p, m, p.iDernierOuvert))
+        fenetre->SetCaption(legende);
+}
+
+void RefuseElement(Contexte& ctx, const std::string& item, const char* titre)
+{
+    ctx.services.ui.MsgBox("Le thème nomme « " + item +
+                               " », qui n'est pas un fichier de son dossier : il est laissé de "
+                               "côté.",
+                           platform::vbExclamation, titre);
+}
+
+int32_t NombreEntrees(FichierLu& fichier)
+{
+    return int32_t(NombreLu(fichier, fichier.LireLigne(), INT16_MIN, INT16_MAX));
+}
+
+// Items of a theme being read: the name, then its caption line where its kind has one.
+Entree LitEntree(FichierLu& fichier)
+{
+    Entree e{fichier.LireLigne(), std::nullopt};
+    if (AvecLegende(e.nom))
+        e.legende = fichier.LireLigne();
+    return e;
+}
+
+void OuvreElements(Contexte& ctx, FichierLu& fichier, const std::string& dossier)
+{
+    Partage& p = ctx.partage;
+    fichier.LireLigne();
+    fichier.LireLigne();
+    const int32_t n = NombreEntrees(fichier);
+    for (int32_t i = 0; i < n; ++i) {
+        const std::string item = fichier.LireLigne();
+        p.TypeDernierOuvert = 0;
+        if (NomSimple(item)) {
+            std::string nom = item;
+            OuvrirFichier(ctx, dossier, nom);
+        } else if (!item.empty()) {
+            RefuseElement(ctx, item, "Ouvrir");
+        }
+        if (AvecLegende(item))
+            AppliqueLegende(p, fichier.LireLigne());
+    }
+    p.FenetreActiveTheme = fichier.Eof() ? "" : vb::Mid(fichier.LireLigne(), 2);
+}
+
+} // namespace
+
+bool AvecLegende(const std::string& item)
+{
+    static const char* const genres[] = {"BMP", "WMF", "RLE", "DIB", "GIF",
+                                         "JPG", "WEB", "VID", "EXC", "TXT"};
+    const std::string trois = vb::UCase(vb::Right(item, 3));
+    return std::any_of(std::begin(genres), std::end(genres),
+                       [&](const char* g) { return trois == g; });
+}
+
+bool EcrireTheme(Contexte& ctx, const std::string& dossier, std::string& fichier,
+                 const std::string& titre)
+{
+    Partage& p = ctx.partage;
+    Retabli<std::string> fenetre(p.sFenetreCourante, p.sFenetreCourante);
+    Retabli<int32_t> courant(p.iCourant, p.iCourant);
+    const std::vector<Entree> entrees = EcritEntrees(ctx, dossier);
+    ContexteFichiers fc = FichiersDe(ctx);
+    return EcritFichierEntier(fc, dossier, fichier,
+                              "Le thème n'a pas été correctement enregistré !",
+                              [&](FichierEcrit& f) {
+                                  f.Ligne(EnteteFichierTheme);
+                                  f.Ligne("; " + SansControles(titre));
+                                  f.Ligne(vb::Str(int64_t(entrees.size())) + " ");
+                                  for (const Entree& e : entrees) {
+                                      f.Ligne(e.nom);
+                                      if (e.legende)
+                                          f.Ligne(*e.legende);
+                                  }
+                                  f.Ligne("*" + SansControles(p.FenetreActiveTheme));
+                              });
+}
+
+void OuvrirTheme(Contexte& ctx, const std::string& dossier, const std::string& fichier)
+{
+    Partage& p = ctx.partage;
+    const std::string chemin = platform::JoinPath(dossier, fichier);
+    auto& enCours = p.ThemesEnCours;
+    if (std::find(enCours.begin(), enCours.end(), chemin) != enCours.end()) {
+        ctx.services.ui.MsgBox("Le thème " + chemin +
+                                   " figure parmi ses propres éléments : il n'est pas chargé une "
+                                   "seconde fois.",
+                               platform::vbExclamation, "Ouvrir");
+        return;
+    }
+    ProposerFermerTout(ctx, Vrai);
+    enCours.push_back(chemin);
+    struct Sortie {
+        std::vector<std::string>& v;
+        ~Sortie() { v.pop_back(); }
+    } sortie{enCours};
+    auto texte = ctx.services.fs.ReadFile(chemin);
+    try {
+        if (!texte)
+            throw ErreurFichier(texte.error().Text);
+        FichierLu lu(*texte);
+        OuvreElements(ctx, lu, dossier);
+    } catch (const ErreurFichier& erreur) {
+        ctx.services.ui.MsgBox(std::string(erreur.what()) +
+                                   "\nLe fichier de thème n'a pas été correctement ouvert !",
+                               platform::vbExclamation, TitreLecture);
+    }
+}
+
+std::string NouveauFichierTheme(Contexte& ctx, const std::string& dossier, const std::string& titre)
+{
+    std::string nom = NouveauNom(ctx, ctx.partage.sPathSauve, titre, 5, 3, ".THM", "Enregistrer");
+    if (!nom.empty())
+        EcrireTheme(ctx, dossier, nom, titre);
+    return nom;
+}
+
+std::string NouvelleCopieTheme(Contexte& ctx, const std::string& dossier, std::string& fichier)
+{
+    constexpr const char* titreImporter = "Importer";
+    const std::string& sauve = ctx.partage.sPathSauve;
+    std::string nom = NouveauNom(ctx, sauve, fichier, 5, 3, ".THM", titreImporter);
+    if (nom.empty())
+        return "";
+    try {
+        auto texte = ctx.services.fs.ReadFile(platform::JoinPath(dossier, fichier));
+        if (!texte)
+            throw ErreurFichier(texte.error().Text);
+        FichierLu lu(*texte);
+        FichierEcrit copie(ctx.partage.CodeTroisLettres);
+        copie.Ligne(lu.LireLigne());
+        const std::string titre = lu.LireLigne();
+        copie.Ligne(titre);
+        fichier = vb::Mid(titre, 3);
+        std::vector<Entree> entrees;
+        const int32_t n = NombreEntrees(lu);
+        for (int32_t i = 0; i < n; ++i) {
+            Entree e = LitEntree(lu);
+            if (e.nom.empty())
+                continue;
+            e.nom = NouvelleCopieFichier(ctx, dossier, e.nom);
+            if (!e.nom.empty())
+                entrees.push_back(std::move(e));
+        }
+        copie.Ligne(vb::Str(int64_t(entrees.size())) + " ");
+        for (const Entree& e : entrees) {
+            copie.Ligne(e.nom);
+            if (e.legende)
+                copie.Ligne(*e.legende);
+        }
+        platform::Status ecrit = copie.Enregistre(ctx.services.fs, platform::JoinPath(sauve, nom));
+        if (!ecrit)
+            throw ErreurFichier(ecrit.error().Text);
+        return nom;
+    } catch (const ErreurFichier& erreur) {
+        ctx.services.ui.MsgBox(erreur.what(), platform::vbExclamation, titreImporter);
+        return "";
+    }
+}
+
+void SupprimerTheme(Contexte& ctx, const std::string& fichier)
+{
+    if (!NomSimple(fichier))
+        return;
+    auto& fs = ctx.services.fs;
+    const std::string& sauve = ctx.partage.sPathSauve;
+    const std::string chemin = platform::JoinPath(sauve, fichier);
+    if (auto texte = fs.ReadFile(chemin)) {
+        try {
+            FichierLu lu(*texte);
+            lu.LireLigne();
+            lu.LireLigne();
+            const int32_t n = NombreEntrees(lu);
+            for (int32_t i = 0; i < n; ++i) {
+                Entree e = LitEntree(lu);
+                if (NomSimple(e.nom))
+                    fs.Remove(platform::JoinPath(sauve, e.nom));
+            }
+        } catch (const ErreurFichier&) {
+            // What the theme lists up to a damaged line is deleted; the theme goes all the same.
+        }
+    }
+    fs.Remove(chemin);
+}
+
+void ModifierTitreFichier(Contexte& ctx, const std::string& dossier, const std::string& fichier,
+                          const std::string& titre)
+{
+    auto& fs = ctx.services.fs;
+    const std::string chemin = platform::JoinPath(dossier, fichier);
+    try {
+        auto texte = fs.ReadFile(chemin);
+        if (!texte)
+            throw ErreurFichier(texte.error().Text);
+        const std::string debut = vb::Left(*texte, 15);
+        if (debut != "; Tessiva - Typ" && debut != "; Tessiva - The" && debut != "; Tessiva - Enz")
+            return;
+        FichierLu lu(*texte);
+        FichierEcrit nouveau(ctx.partage.CodeTroisLettres);
+        nouveau.Ligne(lu.LireLigne());
+        lu.LireLigne();
+        nouveau.Ligne("; " + SansControles(titre));
+        while (!lu.Eof())
+            nouveau.Ligne(lu.LireLigne());
+        // A replacing write: the new text goes under a name of its own, renamed over the file.
+        platform::Status ecrit = nouveau.Enregistre(fs, chemin);
+        if (!ecrit)
+            throw ErreurFichier(ecrit.error().Text);
+    } catch (const ErreurFichier& erreur) {
+        ctx.services.ui.MsgBox(std::string(erreur.what()) +
+                                   "\nIncident lors de la modification du fichier.",
+                               platform::vbExclamation, "Modifier");
+    }
+}

@@ -9,6 +9,7 @@
 #include "core/shell/Enregistrement.h"
 #include "core/shell/Tessiva.h"
 #include "platform/testing/TestServices.h"
+#include "tests/BancContexte.h"
 
 namespace banc {
 
@@ -17,21 +18,8 @@ using platform::testing::Operation;
 
 inline const std::string Programme = "/prog";
 
-struct Banc {
-    platform::testing::TestServices services;
-    forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
-    Partage partage;
-    Fenetres fenetres{env, services.ui};
-    Services s = services.services();
-    Contexte ctx{partage, fenetres, s, env};
-    platform::testing::ScriptedUi& ui = services.ui;
-    platform::testing::MemoryFileSystem& fs = services.fs;
-
-    Banc()
-    {
-        env.SetEventLoop(&services.ui);
-        PrepareProgramme(fs);
-    }
+struct Banc : BancContexte {
+    Banc() { PrepareProgramme(fs); }
 
     // The program folder as the build lays it out.
     static void PrepareProgramme(platform::testing::MemoryFileSystem& fs)

@@ -1,6 +1,6 @@
 #pragma once
 // Files and folders. Paths are CP1252 and joined with "/"; names are matched without regard to
-// case, as on the desktop the program comes from. Every write replaces: a new file is written
+// case, as the program's lists and themes expect. Every write replaces: a new file is written
 // beside the old one and renamed over it, so a failed save leaves the old file whole.
 #include <cstdint>
 #include <optional>

@@ -1,5 +1,6 @@
 #pragma once
-// Numbers as the program's Visual Basic heritage reads, writes and computes them.
+// Numbers read, written and computed by the rules of Visual Basic, which the program's files
+// and reports follow.
 #include <cstdint>
 #include <string>
 #include <string_view>

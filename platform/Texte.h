@@ -1,6 +1,5 @@
 #pragma once
-// Text helpers on Windows-1252 bytes, with the meaning the program's Visual Basic heritage gives
-// them: positions are 1-based, "blank" is the space character, case folding knows the accented
+// Text helpers on Windows-1252 bytes, with the meaning Visual Basic gives them: positions are 1-based, "blank" is the space character, case folding knows the accented
 // letters of Windows-1252 (é/É, œ/Œ, š/Š, ž/Ž, ÿ/Ÿ).
 #include <cstddef>
 #include <string>

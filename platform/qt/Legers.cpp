@@ -107,7 +107,7 @@ void PeintShape(QPainter& p, const forms::Shape& shape, const QRect& r)
     int largeur = std::max(1, shape.BorderWidth);
     QPen stylo(CouleurQt(shape.BorderColor()), largeur, StyleDeBordure(shape.BorderStyle()));
     stylo.setJoinStyle(Qt::MiterJoin);
-    // The pen stays inside the shape, as on the original desktop.
+    // The pen stays inside the shape, so that a border never overlaps its neighbours.
     QRectF interieur =
         QRectF(zone).adjusted(largeur / 2.0, largeur / 2.0, -largeur / 2.0, -largeur / 2.0);
     auto trace = [&](const QBrush& brosse, const QPen& pen) {

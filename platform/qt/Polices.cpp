@@ -9,8 +9,8 @@ namespace platform::qt {
 
 namespace {
 
-// FixedSys 9 and Courier New 10.5 have the same pitch on the original desktop: both become the
-// one monospace at 10 points, whose advance is 8 pixels, 120 twips, the FixedSys cell.
+// FixedSys 9 and Courier New 10.5 are given the same pitch, so that rows and rulers line up:
+// both become the one monospace at 10 points, whose advance is 8 pixels, 120 twips, the FixedSys cell.
 constexpr double kTailleMono = 10;
 
 struct Correspondance {

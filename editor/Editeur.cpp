@@ -7,12 +7,6 @@
 
 namespace {
 
-TableauFenetre TableauEditeur(Partage& p)
-{
-    return {p.SeqEditeur,     p.NbSeqEditeur,   p.NbSelEditeur,  p.LignesEditeur,
-            p.HauteurEditeur, p.LargeurEditeur, p.EditeurOuvert, p.HautCurseur};
-}
-
 // The first entry of a name table that begins with `code`, from its character `depuis` on.
 template <size_t N>
 std::optional<std::string> NomDuCode(const std::array<std::string, N>& table, size_t nombre,

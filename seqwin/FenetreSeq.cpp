@@ -341,3 +341,9 @@ void FenetreSeq::Minut_Timer()
         (int32_t(vb::Round(Height())) != t.Hauteur || int32_t(vb::Round(Width())) != t.Largeur))
         AffForm();
 }
+
+TableauFenetre TableauEditeur(Partage& p)
+{
+    return {p.SeqEditeur,     p.NbSeqEditeur,   p.NbSelEditeur,  p.LignesEditeur,
+            p.HauteurEditeur, p.LargeurEditeur, p.EditeurOuvert, p.HautCurseur};
+}

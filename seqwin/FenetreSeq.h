@@ -29,6 +29,9 @@ struct TableauFenetre {
     std::vector<int16_t>* Bloc = nullptr; // header indexes of a grouped window
 };
 
+// The editor's lines and per-window values.
+TableauFenetre TableauEditeur(Partage& p);
+
 // The keys of the main toolbar that a sequence window switches, in this order.
 extern const char* const BoutonsDocument[13];
 

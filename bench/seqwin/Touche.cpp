@@ -22,10 +22,7 @@ class Fenetre : public FenetreSeq {
 public:
     explicit Fenetre(Contexte& ctx)
         : FenetreSeq(ctx, "Editeur",
-                     {ctx.partage.SeqEditeur, ctx.partage.NbSeqEditeur, ctx.partage.NbSelEditeur,
-                      ctx.partage.LignesEditeur, ctx.partage.HauteurEditeur,
-                      ctx.partage.LargeurEditeur, ctx.partage.EditeurOuvert,
-                      ctx.partage.HautCurseur})
+                     TableauEditeur(ctx.partage))
     {
         Tag = "Editeur";
     }

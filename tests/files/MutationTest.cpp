@@ -165,9 +165,9 @@ void LitPartout(const std::string& texte)
     p.NbSeqConvert = 1;
 
     auto appel = [&](const char* quoi, auto lecture) {
-        int avant = ui.messages;
+        size_t avant = ui.messages.size();
         bool lu = lecture();
-        EXPECT_EQ(lu, ui.messages == avant) << quoi;
+        EXPECT_EQ(lu, ui.messages.size() == avant) << quoi;
         Verifie(p);
         for (const Ouverture& o : banc.ouvertures)
             if (o.quoi == "DotPlot") {

@@ -9,10 +9,7 @@ class FenetreEssai : public FenetreSeq {
 public:
     explicit FenetreEssai(Contexte& ctx)
         : FenetreSeq(ctx, "Editeur",
-                     {ctx.partage.SeqEditeur, ctx.partage.NbSeqEditeur, ctx.partage.NbSelEditeur,
-                      ctx.partage.LignesEditeur, ctx.partage.HauteurEditeur,
-                      ctx.partage.LargeurEditeur, ctx.partage.EditeurOuvert,
-                      ctx.partage.HautCurseur})
+                     TableauEditeur(ctx.partage))
     {
         Tag = "Editeur";
         SetCaption("Edition des séquences");

@@ -10,50 +10,12 @@
 #include <sstream>
 
 #include "Banc.h"
+#include "platform/testing/SilentUi.h"
 
 namespace banc {
 namespace {
 
-// The user who answers yes to every question and closes every dialog left open.
-class Oui : public platform::Ui, public forms::EventLoop {
-public:
-    std::vector<platform::testing::MessageBoxRecord> messages;
-
-    int MsgBox(const std::string& prompt, int flags, const std::string& title) override
-    {
-        const int boutons = ButtonsOf(flags);
-        const int reponse = boutons == vbYesNo || boutons == vbYesNoCancel ? vbYes
-                            : boutons == vbRetryCancel                     ? vbCancel
-                            : boutons == vbAbortRetryIgnore                ? vbIgnore
-                                                                           : vbOK;
-        messages.push_back({prompt, flags, IconOf(flags), boutons, title, reponse});
-        return reponse;
-    }
-    std::optional<std::string> InputBox(const std::string&, const std::string&,
-                                        const std::string&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<FileDialogResult> ShowOpen(const FileDialogOptions&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<FileDialogResult> ShowSave(const FileDialogOptions&) override
-    {
-        return std::nullopt;
-    }
-    std::optional<Color> ShowColor(Color) override { return std::nullopt; }
-    bool ShowPrinter(PrinterSettings&) override { return false; }
-    void SetBusy(bool) override {}
-    void Beep() override {}
-    char DecimalSeparator() override { return ','; }
-    ScreenInfo Screen() override { return {}; }
-    void RunModal(forms::Form& form) override
-    {
-        if (form.IsLoaded() && form.Visible())
-            form.Hide();
-    }
-};
+using Oui = platform::testing::SilentUi;
 
 // The titles of the program's own boxes that opening a file may show.
 const std::set<std::string> Titres = {"Ouvrir", "Lecture de fichier", "Ouverture de fichier",

@@ -37,6 +37,14 @@ constexpr Unique Uniques[] = {
 
 enum class Service { Fenetre, Image, Texte };
 
+// Appended, not literal + temporary: g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
+std::string Precede(const char* debut, const std::string& suite)
+{
+    std::string ligne(debut);
+    ligne += suite;
+    return ligne;
+}
+
 // The windows opened several times: their tag, their table, how their item is written.
 struct Multiple {
     const char* tag;
@@ -192,14 +200,14 @@ bool EcrireTheme(Contexte& ctx, const std::string& dossier, std::string& fichier
                               "Le thème n'a pas été correctement enregistré !",
                               [&](FichierEcrit& f) {
                                   f.Ligne(EnteteFichierTheme);
-                                  f.Ligne("; " + SansControles(titre));
+                                  f.Ligne(Precede("; ", SansControles(titre)));
                                   f.Ligne(vb::Str(int64_t(entrees.size())) + " ");
                                   for (const Entree& e : entrees) {
                                       f.Ligne(e.nom);
                                       if (e.legende)
                                           f.Ligne(*e.legende);
                                   }
-                                  f.Ligne("*" + SansControles(p.FenetreActiveTheme));
+                                  f.Ligne(Precede("*", SansControles(p.FenetreActiveTheme)));
                               });
 }
 
@@ -326,7 +334,7 @@ void ModifierTitreFichier(Contexte& ctx, const std::string& dossier, const std::
         FichierEcrit nouveau(ctx.partage.CodeTroisLettres);
         nouveau.Ligne(lu.LireLigne());
         lu.LireLigne();
-        nouveau.Ligne("; " + SansControles(titre));
+        nouveau.Ligne(Precede("; ", SansControles(titre)));
         while (!lu.Eof())
             nouveau.Ligne(lu.LireLigne());
         // A replacing write: the new text goes under a name of its own, renamed over the file.

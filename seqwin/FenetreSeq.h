@@ -11,23 +11,11 @@
 
 #include "core/Contexte.h"
 #include "core/FenetreDocument.h"
+#include "core/Genres.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "seqwin/MenusCommuns.h"
-
-// The line array and the per-window globals of one kind of sequence window.
-struct TableauFenetre {
-    std::vector<SequenceRec>& Seq;
-    int32_t& NbSeq;   // last index, -1 when empty
-    int32_t& NbSel;   // selected lines
-    int32_t& Lignes;  // last visible row
-    int32_t& Hauteur; // size at the last layout
-    int32_t& Largeur;
-    bool& Ouvert;
-    double& HautCurseur;                  // top of Curs on row 0
-    std::vector<int16_t>* Bloc = nullptr; // header indexes of a grouped window
-};
 
 // The editor's lines and per-window values.
 TableauFenetre TableauEditeur(Partage& p);

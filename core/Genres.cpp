@@ -19,7 +19,10 @@ std::vector<Genre> Catalogue()
          false,
          &P::GrafEnzOuvert,
          {&P::SeqCarte, &P::NbSeqCarte, &P::NbSeqCarteAvant, nullptr, nullptr, &P::HauteurGrafEnz,
-          &P::LargeurGrafEnz}},
+          &P::LargeurGrafEnz},
+         {},
+         0,
+         "MnuBulleGraf"},
         {TagFenetre::ActionEnz,
          "ActionEnz",
          "Action enzymatique",
@@ -28,7 +31,10 @@ std::vector<Genre> Catalogue()
          false,
          &P::ActionEnzOuvert,
          {&P::SeqActionEnz, &P::NbSeqActionEnz, &P::NbSeqActionEnzAvant, &P::NbSelActionEnz,
-          &P::LignesActionEnz, &P::HauteurActionEnz, &P::LargeurActionEnz, &P::BlocActionEnz}},
+          &P::LignesActionEnz, &P::HauteurActionEnz, &P::LargeurActionEnz, &P::BlocActionEnz},
+         {},
+         0,
+         "MnuBulleEnz"},
         {TagFenetre::Aligne,
          "Aligne",
          "Alignement",
@@ -37,7 +43,10 @@ std::vector<Genre> Catalogue()
          false,
          &P::AligneOuvert,
          {&P::SeqAligne, &P::NbSeqAligne, &P::NbSeqAligneAvant, &P::NbSelAligne, &P::LignesAligne,
-          &P::HauteurAligne, &P::LargeurAligne, &P::BlocAligne}},
+          &P::HauteurAligne, &P::LargeurAligne, &P::BlocAligne},
+         {},
+         0,
+         "MnuBulleAli"},
         {TagFenetre::Compare,
          "Compare",
          "Comparaison",
@@ -46,7 +55,10 @@ std::vector<Genre> Catalogue()
          false,
          &P::CompareOuvert,
          {&P::SeqCompare, &P::NbSeqCompare, &P::NbSeqCompareAvant, &P::NbSelCompare,
-          &P::LignesCompare, &P::HauteurCompare, &P::LargeurCompare, &P::BlocCompare}},
+          &P::LignesCompare, &P::HauteurCompare, &P::LargeurCompare, &P::BlocCompare},
+         {},
+         0,
+         "MnuBulleComp"},
         {TagFenetre::Convert,
          "Convert",
          "Conversion",
@@ -55,7 +67,10 @@ std::vector<Genre> Catalogue()
          false,
          &P::ConvertOuvert,
          {&P::SeqConvert, &P::NbSeqConvert, &P::NbSeqConvertAvant, &P::NbSelConvert,
-          &P::LignesConvert, &P::HauteurConvert, &P::LargeurConvert, &P::BlocConvert}},
+          &P::LignesConvert, &P::HauteurConvert, &P::LargeurConvert, &P::BlocConvert},
+         {},
+         0,
+         "MnuBulleConv"},
         {TagFenetre::Editeur,
          "Editeur",
          "Edition",
@@ -64,7 +79,10 @@ std::vector<Genre> Catalogue()
          false,
          &P::EditeurOuvert,
          {&P::SeqEditeur, &P::NbSeqEditeur, &P::NbSeqEditeurAvant, &P::NbSelEditeur,
-          &P::LignesEditeur, &P::HauteurEditeur, &P::LargeurEditeur}},
+          &P::LignesEditeur, &P::HauteurEditeur, &P::LargeurEditeur},
+         {},
+         0,
+         "MnuBulleEd"},
         {TagFenetre::DotPlot,
          "DotPlot",
          "DotPlot",
@@ -73,7 +91,9 @@ std::vector<Genre> Catalogue()
          true,
          nullptr,
          {},
-         {&P::FenDotPlot, &P::DotPlotUtilise, &P::NbDotPlot}},
+         {&P::FenDotPlot, &P::DotPlotUtilise, &P::NbDotPlot},
+         0,
+         "MnuBulleDot"},
         {TagFenetre::Photo,
          "Photo",
          "",
@@ -178,10 +198,7 @@ TableSlots::TableSlots(Partage& p, const Genre& genre)
 
 forms::Form* TableSlots::Fenetre(int32_t i) const
 {
-    if (i < 0 || i > nb_ || size_t(i) >= utilise_.size() || size_t(i) >= fen_.size() ||
-        utilise_[size_t(i)] == 0)
-        return nullptr;
-    return fen_[size_t(i)];
+    return Utilise(i) && size_t(i) < fen_.size() ? fen_[size_t(i)] : nullptr;
 }
 
 int32_t TableSlots::PremierLibre() const
@@ -199,14 +216,6 @@ void TableSlots::Occupe(int32_t i, forms::Form& fenetre)
     fen_[size_t(i)] = &fenetre;
     utilise_[size_t(i)] = -1;
     nb_ = std::max(nb_, i);
-    Partage& p = p_;
-    const Genre& genre = genre_;
-    auto suite = std::move(fenetre.Unloaded);
-    fenetre.Unloaded = [&p, &genre, i, suite = std::move(suite)] {
-        TableSlots(p, genre).Libere(i);
-        if (suite)
-            suite();
-    };
 }
 
 void TableSlots::Libere(int32_t i)
@@ -222,6 +231,11 @@ void TableSlots::Libere(int32_t i)
     do
         --nb_;
     while (nb_ >= 0 && size_t(nb_) < utilise_.size() && utilise_[size_t(nb_)] == 0);
+}
+
+bool TableSlots::Utilise(int32_t i) const
+{
+    return i >= 0 && i <= nb_ && size_t(i) < utilise_.size() && utilise_[size_t(i)] != 0;
 }
 
 void TableSlots::PourChaque(const std::function<void(int32_t, forms::Form&)>& action) const

@@ -59,6 +59,7 @@ struct Genre {
     LignesGenre Lignes{};            // kinds with lines
     SlotsGenre Slots{};              // kinds opened several times
     int16_t TypeDernierOuvert = 0;   // the viewers' value of TypeDernierOuvert
+    const char* MenuBulles = "";     // the window's tooltip menu item
 };
 
 // Every kind, the kinds opened once first, in the order a theme writes them.
@@ -94,12 +95,14 @@ public:
 
     const Genre& genre() const { return genre_; }
     int32_t Dernier() const { return nb_; }
+    // Whether slot i is marked in use; any index is accepted.
+    bool Utilise(int32_t i) const;
     // The window of slot i when the slot is in use, else nullptr; any index is accepted.
     forms::Form* Fenetre(int32_t i) const;
     // The first free slot, or one more at the end of the table.
     int32_t PremierLibre() const;
-    // Puts the window in slot i, grows the table to hold it, and frees the slot when the form
-    // unloads.
+    // Puts the window in slot i and grows the table to hold it. The window frees its slot in
+    // its Form_Unload (Libere), as every window of these kinds does.
     void Occupe(int32_t i, forms::Form& fenetre);
     // Frees slot i; the last slot shrinks the table past the free slots before it, so that a
     // table of free slots reads as empty.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Contexte.h"
+#include "core/FenetreDefilante.h"
 #include "core/FenetreDocument.h"
 #include "core/Genres.h"
 #include "platform/forms/ControlArray.h"
@@ -23,7 +24,7 @@ TableauFenetre TableauEditeur(Partage& p);
 // The keys of the main toolbar that a sequence window switches, in this order.
 extern const char* const BoutonsDocument[13];
 
-class FenetreSeq : public forms::Form, public FenetreDocument {
+class FenetreSeq : public forms::Form, public FenetreDocument, public FenetreDefilante {
 public:
     FenetreSeq(Contexte& ctx, const std::string& nom, TableauFenetre tableau,
                const VarianteMenus& menus = {});
@@ -44,6 +45,13 @@ public:
     forms::HScrollBar AscHor{*this, "AscHor"};
     forms::VScrollBar AscVer{*this, "AscVer"};
     forms::Timer Minut{*this, "Minut"}, MinutScroll{*this, "MinutScroll"};
+
+    // --- what the shared helpers reach ---
+    forms::Form& Formulaire() override { return *this; }
+    const forms::Control& BarreHorizontale() const override { return AscHor; }
+    forms::VScrollBar& BarreVerticale() override { return AscVer; }
+    const forms::Control& PremiereRangee() const override { return Ligne(0); }
+    forms::Timer& Minuterie() override { return Minut; }
 
     // --- view state ---
     int32_t PremiereLigne = 0; // line shown in row 0

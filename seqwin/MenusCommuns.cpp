@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/ChoixSauve.h"
 #include "core/Tessiva1.h"
 #include "platform/forms/Keys.h"
 
@@ -232,8 +233,8 @@ void Enregistrer(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
     forms::Form* dialogue = ctx.fenetres.Charger("ChoixSauve");
     if (!dialogue)
         return;
-    if (auto* quoi = dynamic_cast<forms::OptionButton*>(dialogue->FindControl("Quoi", 2)))
-        quoi->SetCaption("La fenêtre \"" + fenetre.Caption() + "\"");
+    if (auto* choix = dynamic_cast<FenetreChoixSauve*>(dialogue))
+        choix->SetLegendeFenetre("La fenêtre \"" + fenetre.Caption() + "\"");
     dialogue->Show(forms::vbModal);
 }
 

@@ -7,8 +7,14 @@
 #include <vector>
 
 #include "core/Bibliotheque.h"
+#include "core/Carte.h"
+#include "core/ChoixSauve.h"
 #include "core/Contexte.h"
 #include "core/FenetreDocument.h"
+#include "core/Genres.h"
+#include "core/SeqAid.h"
+#include "core/Tiroir.h"
+#include "core/Visionneuse.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
@@ -63,11 +69,12 @@ public:
 };
 
 // The binder: its list holds the program's own files of the binder folder.
-class Tiroir : public Fenetre {
+class Tiroir : public Fenetre, public FenetreTiroir {
 public:
     explicit Tiroir(Contexte& ctx);
     forms::ListBox Liste{*this, "Liste"};
     void Form_Load() override;
+    int32_t NombreFichiers() const override { return Liste.ListCount(); }
 };
 
 std::unique_ptr<forms::Form> Creation(Contexte& ctx);
@@ -101,11 +108,13 @@ protected:
 };
 
 // The restriction map, with its lists of sequences and enzymes.
-class GrafEnz : public Resultat {
+class GrafEnz : public Resultat, public FenetreCarte {
 public:
     explicit GrafEnz(Contexte& ctx);
     forms::ComboBox ListeSeq{*this, "ListeSeq"}, ListeEnz{*this, "ListeEnz"};
     void Form_Load() override;
+    forms::ListControl& ListeSequences() override { return ListeSeq; }
+    forms::ListControl& ListeEnzymes() override { return ListeEnz; }
 
 protected:
     void AjouteLignes() override;
@@ -118,11 +127,9 @@ std::unique_ptr<forms::Form> ActionEnz(Contexte& ctx);
 
 // A viewer window (picture, video, program, text, web page) in its slot table: it holds what
 // the file layer reads and writes, and says that showing it comes later.
-class Visionneuse : public forms::Form {
+class Visionneuse : public forms::Form, public FenetreVisionneuse {
 public:
-    // TypeDernierOuvert's values.
-    enum Genre : int16_t { Photo = 1, Video = 2, Exec = 3, Word = 4, Web = 5 };
-    Visionneuse(Contexte& ctx, Genre genre, int32_t slot);
+    Visionneuse(Contexte& ctx, const ::Genre& genre);
     forms::Label Avis{*this, "Avis"};
     forms::Label CheminEtNomFichier{*this, "CheminEtNomFichier"};
     forms::Label FichData{*this, "FichData"};
@@ -130,22 +137,30 @@ public:
     forms::Image Ima{*this, "Ima"};
     forms::RichTextBox Texte{*this, "Texte"};
     int16_t EtatModif = 0;
+    std::string CheminFichier() const override { return CheminEtNomFichier.Caption(); }
+    std::string Parametres() const override { return FichData.Caption(); }
+    std::string Extension() const override { return ext.Caption(); }
+    platform::Picture Image() const override { return Ima.Picture(); }
+    std::string TexteAffiche() const override { return Texte.Text(); }
+    void SetEtatModif(int16_t etat) override { EtatModif = etat; }
     void Form_Unload(int& cancel) override;
+    int32_t Slot = -1;
 
 private:
     Contexte& ctx_;
-    Genre genre_;
-    int32_t slot_;
+    const ::Genre& genre_;
 };
 
-// The five openers in the registry, and the program window's EtatModif.
+// The five openers in the registry.
 void BrancheVisionneuses(Contexte& ctx);
 
 // The save dialog: for the user it says that choosing what to save comes later. A test
 // chooses Quoi and confirms a save to disk, as the dialog will.
-class ChoixSauve : public forms::Form {
+class ChoixSauve : public forms::Form, public FenetreChoixSauve {
 public:
     explicit ChoixSauve(Contexte& ctx);
+    Choix QuoiChoisi() const override;
+    void SetLegendeFenetre(const std::string& legende) override { Quoi(2).SetCaption(legende); }
     forms::ControlArray<forms::OptionButton> Quoi{*this, "Quoi"};
     forms::Label Avis{*this, "Avis"};
     forms::CommandButton Fermer{*this, "Fermer"};
@@ -165,6 +180,7 @@ public:
     forms::ControlArray<forms::OptionButton> typ{*this, "typ"};
     forms::RichTextBox Texte{*this, "Texte"};
     int16_t TypeChoisi = -1;
+    void Preselectionne(int16_t type) override { typ(type).SetValue(true); }
     void Form_Activate() override;
     void typ_Click(int index);
     void Ok_Click();

@@ -135,36 +135,7 @@ std::unique_ptr<forms::Form> ActionEnz(Contexte& ctx)
 
 namespace {
 
-struct TableVisionneuses {
-    std::vector<forms::Form*>& fenetres;
-    std::vector<int16_t>& utilise;
-    int32_t& dernier;
-};
-
-TableVisionneuses TableDe(Partage& p, Visionneuse::Genre genre)
-{
-    switch (genre) {
-    case Visionneuse::Photo:
-        return {p.FenPhoto, p.PhotoUtilise, p.NbPhoto};
-    case Visionneuse::Video:
-        return {p.FenVideo, p.VideoUtilise, p.NbVideo};
-    case Visionneuse::Exec:
-        return {p.FenExec, p.ExecUtilise, p.NbExec};
-    case Visionneuse::Word:
-        return {p.FenWord, p.WordUtilise, p.NbWord};
-    case Visionneuse::Web:
-        break;
-    }
-    return {p.FenWeb, p.WebUtilise, p.NbWeb};
-}
-
-const char* TagDe(Visionneuse::Genre genre)
-{
-    static const char* const tags[] = {"", "Photo", "Video", "Exec", "Word", "Web"};
-    return tags[genre];
-}
-
-const char* FonctionDe(Visionneuse::Genre genre)
+const char* FonctionDe(const Genre& genre)
 {
     static const char* const fonctions[] = {"",
                                             "L'affichage des images",
@@ -172,29 +143,21 @@ const char* FonctionDe(Visionneuse::Genre genre)
                                             "Le lancement des programmes",
                                             "L'affichage des textes",
                                             "L'affichage des pages web"};
-    return fonctions[genre];
+    return fonctions[genre.TypeDernierOuvert];
 }
 
-// The first free slot, or one more at the end of the table.
-int32_t SlotLibre(TableVisionneuses t)
-{
-    for (int32_t i = 0; i <= t.dernier; ++i)
-        if (size_t(i) >= t.utilise.size() || t.utilise[size_t(i)] == 0)
-            return i;
-    return t.dernier + 1;
-}
-
-void Ouvre(Contexte& ctx, Visionneuse::Genre genre, const std::string& dossier,
-           const std::string& fichier, const std::string& parametres)
+void Ouvre(Contexte& ctx, TagFenetre tag, const std::string& dossier, const std::string& fichier,
+           const std::string& parametres)
 {
     Partage& p = ctx.partage;
     p.iDernierOuvert = -1;
+    const Genre& genre = GenreDe(tag);
     const std::string chemin = platform::JoinPath(dossier, fichier);
     platform::Picture image;
     std::string texte;
-    if (genre == Visionneuse::Photo || genre == Visionneuse::Word) {
+    if (tag == TagFenetre::Photo || tag == TagFenetre::Word) {
         std::string erreur;
-        if (genre == Visionneuse::Photo) {
+        if (tag == TagFenetre::Photo) {
             auto lue = ctx.services.pictures.Load(chemin);
             lue ? void(image = *lue) : void(erreur = lue.error().Text);
         } else {
@@ -207,33 +170,29 @@ void Ouvre(Contexte& ctx, Visionneuse::Genre genre, const std::string& dossier,
             return;
         }
     }
-    TableVisionneuses t = TableDe(p, genre);
-    const int32_t slot = SlotLibre(t);
-    auto nouvelle = std::make_unique<Visionneuse>(ctx, genre, slot);
+    TableSlots table(p, genre);
+    const int32_t slot = table.PremierLibre();
+    auto nouvelle = std::make_unique<Visionneuse>(ctx, genre);
     Visionneuse& v = *nouvelle;
+    v.Slot = slot;
     v.SetCaption(fichier);
     v.CheminEtNomFichier.SetCaption(chemin);
     v.FichData.SetCaption(parametres);
     v.ext.SetCaption(vb::LCase(vb::Right(fichier, 4)));
     v.Ima.SetPicture(image);
     v.Texte.SetText(texte);
-    ctx.fenetres.Adopte(std::move(nouvelle));
-    AgranditTableau(t.fenetres, slot);
-    AgranditTableau(t.utilise, slot);
-    t.fenetres[size_t(slot)] = &v;
-    t.utilise[size_t(slot)] = Vrai;
-    t.dernier = std::max(t.dernier, slot);
+    table.Occupe(slot, ctx.fenetres.Adopte(std::move(nouvelle)));
     p.iDernierOuvert = int16_t(slot);
-    p.TypeDernierOuvert = genre;
+    p.TypeDernierOuvert = genre.TypeDernierOuvert;
     v.Show();
 }
 
 } // namespace
 
-Visionneuse::Visionneuse(Contexte& ctx, Genre genre, int32_t slot)
-    : Form(ctx.env, TagDe(genre), forms::FormKind::MdiChild), ctx_(ctx), genre_(genre), slot_(slot)
+Visionneuse::Visionneuse(Contexte& ctx, const ::Genre& genre)
+    : Form(ctx.env, genre.Nom, forms::FormKind::MdiChild), ctx_(ctx), genre_(genre)
 {
-    Tag = TagDe(genre);
+    Tag = genre.Nom;
     Avis.SetCaption(std::string(FonctionDe(genre)) + " viendra plus tard.");
     Avis.Move(60, 60, 6000, 285);
     CheminEtNomFichier.Move(60, 405, 6000, 285);
@@ -243,45 +202,29 @@ Visionneuse::Visionneuse(Contexte& ctx, Genre genre, int32_t slot)
     Texte.SetVisible(false);
 }
 
-// A closed window frees its slot; the last slot shrinks the table, past the free slots before
-// it, so that a table of free slots reads as empty.
 void Visionneuse::Form_Unload(int&)
 {
-    TableVisionneuses t = TableDe(ctx_.partage, genre_);
-    if (size_t(slot_) < t.utilise.size())
-        t.utilise[size_t(slot_)] = 0;
-    if (size_t(slot_) < t.fenetres.size())
-        t.fenetres[size_t(slot_)] = nullptr;
-    if (slot_ != t.dernier)
-        return;
-    do
-        --t.dernier;
-    while (t.dernier >= 0 && size_t(t.dernier) < t.utilise.size() &&
-           t.utilise[size_t(t.dernier)] == 0);
+    TableSlots(ctx_.partage, genre_).Libere(Slot);
 }
 
 void BrancheVisionneuses(Contexte& ctx)
 {
     Fenetres& f = ctx.fenetres;
     f.OuvrirImage = [&ctx](const std::string& d, const std::string& n) {
-        Ouvre(ctx, Visionneuse::Photo, d, n, "");
+        Ouvre(ctx, TagFenetre::Photo, d, n, "");
     };
     f.OuvrirVideo = [&ctx](const std::string& d, const std::string& n) {
-        Ouvre(ctx, Visionneuse::Video, d, n, "");
+        Ouvre(ctx, TagFenetre::Video, d, n, "");
     };
     f.OuvrirExecutable = [&ctx](const std::string& d, const std::string& n,
                                 const std::string& parametres) {
-        Ouvre(ctx, Visionneuse::Exec, d, n, parametres);
+        Ouvre(ctx, TagFenetre::Exec, d, n, parametres);
     };
     f.OuvrirTexte = [&ctx](const std::string& d, const std::string& n) {
-        Ouvre(ctx, Visionneuse::Word, d, n, "");
+        Ouvre(ctx, TagFenetre::Word, d, n, "");
     };
     f.OuvrirPageWeb = [&ctx](const std::string& d, const std::string& n) {
-        Ouvre(ctx, Visionneuse::Web, d, n, "");
-    };
-    f.EtatModif = [](forms::Form& exec, int16_t etat) {
-        if (auto* v = dynamic_cast<Visionneuse*>(&exec))
-            v->EtatModif = etat;
+        Ouvre(ctx, TagFenetre::Web, d, n, "");
     };
 }
 
@@ -293,20 +236,6 @@ namespace {
 std::string SansExtension(const std::string& nom)
 {
     return nom.size() >= 4 && nom[nom.size() - 4] == '.' ? nom.substr(0, nom.size() - 4) : nom;
-}
-
-// The extension of a window kind's files.
-std::string ExtensionFenetre(const std::string& tag)
-{
-    static const std::pair<const char*, const char*> extensions[] = {
-        {"Editeur", ".edi"},   {"Aligne", ".alg"},  {"Compare", ".cmp"}, {"Convert", ".cnv"},
-        {"ActionEnz", ".enz"}, {"GrafEnz", ".crt"}, {"DotPlot", ".dtp"}, {"Word", ".txt"},
-        {"Web", ".web"},       {"Video", ".vid"},   {"Exec", ".exc"},
-    };
-    for (auto [t, e] : extensions)
-        if (tag == t)
-            return e;
-    return "";
 }
 
 } // namespace
@@ -334,6 +263,14 @@ ChoixSauve::ChoixSauve(Contexte& ctx) : Form(ctx.env, "ChoixSauve"), ctx_(ctx)
     Fermer.Click = [this] { Fermer_Click(); };
 }
 
+FenetreChoixSauve::Choix ChoixSauve::QuoiChoisi() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (Quoi(i).Value())
+            return Choix(i);
+    return Aucun;
+}
+
 void ChoixSauve::Form_Load()
 {
     forms::Form* active = ctx_.env.ActiveForm();
@@ -357,18 +294,17 @@ void ChoixSauve::SurDisque_Click()
         nom = NomTheme;
         extension = ".thm";
     } else if (Quoi(2).Value() || tag != "Editeur") {
+        const Genre* genre = GenreDe(tag);
         forms::Form* fenetre = ctx_.fenetres.Charge(tag);
-        for (auto* table :
-             {&p.FenPhoto, &p.FenWord, &p.FenWeb, &p.FenVideo, &p.FenExec, &p.FenDotPlot})
-            if (!fenetre && p.iCourant >= 0 && size_t(p.iCourant) < table->size() &&
-                (*table)[size_t(p.iCourant)] && (*table)[size_t(p.iCourant)]->Tag == tag)
-                fenetre = (*table)[size_t(p.iCourant)];
+        if (!fenetre && genre && genre->Multiple)
+            fenetre = TableSlots(p, *genre).Fenetre(p.iCourant);
         nom = SansExtension(fenetre ? fenetre->Caption() : tag);
-        extension = ExtensionFenetre(tag);
-        if (tag == "Photo" && fenetre)
-            if (auto* e = dynamic_cast<forms::Label*>(fenetre->FindControl("ext")))
-                extension =
-                    e->Caption() == ".jpg" || e->Caption() == ".gif" ? ".bmp" : e->Caption();
+        extension = genre && genre->Tag != TagFenetre::Photo ? genre->Extension : "";
+        if (auto* photo = dynamic_cast<FenetreVisionneuse*>(fenetre);
+            photo && genre && genre->Tag == TagFenetre::Photo)
+            extension = photo->Extension() == ".jpg" || photo->Extension() == ".gif"
+                            ? ".bmp"
+                            : photo->Extension();
     } else {
         static const char* const extensions[] = {".cmt", ".adn", ".arn", ".pro"};
         const bool pointee = p.iCourant >= 0 && p.iCourant <= p.NbSeqEditeur &&

@@ -21,7 +21,6 @@ Banc::Banc()
         ouvertures.push_back({"Exec", d, f, p});
     };
     fenetres.CreDotPlot = [this] { ouvertures.push_back({"DotPlot", "", "", ""}); };
-    fenetres.EtatModif = [this](forms::Form& f, int16_t etat) { etatsModif.push_back({&f, etat}); };
     fs.AddDirectory("/sauve");
 }
 
@@ -37,7 +36,8 @@ int16_t Banc::AjouteVisionneuse(std::vector<forms::Form*>& table, std::vector<in
                                 int32_t& dernier, const std::string& chemin,
                                 const std::string& parametres)
 {
-    visionneuses_.push_back(std::make_unique<VisionneuseTemoin>(env, chemin, parametres));
+    visionneuses_.push_back(
+        std::make_unique<VisionneuseTemoin>(env, chemin, parametres, etatsModif));
     ++dernier;
     table.resize(size_t(dernier) + 1);
     utilise.resize(size_t(dernier) + 1);

@@ -86,8 +86,8 @@ int main(int argc, char** argv)
 
     // Later starts hand their requests over the socket the start-up now listens on.
     std::unique_ptr<QSocketNotifier> requetes;
-    if (!application.Ending() && instance.ListenFd() >= 0) {
-        requetes = std::make_unique<QSocketNotifier>(instance.ListenFd(), QSocketNotifier::Read);
+    if (!application.Ending() && instance.RequestsFd() >= 0) {
+        requetes = std::make_unique<QSocketNotifier>(instance.RequestsFd(), QSocketNotifier::Read);
         QObject::connect(requetes.get(), &QSocketNotifier::activated,
                          [&] { renderer.Appelle([&] { instance.Poll(); }); });
     }

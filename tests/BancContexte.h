@@ -9,7 +9,7 @@ struct BancContexte {
     forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
     Partage partage;
     Fenetres fenetres{env, services.ui};
-    platform::Services s = services.services();
+    platform::Services s = services.services(env.ui());
     Contexte ctx{partage, fenetres, s, env};
     platform::testing::ScriptedUi& ui = services.ui;
     platform::testing::MemoryFileSystem& fs = services.fs;

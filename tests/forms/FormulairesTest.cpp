@@ -107,7 +107,7 @@ TEST(Mdi, LaFermetureDuParentDemandeAChaqueEnfantAvantDeDechargerQuiQueCeSoit)
     EXPECT_TRUE(un.IsLoaded() && deux.IsLoaded());
 
     deux.refusQuestion = 0;
-    principale.refusDechargement = 1; // as the binder question's Cancel
+    principale.refusDechargement = 1;  // as the binder question's Cancel
     j.Vide();
     EXPECT_FALSE(principale.Unload());
     EXPECT_FALSE(un.IsLoaded());

@@ -291,6 +291,9 @@ TEST_P(LigneDeCommande, SeuleLaLigneEntiereCompte)
     EXPECT_EQ(p.ModeAdminThemes, c.admin);
     EXPECT_EQ(p.ModeAdminDocuments, c.admin);
     EXPECT_EQ(l.Requete, c.requete);
+    EXPECT_EQ(l.Fichier, c.requete.empty() ? "" : c.requete.substr(7, c.requete.size() - 10));
+    EXPECT_EQ(LitDemande(DemandeTransmise(l)).Commande, c.requete);
+    EXPECT_EQ(LitDemande(DemandeTransmise(l)).Fichier, l.Fichier);
     EXPECT_EQ(l.DossierProgramme, "/prog");
 }
 

@@ -85,9 +85,9 @@ public:
     void MnuRegle_Click();
 
     // --- the common members of a document window ---
-    void MnuBanque_click() override { Commandes::Banque(ctx); }
-    void MnuThemes_click() override { Commandes::Themes(ctx); }
-    void MnuProgrammes_Click() override { Commandes::Programmes(ctx); }
+    void MnuBanque_click() override { Commandes::Banque(ctx, *this); }
+    void MnuThemes_click() override { Commandes::Themes(ctx, *this); }
+    void MnuProgrammes_Click() override { Commandes::Programmes(ctx, *this); }
     void MnuTiroir_Click() override { Commandes::Tiroir(ctx, *this, LignePointee); }
     void MnuCodeGen_Click() override { Commandes::CodeGen(ctx); }
     void MnuEnregistrer_Click() override { Commandes::Enregistrer(ctx, *this, LignePointee); }

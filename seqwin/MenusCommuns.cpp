@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/Bibliotheque.h"
 #include "core/ChoixSauve.h"
 #include "core/Tessiva1.h"
 #include "platform/forms/Keys.h"
@@ -201,20 +202,31 @@ void PasEncore(Contexte& ctx, const std::string& quoi)
     ctx.fenetres.PasEncoreDisponible(quoi);
 }
 
-// The libraries open in consult mode; that mode belongs to their windows, not built yet.
-void Banque(Contexte& ctx)
+// The libraries open in consult mode, as from the main window: a library not registered says
+// it is not there yet.
+void Bibliotheque(Contexte& ctx, forms::Form& appelant, const char* nom)
 {
-    PasEncore(ctx, "La banque de séquences");
+    forms::Form* fenetre = ctx.fenetres.Charger(nom);
+    if (!fenetre)
+        return;
+    if (auto* bibliotheque = dynamic_cast<FenetreBibliotheque*>(fenetre))
+        bibliotheque->SetModeEdition(0);
+    ctx.fenetres.Montrer(nom, forms::vbModal, &appelant);
 }
 
-void Themes(Contexte& ctx)
+void Banque(Contexte& ctx, forms::Form& fenetre)
 {
-    PasEncore(ctx, "Les thèmes d'études");
+    Bibliotheque(ctx, fenetre, "Banque");
 }
 
-void Programmes(Contexte& ctx)
+void Themes(Contexte& ctx, forms::Form& fenetre)
 {
-    PasEncore(ctx, "Les programmes et documents");
+    Bibliotheque(ctx, fenetre, "Themes");
+}
+
+void Programmes(Contexte& ctx, forms::Form& fenetre)
+{
+    Bibliotheque(ctx, fenetre, "Documents");
 }
 
 void Tiroir(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)

@@ -1,8 +1,8 @@
 // The main window's load and close: the start-up and the shut-down of the program.
 #include "core/Tessiva1.h"
 #include "core/Tiroir.h"
-#include "core/shell/Tessiva.h"
 #include "platform/Texte.h"
+#include "shell/Tessiva.h"
 
 namespace {
 

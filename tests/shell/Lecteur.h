@@ -1,0 +1,90 @@
+#pragma once
+// The program started over the doubles, opening files from outside as a user may pick them:
+// each one opens, or is refused with a French message, and nothing crashes or hangs. Shared by
+// the test of the emboss-test fixtures and the whole-folder tool (scripts/verifie-emboss.sh).
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "Banc.h"
+#include "platform/testing/SilentUi.h"
+
+namespace banc {
+
+using Oui = platform::testing::SilentUi;
+
+// The titles of the program's own boxes that opening a file may show.
+inline const std::set<std::string> Titres = {"Ouvrir", "Lecture de fichier", "Ouverture de fichier",
+                                             "Ouvrir un fichier texte", "OMRA-VELT Tessiva"};
+
+struct Lecteur {
+    platform::testing::TestServices doubles;
+    Oui ui;
+    Services s{ui,
+               doubles.fs,
+               doubles.db,
+               doubles.clipboard,
+               doubles.printer,
+               doubles.help,
+               doubles.process,
+               doubles.instance,
+               doubles.application,
+               doubles.clock,
+               doubles.metrics,
+               doubles.pictures};
+    forms::Environment env{doubles.clock, doubles.metrics, ui, doubles.fs};
+    Partage partage;
+    Fenetres fenetres{env, ui};
+    Contexte ctx{partage, fenetres, s, env};
+
+    Lecteur()
+    {
+        env.SetEventLoop(&ui);
+        Banc::PrepareProgramme(doubles.fs);
+        EnregistreFenetres(ctx, AnalyseArguments({}, "/ici", Programme));
+        fenetres.Charger("Tessiva");
+    }
+
+    int32_t Ouverts() const
+    {
+        const Partage& p = partage;
+        return p.NbSeqEditeur + p.NbSeqConvert + p.NbSeqCompare + p.NbSeqAligne + p.NbSeqActionEnz +
+               p.NbSeqCarte + p.NbPhoto + p.NbWord + p.NbWeb + p.NbVideo + p.NbExec +
+               int32_t(doubles.process.Starts().size());
+    }
+
+    // "ouvert", "refusé : <the last message>", or what went wrong.
+    std::string Ouvre(const std::string& chemin)
+    {
+        const size_t avant = ui.messages.size();
+        const int32_t ouverts = Ouverts();
+        Partage& p = partage;
+        p.NbSeqEditeurAvant = p.NbSeqEditeur, p.NbSeqConvertAvant = p.NbSeqConvert;
+        p.NbSeqCompareAvant = p.NbSeqCompare, p.NbSeqAligneAvant = p.NbSeqAligne;
+        p.NbSeqActionEnzAvant = p.NbSeqActionEnz, p.NbSeqCarteAvant = p.NbSeqCarte;
+        std::string fichier = platform::NameOf(chemin);
+        fenetres.OuvrirFichier(platform::FolderOf(chemin), fichier);
+        fenetres.AffNouveauxBlocs();
+        for (size_t i = avant; i < ui.messages.size(); ++i)
+            if (!Titres.count(ui.messages[i].Title) || ui.messages[i].Prompt.empty())
+                return "message étranger : " + ui.messages[i].Title + " / " + ui.messages[i].Prompt;
+        if (Ouverts() > ouverts)
+            return "ouvert";
+        if (ui.messages.size() > avant && ui.messages.back().Icon != vbQuestion)
+            return "refusé : " +
+                   ui.messages.back().Prompt.substr(0, ui.messages.back().Prompt.find('\n'));
+        return "ni ouvert ni refusé";
+    }
+};
+
+inline std::string Octets(const std::filesystem::path& chemin)
+{
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream texte;
+    texte << f.rdbuf();
+    return texte.str();
+}
+
+} // namespace banc

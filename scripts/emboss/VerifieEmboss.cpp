@@ -27,7 +27,7 @@ int main(int argc, char** argv)
             continue;
         const std::string chemin =
             "/emboss/" + std::filesystem::relative(entree.path(), dossier).string();
-        l.doubles.fs.AddFile(chemin, banc::Octets(entree.path()));
+        l.services.fs.AddFile(chemin, banc::Octets(entree.path()));
         const auto debut = std::chrono::steady_clock::now();
         const std::string resultat = l.Ouvre(chemin);
         const double secondes =

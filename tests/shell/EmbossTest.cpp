@@ -33,7 +33,7 @@ TEST(Emboss, ChaqueFichierSOuvreOuEstRefuseEnFrancais)
     const std::filesystem::path dossier = std::string(TESSIVA_FIXTURES) + "/files/emboss";
     for (const auto& f : fixtures) {
         SCOPED_TRACE(f.fichier);
-        l.doubles.fs.AddFile("/emboss/" + std::string(f.fichier), Octets(dossier / f.fichier));
+        l.services.fs.AddFile("/emboss/" + std::string(f.fichier), Octets(dossier / f.fichier));
         EXPECT_EQ(l.Ouvre("/emboss/" + std::string(f.fichier)), f.attendu);
     }
     EXPECT_EQ(l.partage.SeqEditeur[0].Titre, "ambignuc.fasta");

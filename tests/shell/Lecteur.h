@@ -19,30 +19,15 @@ using Oui = platform::testing::SilentUi;
 inline const std::set<std::string> Titres = {"Ouvrir", "Lecture de fichier", "Ouverture de fichier",
                                              "Ouvrir un fichier texte", "OMRA-VELT Tessiva"};
 
-struct Lecteur {
-    platform::testing::TestServices doubles;
-    Oui ui;
-    Services s{ui,
-               doubles.fs,
-               doubles.db,
-               doubles.clipboard,
-               doubles.printer,
-               doubles.help,
-               doubles.process,
-               doubles.instance,
-               doubles.application,
-               doubles.clock,
-               doubles.metrics,
-               doubles.pictures};
-    forms::Environment env{doubles.clock, doubles.metrics, ui, doubles.fs};
-    Partage partage;
-    Fenetres fenetres{env, ui};
-    Contexte ctx{partage, fenetres, s, env};
+// Put before the context, which it is handed to.
+struct AvecUiSilencieux {
+    Oui silencieux;
+};
 
-    Lecteur()
+struct Lecteur : AvecUiSilencieux, BancContexte {
+    Lecteur() : BancContexte(silencieux)
     {
-        env.SetEventLoop(&ui);
-        Banc::PrepareProgramme(doubles.fs);
+        Banc::PrepareProgramme(services.fs);
         EnregistreFenetres(ctx, AnalyseArguments({}, "/ici", Programme));
         fenetres.Charger("Tessiva");
     }
@@ -52,13 +37,13 @@ struct Lecteur {
         const Partage& p = partage;
         return p.NbSeqEditeur + p.NbSeqConvert + p.NbSeqCompare + p.NbSeqAligne + p.NbSeqActionEnz +
                p.NbSeqCarte + p.NbPhoto + p.NbWord + p.NbWeb + p.NbVideo + p.NbExec +
-               int32_t(doubles.process.Starts().size());
+               int32_t(services.process.Starts().size());
     }
 
     // "ouvert", "refusé : <the last message>", or what went wrong.
     std::string Ouvre(const std::string& chemin)
     {
-        const size_t avant = ui.messages.size();
+        const size_t avant = silencieux.messages.size();
         const int32_t ouverts = Ouverts();
         Partage& p = partage;
         p.NbSeqEditeurAvant = p.NbSeqEditeur, p.NbSeqConvertAvant = p.NbSeqConvert;
@@ -67,14 +52,16 @@ struct Lecteur {
         std::string fichier = platform::NameOf(chemin);
         fenetres.OuvrirFichier(platform::FolderOf(chemin), fichier);
         fenetres.AffNouveauxBlocs();
-        for (size_t i = avant; i < ui.messages.size(); ++i)
-            if (!Titres.count(ui.messages[i].Title) || ui.messages[i].Prompt.empty())
-                return "message étranger : " + ui.messages[i].Title + " / " + ui.messages[i].Prompt;
+        for (size_t i = avant; i < silencieux.messages.size(); ++i)
+            if (!Titres.count(silencieux.messages[i].Title) ||
+                silencieux.messages[i].Prompt.empty())
+                return "message étranger : " + silencieux.messages[i].Title + " / " +
+                       silencieux.messages[i].Prompt;
         if (Ouverts() > ouverts)
             return "ouvert";
-        if (ui.messages.size() > avant && ui.messages.back().Icon != vbQuestion)
-            return "refusé : " +
-                   ui.messages.back().Prompt.substr(0, ui.messages.back().Prompt.find('\n'));
+        if (silencieux.messages.size() > avant && silencieux.messages.back().Icon != vbQuestion)
+            return "refusé : " + silencieux.messages.back().Prompt.substr(
+                                     0, silencieux.messages.back().Prompt.find('\n'));
         return "ni ouvert ni refusé";
     }
 };

@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -237,9 +238,8 @@ bool Adaptateur::eventFilter(QObject* objet, QEvent* e)
         return false;
     switch (e->type()) {
     case QEvent::FocusIn:
-        if (objet == widget_)
-            renderer_.FocusEntre(*control_);
-        return false;
+        return objet == widget_ &&
+               !renderer_.FocusEntre(*control_, static_cast<QFocusEvent*>(e)->reason());
     case QEvent::KeyPress:
         return objet == widget_ && Touche(static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease:
@@ -261,8 +261,10 @@ bool Adaptateur::eventFilter(QObject* objet, QEvent* e)
 bool Adaptateur::Touche(QKeyEvent* e)
 {
     int code = CodeTouche(*e);
-    if (code == forms::vbKeyTab)
+    if (code == forms::vbKeyTab) {
+        renderer_.ToucheTab();
         return false;
+    }
     forms::Form& form = control_->form();
     if (renderer_.BoutonsDuClavier(form, code))
         return true;

@@ -101,11 +101,20 @@ void Adaptateur::Reflete(Aspect aspect)
         return;
     if (!widget_) {
         MetAJourToiles();
+        if (aspect == Aspect::Refresh && toileParent_) {
+            forms::Control& c = *control_;
+            renderer_.PeintMaintenant(
+                toileParent_, toileParent_->EnPixels(c.Left(), c.Top(), c.Width(), c.Height())
+                                  .adjusted(-1, -1, 1, 1));
+        }
         return;
     }
     if (aspect == Aspect::Refresh || ARefaire()) {
         RefleteTout();
-        widget_->update();
+        if (aspect == Aspect::Refresh)
+            renderer_.PeintMaintenant(widget_, widget_->rect());
+        else
+            widget_->update();
         return;
     }
     QSignalBlocker bloque(widget_);

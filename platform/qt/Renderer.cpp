@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 
@@ -284,6 +286,7 @@ void Renderer::FormChanged(forms::Form& form, Aspect aspect)
         for (auto& [c, a] : adaptateurs_)
             if (&c->form() == &form)
                 a->RefleteTout();
+        PeintMaintenant(f->client, f->client->rect());
         [[fallthrough]];
     default:
         if (zoneMdi_ && form.IsMdiForm())
@@ -460,6 +463,20 @@ bool Renderer::FocusEntre(forms::Control& control, Qt::FocusReason raison)
         }
     Appelle([&] { env_.UserFocus(control); });
     return true;
+}
+
+// The long work that often follows a Refresh gives the event loop no turn: the paint is done
+// now, once the display has shown a window that was just opened (it paints nothing before).
+void Renderer::PeintMaintenant(QWidget* widget, const QRect& partie)
+{
+    if (!widget || !widget->isVisible())
+        return;
+    QWindow* fenetre = widget->window()->windowHandle();
+    QElapsedTimer attente;
+    attente.start();
+    while (fenetre && !fenetre->isExposed() && attente.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    widget->repaint(partie);
 }
 
 void Renderer::ToucheTab()

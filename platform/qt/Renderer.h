@@ -26,6 +26,7 @@ class QMenuBar;
 class QWidget;
 class QEvent;
 class QEventLoop;
+class QRect;
 
 namespace platform::qt {
 
@@ -80,6 +81,8 @@ public:
     bool FocusEntre(forms::Control& control, Qt::FocusReason raison);
     // The user's Tab is moving the focus, until the events of this key are over.
     void ToucheTab();
+    // A Refresh: the part of the widget is painted before the model goes on.
+    void PeintMaintenant(QWidget* widget, const QRect& partie);
     // Enter and Escape reach the default and cancel buttons before the focused control.
     bool BoutonsDuClavier(forms::Form& form, int code);
     void FenetreActivee(forms::Form& form);

@@ -1,5 +1,6 @@
 // A change of size of a sub-window, whatever its cause (maximised, restored, minimised and back,
-// the main window resized), reaches its form, and never moves the model's focus.
+// the main window resized), reaches its form and never moves the model's focus; a Refresh
+// paints at once.
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -116,6 +117,36 @@ TEST_F(Taille, LaToucheTabEtLeClicDeLUtilisateurDeplacentLeFocus)
     Traite();
     EXPECT_EQ(env.FocusedControl(), &enfant.texte);
     EXPECT_EQ(enfant.focus, (std::map<std::string, int>{{"Nom", 1}, {"Texte", 1}}));
+}
+
+// The splash's label is painted on its Refresh, before the long work that gives the event
+// loop no turn: a window just shown included.
+class Rafraichir : public banc::Banc {};
+
+TEST_F(Rafraichir, UnRefreshPeintAvantDeRendreLaMain)
+{
+    forms::Form f(env, "DEPART");
+    f.Move(0, 0, 4800, 3600);
+    forms::Label texte(f, "Texte");
+    texte.Move(240, 3000, 4000, 255);
+    texte.SetCaption("Initialisation en cours, veuillez patienter...");
+    struct Compte : QObject {
+        int peintures = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            peintures += e->type() == QEvent::Paint;
+            return false;
+        }
+    } compte;
+    f.Show();
+    QWidget* toile = renderer.ToileDe(f, nullptr);
+    toile->installEventFilter(&compte);
+    texte.Refresh();
+    EXPECT_GE(compte.peintures, 1);
+    const int avant = compte.peintures;
+    f.Refresh();
+    EXPECT_GT(compte.peintures, avant);
+    toile->removeEventFilter(&compte);
 }
 
 } // namespace

@@ -211,6 +211,14 @@ bool LireFenetre(ContexteFichiers& contexte, const std::string& dossier,
 {
     bool pris = false;
     bool lu = LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
+        // A header alone would open nothing and say nothing.
+        const std::string* entete = fichier.Suivante();
+        const std::string genre = entete ? vb::Mid(*entete, 21, 4) : std::string();
+        if (!entete ||
+            (genre != "Web" && genre != "Vide" && genre != "Exec" && fichier.DerniereLigne()))
+            throw ErreurFichier("Aucune séquence n'a pu être lue dans le fichier :\n" +
+                                platform::JoinPath(dossier, nomFichier) +
+                                "\nVérifiez son format !");
         pris = LitFenetre(contexte, fichier, nomFichier);
     });
     return lu && pris;

@@ -247,8 +247,11 @@ bool Adaptateur::eventFilter(QObject* objet, QEvent* e)
         return false;
     switch (e->type()) {
     case QEvent::FocusIn:
+        // A handler that sent the focus on (a name box of protected lines hands it to the
+        // keyboard box) leaves this widget without it: it must not start its caret.
         return objet == widget_ &&
-               !renderer_.FocusEntre(*control_, static_cast<QFocusEvent*>(e)->reason());
+               (!renderer_.FocusEntre(*control_, static_cast<QFocusEvent*>(e)->reason()) ||
+                !widget_->hasFocus());
     case QEvent::KeyPress:
         return objet == widget_ && Touche(static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease:

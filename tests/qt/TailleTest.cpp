@@ -121,6 +121,25 @@ TEST_F(Taille, LaToucheTabEtLeClicDeLUtilisateurDeplacentLeFocus)
 
 // The splash's label is painted on its Refresh, before the long work that gives the event
 // loop no turn: a window just shown included.
+// A box whose GotFocus hands the focus on at once (a name box of protected lines) is drawn as
+// a box without the focus: no caret left blinking in it.
+TEST_F(Taille, UneBoiteQuiPasseLeFocusNeGardePasDeCurseur)
+{
+    enfant.nom.GotFocus = [this] {
+        ++enfant.focus["Nom"];
+        enfant.texte.SetFocus();
+    };
+    Traite();
+    auto* nom = Widget<QLineEdit>(enfant.nom);
+    const QImage avant = nom->grab().toImage();
+    nom->setFocus(Qt::MouseFocusReason);
+    Traite();
+    EXPECT_EQ(enfant.focus["Nom"], 1);
+    EXPECT_EQ(env.FocusedControl(), &enfant.texte);
+    EXPECT_TRUE(Widget(enfant.texte)->hasFocus());
+    EXPECT_EQ(nom->grab().toImage(), avant);
+}
+
 class Rafraichir : public banc::Banc {};
 
 TEST_F(Rafraichir, UnRefreshPeintAvantDeRendreLaMain)

@@ -394,6 +394,7 @@ SeqAid::SeqAid(Contexte& ctx) : Form(ctx.env, "SeqAid"), ctx_(ctx)
     for (int i = 0; i < 4; ++i)
         (i == 0 ? typ(0) : typ.Load(i)).SetCaption(types[i]);
     typ.Wire([this](forms::OptionButton& b, int i) { b.Click = [this, i] { typ_Click(i); }; });
+    Texte.SetFont(platform::Font{"Courier New", 10.5});
 }
 
 void SeqAid::typ_Click(int index)

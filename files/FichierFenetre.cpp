@@ -176,6 +176,14 @@ bool LireFenetre(ContexteFichiers& contexte, const std::string& dossier,
 {
     bool pris = false;
     bool lu = LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
+        // A header alone would open nothing and say nothing.
+        const std::string* entete = fichier.Suivante();
+        const Genre* genre = entete ? GenreDuMot(vb::Mid(*entete, 21, 4)) : nullptr;
+        const bool deLignes = genre && (genre->Lignes.Seq || genre->Tag == TagFenetre::DotPlot);
+        if (entete && fichier.DerniereLigne() && deLignes)
+            throw ErreurFichier("Aucune séquence n'a pu être lue dans le fichier :\n" +
+                                platform::JoinPath(dossier, nomFichier) +
+                                "\nVérifiez son format !");
         pris = LitFenetre(contexte, fichier, nomFichier);
     });
     return lu && pris;

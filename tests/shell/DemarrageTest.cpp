@@ -80,6 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Initialisation", true},
         CasDemarrage{"rsites_absent", [](Banc& b) { ASSERT_TRUE(b.fs.Remove("/prog/rsites.txt")); },
                      "Le fichier d'enzymes (RSITES.TXT) est absent !", "Initialisation", true},
+        CasDemarrage{"dossier_au_nom_de_rsites",
+                     [](Banc& b) {
+                         ASSERT_TRUE(b.fs.Remove("/prog/rsites.txt"));
+                         b.fs.AddDirectory("/prog/rsites.txt");
+                     },
+                     "Erreur d'accès au chemin/fichier\nIncident avec un des fichiers d'enzymes ! "
+                     "(RSITES.TXT ou *.ZYM)",
+                     "Initialisation", true},
         CasDemarrage{"assoc_avec_une_ligne_vide",
                      [](Banc& b) { b.fs.AddFile("/prog/assoc.txt", "PDF;xdg-open %1\r\n\r\n"); },
                      "La ligne 2 ne contient pas de \";\".\nIncident avec le fichier "

@@ -9,7 +9,6 @@
 
 Banc::Banc()
 {
-    env.SetEventLoop(&services.ui);
     fenetres.OuvrirPageWeb = [this](const std::string& d, const std::string& f) {
         ouvertures.push_back({"Web", d, f, ""});
     };

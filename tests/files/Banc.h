@@ -16,6 +16,7 @@
 #include "platform/forms/Environment.h"
 #include "platform/forms/Form.h"
 #include "platform/testing/TestServices.h"
+#include "tests/BancContexte.h"
 
 // A document window that counts its redraws.
 class FenetreTemoin : public forms::Form, public FenetreDocument {
@@ -57,19 +58,11 @@ struct Ouverture {
     bool operator==(const Ouverture&) const = default;
 };
 
-class Banc {
+class Banc : public BancContexte {
 public:
     Banc();
 
-    platform::testing::TestServices services;
-    platform::testing::ScriptedUi& ui = services.ui;
-    platform::testing::MemoryFileSystem& fs = services.fs;
-    forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
-    Fenetres fenetres{env, services.ui};
-    Partage partage;
     ContexteFichiers contexte{partage, fenetres, services.fs, services.ui};
-    platform::Services s = services.services();
-    Contexte ctx{partage, fenetres, s, env};
 
     std::vector<Ouverture> ouvertures; // openers and CreDotPlot, in call order
     std::vector<std::pair<forms::Form*, int16_t>> etatsModif; // EtatModif set on a viewer

@@ -26,59 +26,6 @@ void InvTranscrire(std::string& sequence)
 
 namespace {
 
-char ComplementDe(char c)
-{
-    bool minuscule = c >= 'a' && c <= 'z';
-    char r;
-    switch (Majuscule(static_cast<unsigned char>(c))) {
-    case 'A':
-        r = 'T';
-        break;
-    case 'T':
-    case 'U':
-        r = 'A';
-        break;
-    case 'G':
-        r = 'C';
-        break;
-    case 'C':
-        r = 'G';
-        break;
-    case 'R':
-        r = 'Y';
-        break;
-    case 'Y':
-        r = 'R';
-        break;
-    case 'K':
-        r = 'M';
-        break;
-    case 'M':
-        r = 'K';
-        break;
-    case 'B':
-        r = 'V';
-        break;
-    case 'V':
-        r = 'B';
-        break;
-    case 'D':
-        r = 'H';
-        break;
-    case 'H':
-        r = 'D';
-        break;
-    case 'S':
-    case 'W':
-    case 'N':
-        r = Majuscule(static_cast<unsigned char>(c));
-        break;
-    default:
-        return c;
-    }
-    return minuscule ? char(r - 'A' + 'a') : r;
-}
-
 bool EstBlanc(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -88,8 +35,9 @@ bool EstBlanc(unsigned char c)
 
 void Complement(std::string& sequence)
 {
+    const auto& table = Tables().complement;
     for (char& c : sequence)
-        c = ComplementDe(c);
+        c = table[static_cast<unsigned char>(c)];
 }
 
 int32_t TypeSeq(const std::string& texte)

@@ -3,7 +3,8 @@
 // sequences of Debian's emboss-test package and generated families whose true alignment is
 // known. Programs or data that are missing are skipped with a message.
 //
-//   bench_companion [--rsites=FILE] [--sans-comparaison] [--familles=N] [benchmark options]
+//   bench_companion [--rsites=FILE] [--sans-comparaison] [--sans-alignement] [--familles=N]
+//                   [benchmark options]
 // The enzymes are those of data/rsites.txt unless --rsites names another list.
 #include <benchmark/benchmark.h>
 
@@ -390,19 +391,56 @@ void CompareAlignementsReels()
     }
 }
 
+// The six frames of both strands translated, as transeq -frame 6 does.
+int64_t SixTraductions(const std::string& adn)
+{
+    int64_t total = 0;
+    std::string inverse = adn;
+    companion::Complement(inverse);
+    inverse.assign(inverse.rbegin(), inverse.rend());
+    for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)}) {
+        std::string arn = *brin;
+        companion::Transcrire(arn);
+        for (int cadre = 0; cadre < 3; ++cadre) {
+            std::string traduit = arn.substr(size_t(cadre));
+            total += companion::Traduire(traduit, false);
+        }
+    }
+    return total;
+}
+
+// The open frames of the six frames marked and walked, as getorf -find 1 does.
+int64_t SixPhasesOuvertes(const std::string& adn)
+{
+    int64_t total = 0;
+    std::string inverse = adn;
+    companion::Complement(inverse);
+    inverse.assign(inverse.rbegin(), inverse.rend());
+    for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)})
+        for (int cadre = 0; cadre < 3; ++cadre) {
+            std::string marques = *brin;
+            companion::RechOrf(marques, cadre);
+            companion::ParcoursPhases parcours;
+            int32_t codons;
+            for (int32_t p = companion::CompteOrf(marques, -1, codons, parcours); p >= 0;
+                 p = companion::CompteOrf(marques, 0, codons, parcours))
+                total += codons;
+        }
+    return total;
+}
+
 void CompareTraduction()
 {
-    std::string origine;
-    std::string adn = Sequence16kb(origine);
-    std::printf("\nSix phases de traduction et phases ouvertes, %zu bases : %s\n", adn.size(),
-                origine.c_str());
-    const int tours = 50;
+    const size_t n = 10000000;
+    std::string adn = Aleatoire(n, 10);
+    std::printf("\nSix phases de traduction et phases ouvertes, %zu bases aleatoires\n", n);
     auto t = Horloge::now();
-    int32_t total = 0;
-    for (int i = 0; i < tours; ++i)
-        total += SixPhases(adn);
-    std::printf("    %-18s %8.3f ms  (traduction, phases ouvertes et leur parcours, 6 cadres)\n",
-                "companion", 1000 * Secondes(t) / tours);
+    int64_t total = SixTraductions(adn);
+    std::printf("    %-18s %8.3f s   (six phases traduites)\n", "companion", Secondes(t));
+    t = Horloge::now();
+    total += SixPhasesOuvertes(adn);
+    std::printf("    %-18s %8.3f s   (phases ouvertes des six cadres, marquees et parcourues)\n",
+                "companion", Secondes(t));
     benchmark::DoNotOptimize(total);
     banc::Dossier d;
     banc::EcritFasta(d / "adn.fa", {{"adn", adn}});
@@ -422,9 +460,16 @@ void CompareTraduction()
             continue;
         }
         auto x = banc::Lance(o.argv);
-        std::printf("    %-18s %8.3f ms%s (processus compris)\n", o.nom, 1000 * x.secondes,
+        std::printf("    %-18s %8.3f s   (processus compris)%s\n", o.nom, x.secondes,
                     x.ok ? "" : " echec");
     }
+}
+
+// EMBOSS counts a cut as the number of the base it follows, from 1, and has no position 0: a
+// cut before the site's first base is -1.
+int PositionEmboss(int basesAvant)
+{
+    return basesAvant > 0 ? basesAvant : -1;
 }
 
 // EMBOSS's own enzyme file format, from the same list.
@@ -432,7 +477,8 @@ std::string FichierEmboss(const std::vector<EnzymeBanc>& enzymes)
 {
     std::string t = "# enzymes du banc\n";
     for (auto& e : enzymes) {
-        int n = int(e.site.size()), c1 = e.coupure, c2 = n - e.coupure;
+        int n = int(e.site.size());
+        int c1 = PositionEmboss(e.coupure), c2 = PositionEmboss(n - e.coupure);
         char ligne[256];
         std::snprintf(ligne, sizeof ligne, "%s\t%s\t%d\t2\t%d\t%d\t%d\t0\t0\n", e.nom.c_str(),
                       e.site.c_str(), n, c1 == c2 ? 1 : 0, c1, c2);
@@ -469,18 +515,27 @@ void CompareEnzymes()
         return;
     }
     banc::Dossier d;
-    banc::EcritFasta(d / "adn.fa", {{"adn", seq}});
     banc::EcritFichier(d / "enzymes.dat", FichierEmboss(g_enzymes));
-    auto x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen", "2",
-                          "-nocommercial", "-datafile", d / "enzymes.dat", "-outfile",
-                          d / "sites.txt", "-auto"});
-    std::string sortie = banc::LitFichier(d / "sites.txt");
-    long long trouves = -1;
-    size_t p = sortie.find("# HitCount: ");
-    if (p != std::string::npos)
-        trouves = std::atoll(sortie.c_str() + p + 12);
-    std::printf("    %-18s %8.3f s   %lld sites%s\n", "restrict", x.secondes, trouves,
-                x.ok ? "" : "   (echec)");
+    // Every enzyme of the list counts, isoschizomers included (-limit N), as in the library.
+    auto restrict = [&](const std::string& sequence, double& secondes) {
+        banc::EcritFasta(d / "adn.fa", {{"adn", sequence}});
+        auto x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen",
+                              "2", "-nocommercial", "-limit", "N", "-datafile", d / "enzymes.dat",
+                              "-outfile", d / "sites.txt", "-auto"});
+        secondes = x.secondes;
+        std::string sortie = banc::LitFichier(d / "sites.txt");
+        size_t p = sortie.find("# HitCount: ");
+        return x.ok && p != std::string::npos ? std::atoll(sortie.c_str() + p + 12) : -1;
+    };
+    double secondes = 0;
+    long long trouves = restrict(seq, secondes);
+    std::printf("    %-18s %8.3f s   %lld coupures\n", "restrict", secondes, trouves);
+    std::string mito = Sequence16kb(origine);
+    std::string marquesMito;
+    long long nous = ToutesEnzymes(mito, marquesMito);
+    trouves = restrict(mito, secondes);
+    std::printf("  Meme liste sur %zu bases, %s : companion %lld coupures, restrict %lld\n",
+                mito.size(), origine.c_str(), nous, trouves);
 }
 
 // ---------------------------------------------------------------- Google Benchmark
@@ -539,7 +594,7 @@ BENCHMARK(BM_Aligne)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Un
 
 int main(int argc, char** argv)
 {
-    bool comparer = true;
+    bool comparer = true, alignements = true;
     int familles = 6;
     std::vector<char*> reste{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -547,6 +602,8 @@ int main(int argc, char** argv)
             g_rsites = argv[i] + 9;
         else if (std::strcmp(argv[i], "--sans-comparaison") == 0)
             comparer = false;
+        else if (std::strcmp(argv[i], "--sans-alignement") == 0)
+            alignements = false;
         else if (std::strncmp(argv[i], "--familles=", 11) == 0)
             familles = std::max(1, std::atoi(argv[i] + 11));
         else
@@ -555,8 +612,10 @@ int main(int argc, char** argv)
     if (comparer) {
         CompareTraduction();
         CompareEnzymes();
-        CompareAlignementsReels();
-        CompareAlignements(familles);
+        if (alignements) {
+            CompareAlignementsReels();
+            CompareAlignements(familles);
+        }
         std::printf("\n");
     }
     int n = int(reste.size());

@@ -21,15 +21,28 @@ struct Options {
     bool rapide = false;
 };
 
+// How the guide tree's distances were taken.
+enum class SourceDistances { Alignees, Kmers };
+
 struct Resultat {
     int32_t longueur = -1; // < 0: failure, see raison
     std::string raison;
+    SourceDistances distances = SourceDistances::Alignees;
+    std::string note;                // why the normal mode took k-mer distances, else empty
     std::vector<std::string> lignes; // in input order, '_' for gaps, residues as given
     std::string identites;           // '*', ':', '.', ' '
 };
 
 // The sequences hold residues only (the caller strips gaps and blanks).
 Resultat Aligne(const std::vector<std::string>& sequences, const Options& options);
+
+// The rule of the distances: the normal mode aligns every pair (banded) while all those
+// alignments together stay within kCellulesDistancesMax cells, about a second; past it the
+// quick mode's k-mer distances stand in, and the result's note says so. The quick mode always
+// takes k-mers.
+constexpr double kCellulesDistancesMax = 5e8;
+SourceDistances ChoixDistances(const std::vector<size_t>& longueurs, bool rapide);
+extern const char* const kNoteDistancesKmers;
 
 // Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory. The first
 // two are checked on the sequences before any work: the two longest (grown by a tenth for their

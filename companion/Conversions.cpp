@@ -6,22 +6,30 @@ namespace companion {
 
 using namespace residus;
 
+namespace {
+
+// One character replaced by another in either case, without a jump per base.
+void Remplace(std::string& sequence, char de, char vers)
+{
+    const char deMin = char(de - 'A' + 'a'), versMin = char(vers - 'A' + 'a');
+    for (char& c : sequence) {
+        char x = c;
+        x = x == de ? vers : x;
+        x = x == deMin ? versMin : x;
+        c = x;
+    }
+}
+
+} // namespace
+
 void Transcrire(std::string& sequence)
 {
-    for (char& c : sequence)
-        if (c == 'T')
-            c = 'U';
-        else if (c == 't')
-            c = 'u';
+    Remplace(sequence, 'T', 'U');
 }
 
 void InvTranscrire(std::string& sequence)
 {
-    for (char& c : sequence)
-        if (c == 'U')
-            c = 'T';
-        else if (c == 'u')
-            c = 't';
+    Remplace(sequence, 'U', 'T');
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "companion/Alignement.h"
+#include "companion/AlignementMultiple.h"
 
 using namespace companion;
 
@@ -254,3 +255,46 @@ TEST(Alignement, ResultAlignGardeLaLongueurDuTampon)
 }
 
 } // namespace
+
+namespace {
+
+std::string AdnAleatoire(size_t n, uint32_t graine)
+{
+    std::mt19937 rng(graine);
+    std::string s(n, 'A');
+    for (auto& c : s)
+        c = "ACGT"[rng() % 4];
+    return s;
+}
+
+} // namespace
+
+// The normal mode aligns every pair for its guide tree until their cells pass the stated
+// budget; past it the k-mer distances stand in and the note says why.
+TEST(Alignement, RegleDesDistancesDite)
+{
+    using multiple::ChoixDistances;
+    using multiple::SourceDistances;
+    EXPECT_EQ(ChoixDistances({300, 320, 280}, false), SourceDistances::Alignees);
+    EXPECT_EQ(ChoixDistances({300, 320, 280}, true), SourceDistances::Kmers);
+    EXPECT_EQ(ChoixDistances(std::vector<size_t>(30, 2600), false), SourceDistances::Kmers);
+    EXPECT_EQ(ChoixDistances(std::vector<size_t>(30, 1500), false), SourceDistances::Alignees);
+
+    Alignement petit;
+    petit.InitAlign("/tmp/", 2, 1, 0);
+    petit.DonneeAlign(1, "ACGTACGT");
+    petit.DonneeAlign(2, "ACGTTACGT");
+    ASSERT_GT(petit.Aligner(), 0);
+    EXPECT_TRUE(petit.Note().empty());
+
+    std::string ancetre = AdnAleatoire(2600, 3);
+    Alignement grand;
+    grand.InitAlign("/tmp/", 30, 1, 0);
+    for (int i = 1; i <= 30; ++i) {
+        std::string s = ancetre;
+        s[size_t(i) * 50] = 'A';
+        grand.DonneeAlign(i, s);
+    }
+    ASSERT_GT(grand.Aligner(), 0);
+    EXPECT_EQ(grand.Note(), multiple::kNoteDistancesKmers);
+}

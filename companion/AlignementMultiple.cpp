@@ -23,6 +23,7 @@ struct Travail {
     const std::vector<Ligne>& sequences;
     const Bareme& bareme;
     std::vector<float> poids;
+    double cellulesTraceComplete;
 };
 
 std::vector<float> PoidsDe(const std::vector<int>& membres, const std::vector<float>& poids)
@@ -46,7 +47,7 @@ bool Progressif(Travail& t, const Arbre& arbre, std::vector<Ligne>& resultat)
     for (size_t x = size_t(n); x < arbre.noeuds.size(); ++x) {
         int g = arbre.noeuds[x].gauche, d = arbre.noeuds[x].droite;
         if (!Fusionne(lignes[g], PoidsDe(membres[g], t.poids), lignes[d],
-                      PoidsDe(membres[d], t.poids), t.bareme, lignes[x]))
+                      PoidsDe(membres[d], t.poids), t.bareme, lignes[x], t.cellulesTraceComplete))
             return false;
         membres[x] = membres[g];
         membres[x].insert(membres[x].end(), membres[d].begin(), membres[d].end());
@@ -149,7 +150,7 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
                       ? DistancesKmers(codes, options.proteine)
                       : DistancesAlignees(codes, bareme, options.proteine);
     Arbre arbre = Upgma(d, n);
-    Travail t{codes, bareme, Poids(arbre, n)};
+    Travail t{codes, bareme, Poids(arbre, n), options.cellulesTraceComplete};
     std::vector<Ligne> lignes;
     if (!Progressif(t, arbre, lignes))
         return Echec("Les séquences alignées dépassent la taille que l'alignement peut traiter.");

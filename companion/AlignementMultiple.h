@@ -16,9 +16,23 @@
 
 namespace companion::multiple {
 
+// Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory. Both are
+// checked on the sequences before any work: the two longest (grown by a tenth for their gaps)
+// against one step's share, and all the profile steps together, about ten seconds. Memory is no
+// limit of its own: past kCellulesTraceComplete cells a step traces its path in linear space, a
+// few megabytes for two whole mitochondria; kMemoireEtapeMax only guards against a profile
+// grown far past its sequences.
+constexpr int kSequencesMax = 500;
+constexpr double kCellulesTotalMax = 1.5e9;
+constexpr double kCellulesParEtapeMax = kCellulesTotalMax;
+constexpr double kCellulesTraceComplete = 4e7;
+constexpr double kMemoireEtapeMax = 1.5e8;
+
 struct Options {
     bool proteine = false;
     bool rapide = false;
+    // Steps past this many cells trace in linear space; tests lower it to compare both ways.
+    double cellulesTraceComplete = kCellulesTraceComplete;
 };
 
 // How the guide tree's distances were taken.
@@ -43,14 +57,5 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
 constexpr double kCellulesDistancesMax = 5e8;
 SourceDistances ChoixDistances(const std::vector<size_t>& longueurs, bool rapide);
 extern const char* const kNoteDistancesKmers;
-
-// Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory. The first
-// two are checked on the sequences before any work: the two longest (grown by a tenth for their
-// gaps), and all the profile steps together, about eight seconds. Profiles that still grow past
-// the third, one byte of traceback a cell, end the alignment with its reason.
-constexpr int kSequencesMax = 500;
-constexpr double kCellulesParEtapeMax = 5e7;
-constexpr double kCellulesTotalMax = 1e9;
-constexpr double kCellulesEtapeMemoire = 1.5e8;
 
 } // namespace companion::multiple

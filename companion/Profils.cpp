@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "companion/AlignementMultiple.h"
 #include "companion/Matrices.h"
@@ -97,56 +98,71 @@ template <class T> inline uint8_t Meilleur3(T m, T x, T y, T& valeur)
     return uint8_t(yGagne ? 2 : xGagne ? 1 : 0);
 }
 
-// Operations of the path: 0 both columns, 1 A's column against a gap, 2 B's against a gap.
-std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bareme)
-{
-    const int m = A.colonnes, n = B.colonnes;
-    const size_t largeur = size_t(n) + 1;
-    std::vector<uint8_t> trace((size_t(m) + 1) * largeur, 0);
-    std::vector<float> Mp(largeur), Xp(largeur), Yp(largeur), Mc(largeur), Xc(largeur), Yc(largeur);
-    const float o = bareme.ouverture, e = bareme.extension;
-    const float oF = bareme.ouvertureFin, eF = bareme.extensionFin;
-    const float interne = bareme.trousInternes * e;
-    const int K = bareme.K;
-
-    // The previous cell of the row is carried in scalars: no loop reads what it wrote.
-    std::fill(Mp.begin(), Mp.end(), kMoinsInfini);
-    std::fill(Xp.begin(), Xp.end(), kMoinsInfini);
-    Mp[0] = 0;
-    Yp[0] = kMoinsInfini;
-    for (int j = 1; j <= n; ++j) {
-        const float b = B.occupation[j - 1];
-        const float ouvre = (j == 1 ? 0.f : kMoinsInfini) - oF * b;
-        const float etend = (j == 1 ? kMoinsInfini : Yp[j - 1]) - eF * b;
-        Yp[j] = std::max(ouvre, etend);
-        trace[j] = uint8_t((etend > ouvre ? 2 : 0) << 4);
+// The dynamic programming of two profiles, row by row: row i needs only row i - 1, so the
+// path can be traced from the whole trace (one byte a cell) or, past a size, from rows kept
+// every few rows and the trace of one stretch at a time recomputed from them. Both give the
+// same path: every row is computed by the same code from the same values.
+class Programmation {
+public:
+    Programmation(const Profil& A, const Profil& B, const Bareme& bareme)
+        : A_(A), B_(B), m_(A.colonnes), n_(B.colonnes), largeur_(size_t(n_) + 1),
+          o_(bareme.ouverture), e_(bareme.extension), oF_(bareme.ouvertureFin),
+          eF_(bareme.extensionFin), interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
+    {
     }
-    for (int i = 1; i <= m; ++i) {
-        const float a = A.occupation[i - 1];
-        const float* dense = &A.dense[size_t(i - 1) * K];
-        uint8_t* ligne = &trace[size_t(i) * largeur];
+    int m() const { return m_; }
+    int n() const { return n_; }
+    size_t largeur() const { return largeur_; }
+
+    struct Rangee {
+        std::vector<float> M, X, Y;
+        explicit Rangee(size_t largeur) : M(largeur), X(largeur), Y(largeur) {}
+    };
+
+    void Premiere(Rangee& r, uint8_t* trace) const
+    {
+        std::fill(r.M.begin(), r.M.end(), kMoinsInfini);
+        std::fill(r.X.begin(), r.X.end(), kMoinsInfini);
+        r.M[0] = 0;
+        r.Y[0] = kMoinsInfini;
+        trace[0] = 0;
+        for (int j = 1; j <= n_; ++j) {
+            const float b = B_.occupation[j - 1];
+            const float ouvre = (j == 1 ? 0.f : kMoinsInfini) - oF_ * b;
+            const float etend = (j == 1 ? kMoinsInfini : r.Y[j - 1]) - eF_ * b;
+            r.Y[j] = std::max(ouvre, etend);
+            trace[j] = uint8_t((etend > ouvre ? 2 : 0) << 4);
+        }
+    }
+
+    // Row i (1 … m) into c from row i - 1 in p; its trace into ligne.
+    void Suivante(int i, const Rangee& p, Rangee& c, uint8_t* ligne) const
+    {
+        const float a = A_.occupation[i - 1];
+        const float* dense = &A_.dense[size_t(i - 1) * K_];
         float gaucheM = kMoinsInfini, gaucheY = kMoinsInfini, gaucheX;
         {
-            float ouvre = (i == 1 ? 0.f : kMoinsInfini) - oF * a, etend = Xp[0] - eF * a;
+            float ouvre = (i == 1 ? 0.f : kMoinsInfini) - oF_ * a, etend = p.X[0] - eF_ * a;
             gaucheX = std::max(ouvre, etend);
             ligne[0] = uint8_t((etend > ouvre ? 1 : 0) << 2);
         }
-        Mc[0] = gaucheM;
-        Xc[0] = gaucheX;
-        Yc[0] = gaucheY;
-        const bool derniere = i == m;
-        const float oY_ = derniere ? oF : o, eY_ = derniere ? eF : e;
+        c.M[0] = gaucheM;
+        c.X[0] = gaucheX;
+        c.Y[0] = gaucheY;
+        const bool derniere = i == m_;
+        const float oY_ = derniere ? oF_ : o_, eY_ = derniere ? eF_ : e_;
+        const float interne = interne_;
         // Raw pointers: the byte stores of the trace could alias the vectors' own members.
-        const float* __restrict mp = Mp.data();
-        const float* __restrict xp = Xp.data();
-        const float* __restrict yp = Yp.data();
-        float* __restrict mc = Mc.data();
-        float* __restrict xc = Xc.data();
-        float* __restrict yc = Yc.data();
-        const float* __restrict occB = B.occupation.data();
-        const uint32_t* __restrict debutB = B.debut.data();
-        const uint8_t* __restrict codeB = B.code.data();
-        const float* __restrict freqB = B.frequence.data();
+        const float* __restrict mp = p.M.data();
+        const float* __restrict xp = p.X.data();
+        const float* __restrict yp = p.Y.data();
+        float* __restrict mc = c.M.data();
+        float* __restrict xc = c.X.data();
+        float* __restrict yc = c.Y.data();
+        const float* __restrict occB = B_.occupation.data();
+        const uint32_t* __restrict debutB = B_.debut.data();
+        const uint8_t* __restrict codeB = B_.code.data();
+        const float* __restrict freqB = B_.frequence.data();
         auto cellule = [&](int j, float oX, float eX) {
             const float b = occB[j - 1];
             float s = -interne * (a + b - 2 * a * b);
@@ -162,23 +178,30 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
             yc[j] = gaucheY = y_;
             ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
         };
-        const float oX = o * a, eX = e * a;
-        for (int j = 1; j < n; ++j)
+        const float oX = o_ * a, eX = e_ * a;
+        for (int j = 1; j < n_; ++j)
             cellule(j, oX, eX);
-        if (n > 0)
-            cellule(n, oF * a, eF * a);
-        std::swap(Mp, Mc);
-        std::swap(Xp, Xc);
-        std::swap(Yp, Yc);
+        if (n_ > 0)
+            cellule(n_, oF_ * a, eF_ * a);
     }
 
-    float fin;
-    uint8_t etat = Meilleur3(Mp[n], Xp[n], Yp[n], fin);
+private:
+    const Profil& A_;
+    const Profil& B_;
+    const int m_, n_;
+    const size_t largeur_;
+    const float o_, e_, oF_, eF_, interne_;
+    const int K_;
+};
+
+// From the end state back to (0, 0); trace(i) gives row i's trace.
+template <class Trace> std::vector<uint8_t> Remonte(int m, int n, uint8_t etat, Trace trace)
+{
     std::vector<uint8_t> ops;
-    ops.reserve(size_t(m) + n);
+    ops.reserve(size_t(m) + size_t(n));
     int i = m, j = n;
     while (i > 0 || j > 0) {
-        uint8_t t = trace[size_t(i) * largeur + j];
+        uint8_t t = trace(i)[j];
         ops.push_back(etat);
         if (etat == 0) {
             etat = t & 3;
@@ -196,20 +219,94 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
     return ops;
 }
 
+// Rows kept, and rows a stretch holds, for a matrix of m rows traced by stretches.
+size_t PasDesReprises(int m)
+{
+    return std::max<size_t>(1, size_t(std::sqrt(12.0 * std::max(m, 1))));
+}
+
+} // namespace
+
+double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete)
+{
+    const double largeur = double(n) + 1;
+    if (double(m) * double(n) <= cellulesTraceComplete)
+        return (double(m) + 1) * largeur + 6 * 4 * largeur;
+    const double pas = double(PasDesReprises(int(m)));
+    return (double(m) / pas + 2) * 3 * 4 * largeur + pas * largeur + 6 * 4 * largeur;
+}
+
+namespace {
+
+// Operations of the path: 0 both columns, 1 A's column against a gap, 2 B's against a gap.
+std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bareme,
+                            double cellulesTraceComplete)
+{
+    const Programmation dp(A, B, bareme);
+    const int m = dp.m(), n = dp.n();
+    const size_t largeur = dp.largeur();
+    Programmation::Rangee p(largeur), c(largeur);
+    auto fin = [&](const Programmation::Rangee& r) {
+        float valeur;
+        return Meilleur3(r.M[n], r.X[n], r.Y[n], valeur);
+    };
+
+    if (double(m) * double(n) <= cellulesTraceComplete) {
+        std::vector<uint8_t> trace((size_t(m) + 1) * largeur, 0);
+        dp.Premiere(p, trace.data());
+        for (int i = 1; i <= m; ++i) {
+            dp.Suivante(i, p, c, &trace[size_t(i) * largeur]);
+            std::swap(p, c);
+        }
+        return Remonte(m, n, fin(p), [&](int i) { return &trace[size_t(i) * largeur]; });
+    }
+
+    // Rows 0, pas, 2·pas … kept; stretch k is rows k·pas + 1 … (k + 1)·pas.
+    const size_t pas = PasDesReprises(m);
+    std::vector<Programmation::Rangee> reprises;
+    std::vector<uint8_t> tracePremiere(largeur), jetable(largeur);
+    dp.Premiere(p, tracePremiere.data());
+    reprises.push_back(p);
+    for (int i = 1; i <= m; ++i) {
+        dp.Suivante(i, p, c, jetable.data());
+        std::swap(p, c);
+        if (size_t(i) % pas == 0 && i < m)
+            reprises.push_back(p);
+    }
+    const uint8_t etat = fin(p);
+    std::vector<uint8_t> troncon(pas * largeur);
+    size_t tronconCharge = SIZE_MAX;
+    return Remonte(m, n, etat, [&](int i) -> const uint8_t* {
+        if (i == 0)
+            return tracePremiere.data();
+        const size_t k = size_t(i - 1) / pas;
+        if (k != tronconCharge) {
+            p = reprises[k];
+            const int fin = std::min(m, int((k + 1) * pas));
+            for (int r = int(k * pas) + 1; r <= fin; ++r) {
+                dp.Suivante(r, p, c, &troncon[(size_t(r) - 1 - k * pas) * largeur]);
+                std::swap(p, c);
+            }
+            tronconCharge = k;
+        }
+        return &troncon[(size_t(i) - 1 - k * pas) * largeur];
+    });
+}
+
 } // namespace
 
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
-              std::vector<Ligne>& sortie)
+              std::vector<Ligne>& sortie, double cellulesTraceComplete)
 {
     const size_t m = a.empty() ? 0 : a[0].size(), n = b.empty() ? 0 : b[0].size();
-    if (double(m) * double(n) > kCellulesEtapeMemoire)
-        return false;
     // The inner loop walks B's residues: B is the group with fewer rows.
     const bool echange = b.size() > a.size();
+    if (MemoireChemin(echange ? n : m, echange ? m : n, cellulesTraceComplete) > kMemoireEtapeMax)
+        return false;
     Profil PA = FaitProfil(echange ? b : a, echange ? poidsB : poidsA, bareme);
     Profil PB = FaitProfil(echange ? a : b, echange ? poidsA : poidsB, bareme);
-    std::vector<uint8_t> ops = Chemin(PA, PB, bareme);
+    std::vector<uint8_t> ops = Chemin(PA, PB, bareme, cellulesTraceComplete);
     if (echange)
         for (auto& op : ops)
             op = op == 1 ? 2 : op == 2 ? 1 : 0;

@@ -8,6 +8,7 @@
 // The enzymes are those of data/rsites.txt unless --rsites names another list.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -16,6 +17,7 @@
 
 #include "Familles.h"
 #include "Outils.h"
+#include "companion/AlignementMultiple.h"
 #include "companion/Companion.h"
 
 namespace {
@@ -270,6 +272,83 @@ Aligne AligneAvec(const Programme& p, const banc::Famille& f, bool proteine)
     }
     r.longueur = int32_t(r.lignes[0].size());
     return r;
+}
+
+// ---------------------------------------------------------------- four mitochondria
+
+// The fin whale's mitochondrion and three seeded copies (10 % substitutions, 1 % short
+// insertions and deletions), or four random 16.4 kb sequences without emboss-test.
+std::vector<std::string> QuatreMitochondries(std::string& origine)
+{
+    std::string mito = Sequence16kb(origine);
+    std::vector<std::string> r{mito};
+    std::mt19937_64 rng(2024);
+    for (int k = 0; k < 3; ++k) {
+        std::string s;
+        for (char c : mito) {
+            uint64_t x = rng() % 1000;
+            if (x < 5)
+                continue;
+            if (x < 10)
+                for (int i = 0; i < 1 + int(rng() % 4); ++i)
+                    s += "ACGT"[rng() % 4];
+            s += x < 110 ? "ACGT"[rng() % 4] : c;
+        }
+        r.push_back(s);
+    }
+    return r;
+}
+
+// Run in a child of this program, so that its time and peak memory are its own.
+int AligneMitochondries()
+{
+    std::string origine;
+    auto seqs = QuatreMitochondries(origine);
+    auto a = AligneNous(seqs, false, false);
+    std::printf("%d\n", a.longueur);
+    return a.longueur > 0 ? 0 : 1;
+}
+
+std::string g_programme;
+
+void CompareMitochondries()
+{
+    std::string origine;
+    auto seqs = QuatreMitochondries(origine);
+    std::printf("\nQuatre mitochondries entieres (%s et trois copies mutees), %zu a %zu bases\n",
+                origine.c_str(),
+                std::min_element(seqs.begin(), seqs.end(),
+                                 [](auto& a, auto& b) { return a.size() < b.size(); })
+                    ->size(),
+                std::max_element(seqs.begin(), seqs.end(), [](auto& a, auto& b) {
+                    return a.size() < b.size();
+                })->size());
+    banc::Dossier d;
+    auto x = banc::Lance({g_programme, "--mitochondries"}, d / "l.txt");
+    std::printf("    %-18s %8.3f s   %6.0f Mo%s   L %s", "companion", x.secondes, x.memoireMo,
+                x.ok ? "" : "   (echec)", banc::LitFichier(d / "l.txt").c_str());
+    if (banc::Disponible("kalign")) {
+        banc::Enregistrements e;
+        for (size_t i = 0; i < seqs.size(); ++i)
+            e.push_back({"m" + std::to_string(i), seqs[i]});
+        banc::EcritFasta(d / "m.fa", e);
+        auto k =
+            banc::Lance({"kalign", "-i", d / "m.fa", "-o", d / "k.fa", "--type", "dna", "-n", "1"});
+        std::printf("    %-18s %8.3f s   %6.0f Mo%s\n", "kalign", k.secondes, k.memoireMo,
+                    k.ok ? "" : "   (echec)");
+    }
+    // The linear-space path against the whole trace, on the first 3000 bases of each.
+    std::vector<std::string> tranches;
+    for (auto& s : seqs)
+        tranches.push_back(s.substr(0, 3000));
+    companion::multiple::Options complet, lineaire;
+    complet.cellulesTraceComplete = 1e12;
+    lineaire.cellulesTraceComplete = 0;
+    auto a = companion::multiple::Aligne(tranches, complet);
+    auto b = companion::multiple::Aligne(tranches, lineaire);
+    std::printf("    tranche de 3000 bases : ligne des identites %s de la trace complete\n",
+                a.identites == b.identites && a.lignes == b.lignes ? "identique a celle"
+                                                                   : "DIFFERENTE");
 }
 
 // ---------------------------------------------------------------- comparisons
@@ -595,6 +674,9 @@ BENCHMARK(BM_Aligne)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Un
 int main(int argc, char** argv)
 {
     bool comparer = true, alignements = true;
+    g_programme = argv[0];
+    if (argc > 1 && std::strcmp(argv[1], "--mitochondries") == 0)
+        return AligneMitochondries();
     int familles = 6;
     std::vector<char*> reste{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -613,6 +695,7 @@ int main(int argc, char** argv)
         CompareTraduction();
         CompareEnzymes();
         if (alignements) {
+            CompareMitochondries();
             CompareAlignementsReels();
             CompareAlignements(familles);
         }

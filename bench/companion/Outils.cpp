@@ -44,8 +44,10 @@ Execution Lance(const std::vector<std::string>& argv, const std::string& sortie)
     Execution e;
     if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
         int etat = 0;
-        waitpid(pid, &etat, 0);
+        struct rusage usage {};
+        wait4(pid, &etat, 0, &usage);
         e.ok = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+        e.memoireMo = double(usage.ru_maxrss) / 1024.0;
     }
     e.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     posix_spawn_file_actions_destroy(&actions);

@@ -4,6 +4,7 @@
 
 #include "companion/Alignement.h"
 #include "companion/AlignementMultiple.h"
+#include "companion/Profils.h"
 
 using namespace companion;
 
@@ -208,7 +209,7 @@ TEST(Alignement, LignesValidesMemeSansRien)
 
 TEST(Alignement, TropGrandRefuseAvecSaRaison)
 {
-    auto r = Aligne({std::string(8000, 'A'), std::string(8000, 'C')}, 1);
+    auto r = Aligne({std::string(36000, 'A'), std::string(36000, 'C')}, 1);
     EXPECT_LT(r.longueur, 0);
     EXPECT_NE(r.raison.find("trop longues"), std::string::npos);
 }
@@ -297,4 +298,59 @@ TEST(Alignement, RegleDesDistancesDite)
     }
     ASSERT_GT(grand.Aligner(), 0);
     EXPECT_EQ(grand.Note(), multiple::kNoteDistancesKmers);
+}
+
+namespace {
+
+// Copies of an ancestor with substitutions and short insertions and deletions.
+std::vector<std::string> Famille(size_t longueur, int copies, bool proteine, uint32_t graine)
+{
+    const std::string alphabet = proteine ? "ACDEFGHIKLMNPQRSTVWY" : "ACGT";
+    std::mt19937 rng(graine);
+    std::string ancetre(longueur, 'A');
+    for (auto& c : ancetre)
+        c = alphabet[rng() % alphabet.size()];
+    std::vector<std::string> r;
+    for (int k = 0; k < copies; ++k) {
+        std::string s;
+        for (size_t i = 0; i < ancetre.size(); ++i) {
+            uint32_t x = rng() % 1000;
+            if (x < 8)
+                continue;
+            if (x < 16)
+                s += alphabet.substr(rng() % (alphabet.size() - 3), 3);
+            s += x < 150 ? alphabet[rng() % alphabet.size()] : ancetre[i];
+        }
+        r.push_back(s);
+    }
+    return r;
+}
+
+} // namespace
+
+// Past a size the steps trace their path in linear space; forced on every step, the alignment
+// must be the one the whole trace gives.
+TEST(Alignement, EspaceLineaireDonneLeMemeAlignement)
+{
+    for (bool proteine : {false, true}) {
+        auto sequences = Famille(proteine ? 400 : 1200, 4, proteine, proteine ? 11 : 12);
+        multiple::Options complet, lineaire;
+        complet.proteine = lineaire.proteine = proteine;
+        complet.cellulesTraceComplete = 1e12;
+        lineaire.cellulesTraceComplete = 0;
+        auto a = multiple::Aligne(sequences, complet);
+        auto b = multiple::Aligne(sequences, lineaire);
+        ASSERT_GT(a.longueur, 0);
+        EXPECT_EQ(a.longueur, b.longueur);
+        EXPECT_EQ(a.identites, b.identites);
+        EXPECT_EQ(a.lignes, b.lignes);
+        EXPECT_NE(a.identites.find('*'), std::string::npos);
+    }
+}
+
+TEST(Alignement, MemoireDuCheminLineaire)
+{
+    // Two whole mitochondria with their gaps: the whole trace would take 330 MB.
+    EXPECT_GT(multiple::MemoireChemin(18200, 18200, 1e12), 3e8);
+    EXPECT_LT(multiple::MemoireChemin(18200, 18200, multiple::kCellulesTraceComplete), 2e7);
 }

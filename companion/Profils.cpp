@@ -91,11 +91,12 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
 // branches: the choice depends on the data and would be mispredicted.
 template <class T> inline uint8_t Meilleur3(T m, T x, T y, T& valeur)
 {
-    const bool xGagne = x > m;
-    const T mx = xGagne ? x : m;
-    const bool yGagne = y > mx;
-    valeur = yGagne ? y : mx;
-    return uint8_t(yGagne ? 2 : xGagne ? 1 : 0);
+    const unsigned xGagne = x > m;
+    const T mx = std::max(m, x);
+    const unsigned yGagne = y > mx;
+    valeur = std::max(mx, y);
+    // 2 when y wins, else 1 when x does: arithmetic, so that no jump is left to mispredict.
+    return uint8_t(xGagne + yGagne * (2 - xGagne));
 }
 
 // The dynamic programming of two profiles, row by row: row i needs only row i - 1, so the

@@ -1,7 +1,9 @@
 // Benchmarks of the companion library, side by side with the programs a user would otherwise
-// pick (EMBOSS transeq/getorf/restrict, Clustal Omega, Kalign, MAFFT) on the same inputs: the
-// sequences of Debian's emboss-test package and generated families whose true alignment is
-// known. Programs or data that are missing are skipped with a message.
+// pick (EMBOSS transeq/getorf/restrict, Clustal Omega, Kalign, MAFFT, MUSCLE) on the same
+// inputs: the sequences of Debian's emboss-test package and generated families whose true
+// alignment is known. Programs or data that are missing are skipped with a message. Every
+// aligner, this library's included, runs as its own process on one thread, so that its time and
+// peak memory are measured alike.
 //
 //   bench_companion [--rsites=FILE] [--sans-comparaison] [--sans-alignement] [--familles=N]
 //                   [benchmark options]
@@ -190,7 +192,7 @@ int64_t ToutesEnzymes(const std::string& seq, std::string& marques)
 
 struct Aligne {
     std::vector<std::string> lignes;
-    double secondes = 0;
+    double secondes = 0, memoireMo = 0;
     int32_t longueur = 0;
 };
 
@@ -246,7 +248,34 @@ const Programme kAligneurs[] = {
          return std::vector<std::string>{"mafft", "--auto", "--thread", "1", "--quiet", e};
      },
      true},
+    {"muscle",
+     [](const std::string& e, const std::string& s, bool) {
+         return std::vector<std::string>{"muscle", "-align", e, "-output", s, "-threads", "1"};
+     },
+     false},
 };
+
+std::string g_programme;
+
+// This program run as an aligner, so that it is timed and measured as the others are.
+int AligneEnFils(const std::string& entree, const std::string& sortie, bool proteine, bool rapide)
+{
+    std::vector<std::string> noms, seqs;
+    for (auto& [nom, texte] : banc::LitFasta(entree)) {
+        noms.push_back(nom);
+        seqs.push_back(texte);
+    }
+    auto a = AligneNous(seqs, proteine, rapide);
+    if (a.longueur <= 0)
+        return 1;
+    banc::Enregistrements e;
+    for (size_t i = 0; i < noms.size(); ++i)
+        e.push_back({noms[i], a.lignes[i]});
+    banc::EcritFasta(sortie, e);
+    return 0;
+}
+
+Aligne AligneEnProcessus(const banc::Famille& f, bool proteine, bool rapide);
 
 // Rows in the family's order, or empty when the program failed.
 Aligne AligneAvec(const Programme& p, const banc::Famille& f, bool proteine)
@@ -260,6 +289,7 @@ Aligne AligneAvec(const Programme& p, const banc::Famille& f, bool proteine)
                          p.parSortieStandard ? d / "sortie.fa" : "");
     Aligne r;
     r.secondes = x.secondes;
+    r.memoireMo = x.memoireMo;
     if (!x.ok)
         return r;
     std::map<std::string, std::string> parNom;
@@ -309,8 +339,6 @@ int AligneMitochondries()
     return a.longueur > 0 ? 0 : 1;
 }
 
-std::string g_programme;
-
 void CompareMitochondries()
 {
     std::string origine;
@@ -351,10 +379,27 @@ void CompareMitochondries()
                                                                    : "DIFFERENTE");
 }
 
+Aligne AligneEnProcessus(const banc::Famille& f, bool proteine, bool rapide)
+{
+    static const Programme nous{
+        "companion",
+        [](const std::string& e, const std::string& s, bool p) {
+            return std::vector<std::string>{g_programme, "--aligner", e, s, p ? "1" : "0"};
+        },
+        false};
+    static const Programme nousRapide{"companion rapide",
+                                      [](const std::string& e, const std::string& s, bool p) {
+                                          return std::vector<std::string>{
+                                              g_programme, "--aligner", e, s, p ? "1" : "0", "1"};
+                                      },
+                                      false};
+    return AligneAvec(rapide ? nousRapide : nous, f, proteine);
+}
+
 // ---------------------------------------------------------------- comparisons
 
 struct Cumul {
-    double sp = 0, secondes = 0;
+    double sp = 0, tc = 0, secondes = 0, memoire = 0;
     int n = 0, echecs = 0;
     void Ajoute(const banc::Famille& f, const Aligne& a)
     {
@@ -363,28 +408,40 @@ struct Cumul {
             return;
         }
         sp += banc::SommeDesPaires(f, a.lignes);
+        tc += banc::ColonnesExactes(f, a.lignes);
         secondes += a.secondes;
+        memoire = std::max(memoire, a.memoireMo);
         ++n;
+    }
+    void Ajoute(const Cumul& c)
+    {
+        sp += c.sp;
+        tc += c.tc;
+        secondes += c.secondes;
+        memoire = std::max(memoire, c.memoire);
+        n += c.n;
+        echecs += c.echecs;
     }
     void Affiche(const char* nom) const
     {
         if (!n)
             std::printf("    %-18s echec\n", nom);
         else
-            std::printf("    %-18s SP %.4f   %8.3f s%s\n", nom, sp / n, secondes / n,
-                        echecs ? "   (echecs)" : "");
+            std::printf("    %-18s SP %.4f   TC %.4f   %8.3f s   %5.0f Mo%s\n", nom, sp / n, tc / n,
+                        secondes / n, memoire, echecs ? "   (echecs)" : "");
     }
 };
 
 void CompareAlignements(int familles)
 {
     struct Jeu {
-        const char* nom;
+        const char* genre;
         banc::ParametresFamille p;
     };
     std::vector<Jeu> jeux;
-    // Levels from easy to hard: about 78, 65, 58 and 52 % identity for the DNA, 54, 33, 21 and
-    // 15 % for the proteins.
+    // Levels from easy to hard: about 78, 65, 58 and 52 % identity for the DNA; for the
+    // proteins classroom sizes, then the divergent families (16 to 50 sequences of 300 to 800
+    // residues at 16 to 33 % identity), evolved by BLOSUM62 and, for comparison, uniformly.
     for (double div : {0.04, 0.07, 0.10, 0.13}) {
         banc::ParametresFamille p;
         p.proteine = false;
@@ -395,45 +452,82 @@ void CompareAlignements(int familles)
         p.longueurIndel = 4;
         jeux.push_back({"ADN", p});
     }
-    for (double div : {0.1, 0.2, 0.3, 0.4}) {
+    for (double div : {0.1, 0.2}) {
         banc::ParametresFamille p;
         p.proteine = true;
-        p.sequences = 16;
-        p.longueur = 500;
+        p.sequences = 50;
+        p.longueur = 400;
         p.divergence = div;
         p.indels = 0.06;
         p.longueurIndel = 3;
-        jeux.push_back({"proteines", p});
+        jeux.push_back({"proteines, classe", p});
     }
-    std::printf("\nAlignement multiple : familles generees (16 sequences, verite connue), "
-                "moyenne sur %d familles par ligne\n",
+    struct Taille {
+        int sequences, longueur;
+        double divergence;
+    };
+    for (bool matrice : {true, false})
+        for (Taille t : {Taille{16, 500, 0.3}, Taille{32, 300, 0.4}, Taille{50, 800, 0.3},
+                         Taille{24, 600, 0.45}}) {
+            banc::ParametresFamille p;
+            p.proteine = true;
+            p.sequences = t.sequences;
+            p.longueur = t.longueur;
+            p.divergence = t.divergence;
+            p.indels = 0.06;
+            p.longueurIndel = 3;
+            p.matrice = matrice;
+            jeux.push_back(
+                {matrice ? "proteines divergentes, BLOSUM62" : "proteines divergentes, uniforme",
+                 p});
+        }
+    std::printf("\nAlignement multiple : familles generees (verite connue), moyenne sur %d "
+                "familles par ligne ; SP somme des paires, TC colonnes exactes, temps et memoire "
+                "de chaque processus, un fil\n",
                 familles);
+    std::vector<std::string> outils{"companion", "companion rapide"};
+    for (auto& prog : kAligneurs)
+        outils.push_back(prog.nom);
+    std::map<std::string, std::map<std::string, Cumul>> parGenre;
+    std::vector<std::string> genres;
     for (auto& jeu : jeux) {
-        Cumul normal, rapide;
-        std::map<std::string, Cumul> autres;
+        std::map<std::string, Cumul> cumuls;
         double identite = 0, longueur = 0;
         for (int k = 0; k < familles; ++k) {
             banc::ParametresFamille p = jeu.p;
-            p.graine = 5000 + uint64_t(k) * 31 + uint64_t(p.divergence * 1000);
+            p.graine = 5000 + uint64_t(k) * 31 + uint64_t(p.divergence * 1000) +
+                       uint64_t(p.sequences) * 7 + uint64_t(p.longueur);
             banc::Famille f = banc::Genere(p);
             identite += banc::IdentiteMoyenne(f);
             for (auto& s : f.sequences)
                 longueur += double(s.size()) / double(f.sequences.size());
-            normal.Ajoute(f, AligneNous(f.sequences, p.proteine, false));
-            rapide.Ajoute(f, AligneNous(f.sequences, p.proteine, true));
+            cumuls["companion"].Ajoute(f, AligneEnProcessus(f, p.proteine, false));
+            cumuls["companion rapide"].Ajoute(f, AligneEnProcessus(f, p.proteine, true));
             for (auto& prog : kAligneurs)
                 if (banc::Disponible(prog.nom))
-                    autres[prog.nom].Ajoute(f, AligneAvec(prog, f, p.proteine));
+                    cumuls[prog.nom].Ajoute(f, AligneAvec(prog, f, p.proteine));
         }
-        std::printf("  %s, divergence %.2f : identite moyenne %.0f %%, longueur moyenne %.0f\n",
-                    jeu.nom, jeu.p.divergence, 100 * identite / familles, longueur / familles);
-        normal.Affiche("companion");
-        rapide.Affiche("companion rapide");
-        for (auto& prog : kAligneurs)
-            if (autres.count(prog.nom))
-                autres[prog.nom].Affiche(prog.nom);
-            else
-                std::printf("    %-18s absent : comparaison sautee\n", prog.nom);
+        std::printf("  %s, %d sequences, divergence %.2f : identite moyenne %.0f %%, longueur "
+                    "moyenne %.0f\n",
+                    jeu.genre, jeu.p.sequences, jeu.p.divergence, 100 * identite / familles,
+                    longueur / familles);
+        if (!parGenre.count(jeu.genre))
+            genres.push_back(jeu.genre);
+        for (auto& o : outils) {
+            if (!cumuls.count(o)) {
+                std::printf("    %-18s absent : comparaison sautee\n", o.c_str());
+                continue;
+            }
+            cumuls[o].Affiche(o.c_str());
+            parGenre[jeu.genre][o].Ajoute(cumuls[o]);
+        }
+    }
+    std::printf("\n  Moyennes par genre\n");
+    for (auto& g : genres) {
+        std::printf("  %s\n", g.c_str());
+        for (auto& o : outils)
+            if (parGenre[g].count(o))
+                parGenre[g][o].Affiche(o.c_str());
     }
 }
 
@@ -677,6 +771,9 @@ int main(int argc, char** argv)
     g_programme = argv[0];
     if (argc > 1 && std::strcmp(argv[1], "--mitochondries") == 0)
         return AligneMitochondries();
+    if (argc > 4 && std::strcmp(argv[1], "--aligner") == 0)
+        return AligneEnFils(argv[2], argv[3], std::strcmp(argv[4], "1") == 0,
+                            argc > 5 && std::strcmp(argv[5], "1") == 0);
     int familles = 6;
     std::vector<char*> reste{argv[0]};
     for (int i = 1; i < argc; ++i) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "companion/Alignement.h"
@@ -346,6 +347,17 @@ TEST(Alignement, EspaceLineaireDonneLeMemeAlignement)
         EXPECT_EQ(a.lignes, b.lignes);
         EXPECT_NE(a.identites.find('*'), std::string::npos);
     }
+    // The shared part lies 500 columns off the diagonal: the first band misses it and must widen.
+    auto f = Famille(1500, 2, false, 13);
+    std::vector<std::string> decalees{f[0].substr(0, 1000) + f[1].substr(0, 500),
+                                      f[1].substr(1000, 500) + f[0].substr(0, 1000)};
+    multiple::Options complet, lineaire;
+    complet.cellulesTraceComplete = 1e12;
+    lineaire.cellulesTraceComplete = 0;
+    auto a = multiple::Aligne(decalees, complet);
+    auto b = multiple::Aligne(decalees, lineaire);
+    EXPECT_EQ(a.lignes, b.lignes);
+    EXPECT_GT(std::count(a.identites.begin(), a.identites.end(), '*'), 900);
 }
 
 TEST(Alignement, MemoireDuCheminLineaire)

@@ -19,19 +19,19 @@ namespace companion::multiple {
 // Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory. Both are
 // checked on the sequences before any work: the two longest (grown by a tenth for their gaps)
 // against one step's share, and all the profile steps together, about ten seconds. Memory is no
-// limit of its own: past kCellulesTraceComplete cells a step traces its path in linear space, a
-// few megabytes for two whole mitochondria; kMemoireEtapeMax only guards against a profile
-// grown far past its sequences.
+// limit of its own: past kCellulesTraceComplete cells (one byte each) a step keeps that much of
+// its trace and recomputes the rest from rows kept at intervals, about 120 MB for two whole
+// mitochondria; kMemoireEtapeMax only guards against a profile grown far past its sequences.
 constexpr int kSequencesMax = 500;
 constexpr double kCellulesTotalMax = 1.5e9;
 constexpr double kCellulesParEtapeMax = kCellulesTotalMax;
-constexpr double kCellulesTraceComplete = 4e7;
+constexpr double kCellulesTraceComplete = 1e8;
 constexpr double kMemoireEtapeMax = 1.5e8;
 
 struct Options {
     bool proteine = false;
     bool rapide = false;
-    // Steps past this many cells trace in linear space; tests lower it to compare both ways.
+    // Steps past this many cells trace in linear space; tests lower it to compare the ways.
     double cellulesTraceComplete = kCellulesTraceComplete;
 };
 

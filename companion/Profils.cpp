@@ -136,7 +136,9 @@ public:
         }
     }
 
-    // Row i (1 … m) into c from row i - 1 in p; its trace into ligne.
+    // Row i (1 … m) into c from row i - 1 in p; its trace into ligne, unless Trace is false
+    // (the values are the same: the trace only records which of the three won).
+    template <bool Trace = true>
     void Suivante(int i, const Rangee& p, Rangee& c, uint8_t* ligne) const
     {
         const float a = A_.occupation[i - 1];
@@ -145,7 +147,8 @@ public:
         {
             float ouvre = (i == 1 ? 0.f : kMoinsInfini) - oF_ * a, etend = p.X[0] - eF_ * a;
             gaucheX = std::max(ouvre, etend);
-            ligne[0] = uint8_t((etend > ouvre ? 1 : 0) << 2);
+            if constexpr (Trace)
+                ligne[0] = uint8_t((etend > ouvre ? 1 : 0) << 2);
         }
         c.M[0] = gaucheM;
         c.X[0] = gaucheX;
@@ -170,14 +173,20 @@ public:
             for (uint32_t k = debutB[j - 1]; k < debutB[j]; ++k)
                 s += dense[codeB[k]] * freqB[k];
             float m_, x_, y_;
-            const uint8_t tm = Meilleur3(mp[j - 1], xp[j - 1], yp[j - 1], m_);
-            const uint8_t tx = Meilleur3(mp[j] - oX, xp[j] - eX, yp[j] - oX, x_);
             const float oY = oY_ * b, eY = eY_ * b;
-            const uint8_t ty = Meilleur3(gaucheM - oY, gaucheX - oY, gaucheY - eY, y_);
+            if constexpr (Trace) {
+                const uint8_t tm = Meilleur3(mp[j - 1], xp[j - 1], yp[j - 1], m_);
+                const uint8_t tx = Meilleur3(mp[j] - oX, xp[j] - eX, yp[j] - oX, x_);
+                const uint8_t ty = Meilleur3(gaucheM - oY, gaucheX - oY, gaucheY - eY, y_);
+                ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
+            } else {
+                m_ = std::max(std::max(mp[j - 1], xp[j - 1]), yp[j - 1]);
+                x_ = std::max(std::max(mp[j] - oX, xp[j] - eX), yp[j] - oX);
+                y_ = std::max(std::max(gaucheM - oY, gaucheX - oY), gaucheY - eY);
+            }
             mc[j] = gaucheM = m_ + s;
             xc[j] = gaucheX = x_;
             yc[j] = gaucheY = y_;
-            ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
         };
         const float oX = o_ * a, eX = e_ * a;
         for (int j = 1; j < n_; ++j)
@@ -233,8 +242,10 @@ double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete)
     const double largeur = double(n) + 1;
     if (double(m) * double(n) <= cellulesTraceComplete)
         return (double(m) + 1) * largeur + 6 * 4 * largeur;
-    const double pas = double(PasDesReprises(int(m)));
-    return (double(m) / pas + 2) * 3 * 4 * largeur + pas * largeur + 6 * 4 * largeur;
+    const double gardees = std::min(double(m), std::floor(cellulesTraceComplete / largeur));
+    const double pas = double(PasDesReprises(int(double(m) - gardees)));
+    return gardees * largeur + ((double(m) - gardees) / pas + 2) * 3 * 4 * largeur + pas * largeur +
+           6 * 4 * largeur;
 }
 
 namespace {
@@ -262,29 +273,40 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
         return Remonte(m, n, fin(p), [&](int i) { return &trace[size_t(i) * largeur]; });
     }
 
-    // Rows 0, pas, 2·pas … kept; stretch k is rows k·pas + 1 … (k + 1)·pas.
-    const size_t pas = PasDesReprises(m);
+    // The last rows, as many as the whole trace's size allows, keep their trace from the first
+    // pass. Above them rows 0, pas, 2·pas … are kept, and stretch k (rows k·pas + 1 …
+    // (k + 1)·pas) is recomputed from its row when the path reaches it.
+    const int gardees =
+        int(std::min(double(m), std::floor(cellulesTraceComplete / double(largeur))));
+    const int limite = m - gardees;
+    const size_t pas = PasDesReprises(limite);
     std::vector<Programmation::Rangee> reprises;
-    std::vector<uint8_t> tracePremiere(largeur), jetable(largeur);
+    std::vector<uint8_t> tracePremiere(largeur), garde(size_t(gardees) * largeur);
+    auto ligneGardee = [&](int i) { return &garde[size_t(i - limite - 1) * largeur]; };
     dp.Premiere(p, tracePremiere.data());
     reprises.push_back(p);
     for (int i = 1; i <= m; ++i) {
-        dp.Suivante(i, p, c, jetable.data());
+        if (i <= limite)
+            dp.Suivante<false>(i, p, c, nullptr);
+        else
+            dp.Suivante(i, p, c, ligneGardee(i));
         std::swap(p, c);
-        if (size_t(i) % pas == 0 && i < m)
+        if (size_t(i) % pas == 0 && i < limite)
             reprises.push_back(p);
     }
     const uint8_t etat = fin(p);
-    std::vector<uint8_t> troncon(pas * largeur);
+    std::vector<uint8_t> troncon(limite > 0 ? pas * largeur : 0);
     size_t tronconCharge = SIZE_MAX;
     return Remonte(m, n, etat, [&](int i) -> const uint8_t* {
         if (i == 0)
             return tracePremiere.data();
+        if (i > limite)
+            return ligneGardee(i);
         const size_t k = size_t(i - 1) / pas;
         if (k != tronconCharge) {
             p = reprises[k];
-            const int fin = std::min(m, int((k + 1) * pas));
-            for (int r = int(k * pas) + 1; r <= fin; ++r) {
+            const int dernier = std::min(limite, int((k + 1) * pas));
+            for (int r = int(k * pas) + 1; r <= dernier; ++r) {
                 dp.Suivante(r, p, c, &troncon[(size_t(r) - 1 - k * pas) * largeur]);
                 std::swap(p, c);
             }

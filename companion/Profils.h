@@ -23,8 +23,9 @@ Bareme BaremeNucleiques();
 
 // Aligns group A (rows, and weights that the profile normalises) with group B and returns the
 // merged rows, A's first. Up to cellulesTraceComplete cells the path is traced from the whole
-// trace, past it in linear space (rows kept at intervals, stretches recomputed: about twice the
-// time); the path is the same. False when even that would pass kMemoireEtapeMax.
+// trace; past it the last rows keep that many cells of trace and the others are traced in linear
+// space (rows kept at intervals, stretches recomputed); the path is the same. False when even
+// that would pass kMemoireEtapeMax.
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
               std::vector<Ligne>& sortie, double cellulesTraceComplete);

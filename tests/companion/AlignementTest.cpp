@@ -333,30 +333,33 @@ std::vector<std::string> Famille(size_t longueur, int copies, bool proteine, uin
 // must be the one the whole trace gives.
 TEST(Alignement, EspaceLineaireDonneLeMemeAlignement)
 {
-    for (bool proteine : {false, true}) {
-        auto sequences = Famille(proteine ? 400 : 1200, 4, proteine, proteine ? 11 : 12);
-        multiple::Options complet, lineaire;
-        complet.proteine = lineaire.proteine = proteine;
+    // Every row recomputed from the rows kept, or the last third of the rows kept whole.
+    auto compare = [](const std::vector<std::string>& sequences, bool proteine) {
+        multiple::Options complet;
+        complet.proteine = proteine;
         complet.cellulesTraceComplete = 1e12;
-        lineaire.cellulesTraceComplete = 0;
         auto a = multiple::Aligne(sequences, complet);
-        auto b = multiple::Aligne(sequences, lineaire);
+        const double cellules = double(sequences[0].size()) * double(sequences[1].size());
+        for (double garde : {0.0, cellules / 3}) {
+            multiple::Options lineaire = complet;
+            lineaire.cellulesTraceComplete = garde;
+            auto b = multiple::Aligne(sequences, lineaire);
+            EXPECT_EQ(a.longueur, b.longueur);
+            EXPECT_EQ(a.identites, b.identites);
+            EXPECT_EQ(a.lignes, b.lignes);
+        }
+        return a;
+    };
+    for (bool proteine : {false, true}) {
+        auto a = compare(Famille(proteine ? 400 : 1200, 4, proteine, proteine ? 11 : 12), proteine);
         ASSERT_GT(a.longueur, 0);
-        EXPECT_EQ(a.longueur, b.longueur);
-        EXPECT_EQ(a.identites, b.identites);
-        EXPECT_EQ(a.lignes, b.lignes);
         EXPECT_NE(a.identites.find('*'), std::string::npos);
     }
-    // The shared part lies 500 columns off the diagonal: the first band misses it and must widen.
+    // The shared part lies 500 columns off the diagonal.
     auto f = Famille(1500, 2, false, 13);
-    std::vector<std::string> decalees{f[0].substr(0, 1000) + f[1].substr(0, 500),
-                                      f[1].substr(1000, 500) + f[0].substr(0, 1000)};
-    multiple::Options complet, lineaire;
-    complet.cellulesTraceComplete = 1e12;
-    lineaire.cellulesTraceComplete = 0;
-    auto a = multiple::Aligne(decalees, complet);
-    auto b = multiple::Aligne(decalees, lineaire);
-    EXPECT_EQ(a.lignes, b.lignes);
+    auto a = compare(
+        {f[0].substr(0, 1000) + f[1].substr(0, 500), f[1].substr(1000, 500) + f[0].substr(0, 1000)},
+        false);
     EXPECT_GT(std::count(a.identites.begin(), a.identites.end(), '*'), 900);
 }
 
@@ -364,5 +367,6 @@ TEST(Alignement, MemoireDuCheminLineaire)
 {
     // Two whole mitochondria with their gaps: the whole trace would take 330 MB.
     EXPECT_GT(multiple::MemoireChemin(18200, 18200, 1e12), 3e8);
-    EXPECT_LT(multiple::MemoireChemin(18200, 18200, multiple::kCellulesTraceComplete), 2e7);
+    EXPECT_LT(multiple::MemoireChemin(18200, 18200, multiple::kCellulesTraceComplete), 1.3e8);
+    EXPECT_LT(multiple::MemoireChemin(18200, 18200, 0), 2e7);
 }

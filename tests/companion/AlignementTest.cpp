@@ -289,12 +289,13 @@ TEST(Alignement, RegleDesDistancesDite)
     ASSERT_GT(petit.Aligner(), 0);
     EXPECT_TRUE(petit.Note().empty());
 
-    std::string ancetre = AdnAleatoire(2600, 3);
+    // Many short sequences pass the budget at a small cost for the profiles.
+    std::string ancetre = AdnAleatoire(600, 3);
     Alignement grand;
-    grand.InitAlign("/tmp/", 30, 1, 0);
-    for (int i = 1; i <= 30; ++i) {
+    grand.InitAlign("/tmp/", 110, 1, 0);
+    for (int i = 1; i <= 110; ++i) {
         std::string s = ancetre;
-        s[size_t(i) * 50] = 'A';
+        s[size_t(i) * 5] = 'A';
         grand.DonneeAlign(i, s);
     }
     ASSERT_GT(grand.Aligner(), 0);

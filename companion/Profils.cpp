@@ -404,17 +404,17 @@ Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
                 pm[j] = px[j] = py[j] = kInf;
         const int64_t* __restrict rangee = &S[size_t(x[i - 1]) * K];
         const bool derniere = i == m;
-        const int64_t oY = derniere ? oF : o, eY = derniere ? eF : e;
         int64_t dm = pm[lo - 1], dx = px[lo - 1], dy = py[lo - 1];
         int64_t gm = kInf, gx = lo == 1 ? -oF - (i - 1) * eF : kInf, gy = kInf;
         pm[0] = kInf;
         px[0] = -oF - (i - 1) * eF;
         py[0] = kInf;
-        auto cellule = [&](int j, int64_t oX, int64_t eX) {
+        // Integers: max(a - o, b - o) is max(a, b) - o exactly.
+        auto cellule = [&](int j, int64_t oX, int64_t eX, int64_t oY, int64_t eY) {
             const int64_t hm = pm[j], hx = px[j], hy = py[j];
             const int64_t vm = std::max(dm, std::max(dx, dy)) + rangee[ys[j - 1]];
-            const int64_t vx = std::max(hm - oX, std::max(hx - eX, hy - oX));
-            const int64_t vy = std::max(gm - oY, std::max(gx - oY, gy - eY));
+            const int64_t vx = std::max(std::max(hm, hy) - oX, hx - eX);
+            const int64_t vy = std::max(std::max(gm, gx) - oY, gy - eY);
             dm = hm;
             dx = hx;
             dy = hy;
@@ -423,10 +423,16 @@ Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
             py[j] = gy = vy;
         };
         const int dernier = hi == n ? n - 1 : hi;
-        for (int j = lo; j <= dernier; ++j)
-            cellule(j, o, e);
+        // Inside the matrix the gaps along a row cost what they cost down a column: the same
+        // two values serve both, which leaves the loop enough registers.
+        if (!derniere)
+            for (int j = lo; j <= dernier; ++j)
+                cellule(j, o, e, o, e);
+        else
+            for (int j = lo; j <= dernier; ++j)
+                cellule(j, o, e, oF, eF);
         if (hi == n)
-            cellule(n, oF, eF);
+            cellule(n, oF, eF, derniere ? oF : o, derniere ? eF : e);
         if (lo > 1)
             pm[lo - 1] = px[lo - 1] = py[lo - 1] = kInf;
     }

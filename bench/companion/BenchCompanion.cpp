@@ -467,8 +467,9 @@ void CompareAlignements(int familles)
         double divergence;
     };
     for (bool matrice : {true, false})
-        for (Taille t : {Taille{16, 500, 0.3}, Taille{32, 300, 0.4}, Taille{50, 800, 0.3},
-                         Taille{24, 600, 0.45}}) {
+        // Deeper trees for more sequences: the divergences keep them at 16 to 33 % identity.
+        for (Taille t : {Taille{16, 500, 0.3}, Taille{32, 300, 0.2}, Taille{50, 800, 0.2},
+                         Taille{24, 600, 0.25}}) {
             banc::ParametresFamille p;
             p.proteine = true;
             p.sequences = t.sequences;

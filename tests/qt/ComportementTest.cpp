@@ -175,6 +175,12 @@ struct Legende {
     const char16_t* unicode;
 };
 
+// GoogleTest would print the bytes, unset ones included, which valgrind rightly flags.
+void PrintTo(const Legende& l, std::ostream* os)
+{
+    *os << l.nom;
+}
+
 class Legendes : public banc::Banc, public ::testing::WithParamInterface<Legende> {};
 
 TEST_P(Legendes, Cp1252CaptionsReachTheWidgetsAsUnicode)
@@ -200,6 +206,11 @@ struct Frappe {
     int remplace; // what the KeyPress handler leaves: -1 the key as it came
     const char16_t* texte;
 };
+
+void PrintTo(const Frappe& f, std::ostream* os)
+{
+    *os << f.nom;
+}
 
 class KeyPressParReference : public banc::Banc, public ::testing::WithParamInterface<Frappe> {};
 

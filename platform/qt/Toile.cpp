@@ -1,9 +1,11 @@
 #include "platform/qt/Toile.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
+#include <QToolTip>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
 #include <cmath>
@@ -274,6 +276,28 @@ void Toile::Souris(QMouseEvent* e, int quoi)
             break;
         }
     });
+}
+
+bool Toile::event(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    Bulle(static_cast<QHelpEvent*>(e));
+    return true;
+}
+
+// The lightweight controls have no widget to carry their tooltip: the canvas shows the one of
+// the control under the mouse, read as it is now (a row's changes with its line).
+void Toile::Bulle(QHelpEvent* e)
+{
+    forms::Control* sous = form_ ? Touche(e->pos()) : nullptr;
+    if (!sous || sous == proprietaire_ || sous->ToolTipText().empty()) {
+        QToolTip::hideText();
+        e->ignore();
+        return;
+    }
+    QRect zone = EnPixels(sous->Left(), sous->Top(), sous->Width(), sous->Height());
+    QToolTip::showText(e->globalPos(), EnQString(sous->ToolTipText()), this, zone);
 }
 
 void Toile::mousePressEvent(QMouseEvent* e)

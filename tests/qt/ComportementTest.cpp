@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QHelpEvent>
 #include <QTimer>
+#include <QToolTip>
 #include <stdexcept>
 
 #include "Banc.h"
@@ -297,6 +299,33 @@ TEST_F(Comportement, MergeNotPenShapeShowsTheTextUnderItHighlighted)
             apres += image.pixelColor(x, y).lightness() < 60;
     EXPECT_GT(apres, 30);
     EXPECT_EQ(image.pixelColor(100, 35), QColor(255, 0, 0));
+}
+
+// Labels and images are painted by the canvas: it shows the tooltip of the one under the
+// mouse, as the model has it at that moment.
+TEST_F(Comportement, TheCanvasShowsTheTooltipOfTheLightweightControlUnderTheMouse)
+{
+    Fenetre f(env);
+    forms::Label rang(f, "Rang"), regle(f, "Regle"), muet(f, "Muet");
+    rang.Move(0, 0, 3000, 300);
+    regle.Move(0, 600, 3000, 300);
+    muet.Move(0, 1200, 3000, 300);
+    rang.SetToolTipText("S\xe9quence peptidique");
+    regle.SetToolTipText("R\xe8gle \xe0 pas de 1");
+    f.Show();
+    QWidget* toile = Client(f);
+    // What shows; nothing, the event left to the window behind (and Qt hides the last one).
+    auto survole = [&](QPoint p) {
+        QHelpEvent e(QEvent::ToolTip, p, toile->mapToGlobal(p));
+        QApplication::sendEvent(toile, &e);
+        return e.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(survole({10, 10}), u"S\u00e9quence peptidique"_qs);
+    EXPECT_EQ(survole({10, 50}), u"R\u00e8gle \u00e0 pas de 1"_qs);
+    regle.SetToolTipText("R\xe8gle en triplets");
+    EXPECT_EQ(survole({12, 50}), u"R\u00e8gle en triplets"_qs);
+    EXPECT_EQ(survole({10, 90}), QString()); // no tooltip of its own
+    EXPECT_EQ(survole({10, 200}), QString()); // the form
 }
 
 TEST_F(Comportement, TheUsersResizeAndCloseReachTheForm)

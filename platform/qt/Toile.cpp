@@ -1,11 +1,13 @@
 #include "platform/qt/Toile.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
 #include <cmath>
@@ -320,6 +322,28 @@ void Toile::mouseDoubleClickEvent(QMouseEvent* e)
 void Toile::mouseMoveEvent(QMouseEvent* e)
 {
     Souris(e, Mouvement);
+}
+
+// The wheel over the canvas (the rows of a sequence window) turns the container's vertical
+// scroll bar, as over the bar itself: the same steps, the same Change of the model's bar.
+void Toile::wheelEvent(QWheelEvent* e)
+{
+    QWidget* barre = nullptr;
+    if (form_)
+        for (forms::Control* c : form_->Controls())
+            if (c->kind() == Kind::VScrollBar && c->Container() == proprietaire_ && c->Visible() &&
+                c->Enabled())
+                if ((barre = renderer_.Widget(*c)))
+                    break;
+    if (!barre) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    QPointF ici = barre->mapFromGlobal(e->globalPosition());
+    QWheelEvent transmis(ici, e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(),
+                         e->modifiers(), e->phase(), e->inverted(), e->source());
+    QApplication::sendEvent(barre, &transmis);
+    e->setAccepted(transmis.isAccepted());
 }
 
 void Toile::resizeEvent(QResizeEvent* e)

@@ -1,5 +1,6 @@
 // How the renderer behaves with forms: modal loops, control arrays, drawings, focus, errors,
 // keys, highlighting shapes, windows and menus.
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -7,9 +8,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QHelpEvent>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <stdexcept>
 
 #include "Banc.h"
@@ -324,8 +325,39 @@ TEST_F(Comportement, TheCanvasShowsTheTooltipOfTheLightweightControlUnderTheMous
     EXPECT_EQ(survole({10, 50}), u"R\u00e8gle \u00e0 pas de 1"_qs);
     regle.SetToolTipText("R\xe8gle en triplets");
     EXPECT_EQ(survole({12, 50}), u"R\u00e8gle en triplets"_qs);
-    EXPECT_EQ(survole({10, 90}), QString()); // no tooltip of its own
+    EXPECT_EQ(survole({10, 90}), QString());  // no tooltip of its own
     EXPECT_EQ(survole({10, 200}), QString()); // the form
+}
+
+TEST_F(Comportement, TheWheelOverTheCanvasTurnsItsVerticalScrollBarAsOverTheBar)
+{
+    Fenetre f(env);
+    forms::Label rang(f, "Rang");
+    forms::VScrollBar barre(f, "Barre");
+    rang.Move(0, 0, 3000, 300);
+    barre.Move(3000, 0, 255, 1500);
+    barre.SetMax(100);
+    barre.SetLargeChange(10); // Qt turns no more than a page at a time
+    int changes = 0;
+    barre.Change = [&] { ++changes; };
+    f.Show();
+    auto tourne = [&](QWidget* w, int cran) {
+        QPointF p(10, 10);
+        QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120 * cran), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    tourne(Widget(barre), 1);
+    int parCran = barre.Value();
+    EXPECT_GT(parCran, 0);
+    EXPECT_EQ(changes, 1);
+
+    tourne(Client(f), 1); // over the row
+    EXPECT_EQ(barre.Value(), 2 * parCran);
+    EXPECT_EQ(changes, 2);
+    tourne(Client(f), -1);
+    EXPECT_EQ(barre.Value(), parCran);
+    EXPECT_EQ(changes, 3);
 }
 
 TEST_F(Comportement, TheUsersResizeAndCloseReachTheForm)

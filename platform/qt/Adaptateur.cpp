@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -116,11 +117,20 @@ void Adaptateur::Reflete(Aspect aspect)
         return;
     if (!widget_) {
         MetAJourToiles();
+        if (aspect == Aspect::Refresh && toileParent_) {
+            forms::Control& c = *control_;
+            renderer_.PeintMaintenant(
+                toileParent_, toileParent_->EnPixels(c.Left(), c.Top(), c.Width(), c.Height())
+                                  .adjusted(-1, -1, 1, 1));
+        }
         return;
     }
     if (aspect == Aspect::Refresh || ARefaire()) {
         RefleteTout();
-        widget_->update();
+        if (aspect == Aspect::Refresh)
+            renderer_.PeintMaintenant(widget_, widget_->rect());
+        else
+            widget_->update();
         return;
     }
     QSignalBlocker bloque(widget_);
@@ -253,9 +263,11 @@ bool Adaptateur::eventFilter(QObject* objet, QEvent* e)
         return false;
     switch (e->type()) {
     case QEvent::FocusIn:
-        if (objet == widget_)
-            renderer_.FocusEntre(*control_);
-        return false;
+        // A handler that sent the focus on (a name box of protected lines hands it to the
+        // keyboard box) leaves this widget without it: it must not start its caret.
+        return objet == widget_ &&
+               (!renderer_.FocusEntre(*control_, static_cast<QFocusEvent*>(e)->reason()) ||
+                !widget_->hasFocus());
     case QEvent::KeyPress:
         return objet == widget_ && Touche(static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease:
@@ -277,8 +289,10 @@ bool Adaptateur::eventFilter(QObject* objet, QEvent* e)
 bool Adaptateur::Touche(QKeyEvent* e)
 {
     int code = CodeTouche(*e);
-    if (code == forms::vbKeyTab)
+    if (code == forms::vbKeyTab) {
+        renderer_.ToucheTab();
         return false;
+    }
     forms::Form& form = control_->form();
     if (renderer_.BoutonsDuClavier(form, code))
         return true;

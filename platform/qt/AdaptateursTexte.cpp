@@ -183,7 +183,9 @@ protected:
         case Aspect::Font:
         case Aspect::Colors:
         case Aspect::Text:
-            if (a == Aspect::Text && r.Text() == montre_ && r.Runs() == runs_)
+            // A long text is laid out again at each document: only when something changed.
+            if (fait_ && r.Text() == montre_ && r.Runs() == runs_ && r.GetFont() == police_ &&
+                r.ForeColor() == couleur_)
                 break;
             Document(r, *zone);
             [[fallthrough]];
@@ -201,13 +203,14 @@ private:
     {
         montre_ = r.Text();
         runs_ = r.Runs();
+        police_ = r.GetFont();
+        couleur_ = r.ForeColor();
+        fait_ = true;
         zone.document()->setDefaultFont(PoliceQt(r.GetFont()));
-        zone.setPlainText(LignesVersQt(r.Text()));
-        QTextCursor tout(zone.document());
-        tout.select(QTextCursor::Document);
+        zone.clear();
         QTextCharFormat base;
         base.setForeground(CouleurQt(r.ForeColor()));
-        tout.mergeCharFormat(base);
+        QTextCursor(zone.document()).insertText(LignesVersQt(r.Text()), base);
         for (const forms::RichTextBox::Run& run : r.Runs()) {
             QTextCharFormat f;
             f.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
@@ -254,6 +257,9 @@ private:
 
     std::string montre_;
     std::vector<forms::RichTextBox::Run> runs_;
+    Font police_;
+    Color couleur_{};
+    bool fait_ = false;
 };
 
 } // namespace

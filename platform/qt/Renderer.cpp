@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 
@@ -292,6 +294,7 @@ void Renderer::FormChanged(forms::Form& form, Aspect aspect)
         for (auto& [c, a] : adaptateurs_)
             if (&c->form() == &form)
                 a->RefleteTout();
+        PeintMaintenant(f->client, f->client->rect());
         [[fallthrough]];
     default:
         if (zoneMdi_ && form.IsMdiForm())
@@ -450,10 +453,45 @@ void Renderer::FocusSet(forms::Control& control)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void Renderer::FocusEntre(forms::Control& control)
+// Qt also moves the focus on its own: a sub-window hidden and shown again as it is maximised
+// or restored hands it to the first box of its chain. Only a click, a shortcut or the user's
+// Tab moves the model's focus; otherwise the control the form holds takes it back, and the
+// widget Qt chose must not handle the focus it never had (no selection, no caret): false.
+bool Renderer::FocusEntre(forms::Control& control, Qt::FocusReason raison)
 {
-    if (env_.FocusedControl() != &control && control.CanFocus())
-        Appelle([&] { env_.UserFocus(control); });
+    if (env_.FocusedControl() == &control || !control.CanFocus())
+        return true;
+    bool tab = raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason;
+    bool voulu = raison == Qt::MouseFocusReason || raison == Qt::ShortcutFocusReason ||
+                 (tab && tabDuClavier_);
+    forms::Control* garde = control.form().ActiveControl();
+    if (!voulu && garde && garde != &control && garde->CanFocus())
+        if (QWidget* w = Widget(*garde); w && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    Appelle([&] { env_.UserFocus(control); });
+    return true;
+}
+
+// The long work that often follows a Refresh gives the event loop no turn: the paint is done
+// now, once the display has shown a window that was just opened (it paints nothing before).
+void Renderer::PeintMaintenant(QWidget* widget, const QRect& partie)
+{
+    if (!widget || !widget->isVisible())
+        return;
+    QWindow* fenetre = widget->window()->windowHandle();
+    QElapsedTimer attente;
+    attente.start();
+    while (fenetre && !fenetre->isExposed() && attente.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    widget->repaint(partie);
+}
+
+void Renderer::ToucheTab()
+{
+    tabDuClavier_ = true;
+    QTimer::singleShot(0, this, [this] { tabDuClavier_ = false; });
 }
 
 // ---- menus ----

@@ -51,6 +51,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!platform::qt::TraductionsQt())
+        std::fprintf(stderr, "tessiva: traductions de Qt introuvables (qt6-translations-l10n)\n");
     // Numbers are formatted by the program itself, with the user's separator where it says so.
     std::setlocale(LC_NUMERIC, "C");
 

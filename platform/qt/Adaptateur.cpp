@@ -80,19 +80,35 @@ void Adaptateur::Construit()
                                                                       : Qt::ClickFocus);
 }
 
+// Cut first, then hidden: the focus that leaves a hidden box reaches nothing; destroyed later,
+// as this may run inside one of the widget's own handlers.
 void Adaptateur::Detache()
 {
     control_ = nullptr;
     if (widget_) {
-        widget_->removeEventFilter(this);
+        Delie(widget_);
         if (auto* t = toile())
             t->Oublie();
-        widget_->hide();
-        widget_->deleteLater();
     } else if (toileParent_) {
         toileParent_->update();
     }
+}
+
+void Adaptateur::Retire()
+{
+    if (widget_) {
+        widget_->hide();
+        widget_->deleteLater();
+    }
     deleteLater();
+}
+
+void Adaptateur::Delie(QWidget* widget)
+{
+    liens_.Coupe();
+    widget->removeEventFilter(this);
+    if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget))
+        zone->viewport()->removeEventFilter(this);
 }
 
 void Adaptateur::Reflete(Aspect aspect)
@@ -129,7 +145,7 @@ void Adaptateur::RefleteTout()
     if (widget_ && ARefaire()) {
         // The kind's widget changes: a new one takes the old one's place.
         QWidget* ancien = widget_;
-        ancien->removeEventFilter(this);
+        Delie(ancien);
         ancien->hide();
         ancien->deleteLater();
         Construit();

@@ -42,15 +42,14 @@ protected:
         multi_ = modele<forms::TextBox>().MultiLine;
         if (multi_) {
             auto* zone = new QPlainTextEdit(parent);
-            QObject::connect(zone, &QPlainTextEdit::textChanged, this, [this] { Edite(); });
-            QObject::connect(zone, &QPlainTextEdit::cursorPositionChanged, this,
-                             [this] { Choisit(); });
+            Relie(zone, &QPlainTextEdit::textChanged, [this] { Edite(); });
+            Relie(zone, &QPlainTextEdit::cursorPositionChanged, [this] { Choisit(); });
             return zone;
         }
         auto* ligne = new QLineEdit(parent);
-        QObject::connect(ligne, &QLineEdit::textEdited, this, [this] { Edite(); });
-        QObject::connect(ligne, &QLineEdit::cursorPositionChanged, this, [this] { Choisit(); });
-        QObject::connect(ligne, &QLineEdit::selectionChanged, this, [this] { Choisit(); });
+        Relie(ligne, &QLineEdit::textEdited, [this] { Edite(); });
+        Relie(ligne, &QLineEdit::cursorPositionChanged, [this] { Choisit(); });
+        Relie(ligne, &QLineEdit::selectionChanged, [this] { Choisit(); });
         return ligne;
     }
 
@@ -160,8 +159,8 @@ protected:
         clicSouris_ = doubleClicSouris_ = true;
         auto* zone = new QTextEdit(parent);
         zone->setAcceptRichText(false);
-        QObject::connect(zone, &QTextEdit::textChanged, this, [this] { Edite(); });
-        QObject::connect(zone, &QTextEdit::cursorPositionChanged, this, [this] { Choisit(); });
+        Relie(zone, &QTextEdit::textChanged, [this] { Edite(); });
+        Relie(zone, &QTextEdit::cursorPositionChanged, [this] { Choisit(); });
         return zone;
     }
 

@@ -207,12 +207,16 @@ Adaptateur& Renderer::CreeAdaptateur(forms::Control& control)
     return *a;
 }
 
+// Every widget of the form is cut from the model before any is hidden: hiding the focused one
+// moves the focus to another, which must find nothing to call.
 void Renderer::Oublie(FenetreForm& f)
 {
+    std::vector<Adaptateur*> partants;
     for (auto it = adaptateurs_.begin(); it != adaptateurs_.end();) {
         forms::Control* c = it->second->control();
         if (!c || &c->form() == f.form) {
             it->second->Detache();
+            partants.push_back(it->second);
             it = adaptateurs_.erase(it);
         } else {
             ++it;
@@ -224,15 +228,19 @@ void Renderer::Oublie(FenetreForm& f)
     if (auto* s = dynamic_cast<SousFenetre*>(f.fenetre))
         s->Oublie();
     f.menus.reset();
+    for (Adaptateur* a : partants)
+        a->Retire();
 }
 
+// The window may be the one whose event unloads the form: hidden now, destroyed later.
 void Renderer::Detruit(FenetreForm& f)
 {
+    bool mdi = f.form->IsMdiForm();
     Oublie(f);
     f.fenetre->hide();
     if (f.sous && zoneMdi_)
         zoneMdi_->removeSubWindow(f.sous);
-    if (f.form->IsMdiForm())
+    if (mdi)
         zoneMdi_ = nullptr;
     f.fenetre->deleteLater();
 }
@@ -428,6 +436,7 @@ void Renderer::ControlUnloaded(forms::Control& control)
     Adaptateur* a = it->second;
     adaptateurs_.erase(it);
     a->Detache();
+    a->Retire();
 }
 
 void Renderer::ControlChanged(forms::Control& control, Aspect aspect)

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/Contexte.h"
-#include "core/shell/Enregistrement.h"
 #include "platform/Cp1252.h"
 #include "platform/Services.h"
 #include "platform/posix/PosixFileSystem.h"
@@ -24,6 +23,7 @@
 #include "platform/qt/QtUi.h"
 #include "platform/qt/Renderer.h"
 #include "platform/qt/ScriptedFileUi.h"
+#include "shell/Enregistrement.h"
 
 namespace {
 

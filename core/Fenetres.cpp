@@ -22,9 +22,6 @@ Fenetres::Fenetres(forms::Environment& env, platform::Ui& ui) : env_(env), ui_(u
         PasEncoreDisponible("Le lancement des programmes");
     };
     CreDotPlot = [this] { PasEncoreDisponible("Le graphique de ressemblance"); };
-    EtatModif = [this](forms::Form&, int16_t) {
-        PasEncoreDisponible("Le lancement des programmes");
-    };
     LanceImpression = [this](int16_t) { PasEncoreDisponible("L'impression"); };
     DialogueImprimer = [this](int16_t) { PasEncoreDisponible("L'impression"); };
     OuvrirFichier = [this](const std::string& dossier, std::string& fichier) {

@@ -15,14 +15,6 @@
 #include "platform/Ui.h"
 #include "platform/forms/Form.h"
 
-// The public variable of the dialog SeqAid that the file layer fills before showing it: the
-// sequence text read from a file it did not recognise.
-class FenetreSeqAid {
-public:
-    virtual ~FenetreSeqAid() = default;
-    std::string Sequence;
-};
-
 class Fenetres {
 public:
     using Fabrique = std::function<std::unique_ptr<forms::Form>()>;
@@ -72,8 +64,6 @@ public:
         OuvrirExecutable;
     // The editor's opener of a dot-plot window on SeqNouveauDotPlot.
     std::function<void()> CreDotPlot;
-    // The EtatModif property of an external-program window (false: its parameters are saved).
-    std::function<void(forms::Form& exec, int16_t etat)> EtatModif;
     std::function<void(int16_t mode)> LanceImpression;
     std::function<void(int16_t regle)> DialogueImprimer;
     // The file layer's commands. OuvrirFichier empties the name when the file can't be opened.

@@ -3,12 +3,11 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "core/Genres.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
 namespace {
-
-const char* const FenetresSequences[] = {"Editeur", "Convert", "Compare", "Aligne", "ActionEnz"};
 
 std::string Cadre(const std::string& texte, size_t largeur)
 {
@@ -23,11 +22,6 @@ void BullesDe(forms::Form& fenetre, const char* menu, bool on)
         int16_t aff = on ? Vrai : Faux;
         doc->AffToolTips(aff);
     }
-}
-
-template <class C> C* ControleDe(forms::Form& fenetre, const char* nom, int index = -1)
-{
-    return dynamic_cast<C*>(fenetre.FindControl(nom, index));
 }
 
 } // namespace
@@ -49,19 +43,19 @@ platform::Status PrepareDossier(platform::FileSystem& fs, const std::string& dos
 
 void CursSeqVisibleAppelant(Contexte& ctx, int16_t& vis)
 {
-    for (const char* nom : FenetresSequences)
-        if (ctx.partage.sFenetreCourante == nom) {
-            if (FenetreDocument* doc = ctx.fenetres.Document(nom))
-                doc->CursSeqVisible(vis);
-            return;
-        }
+    // Only the sequence windows have the bullet.
+    const Genre* genre = GenreDe(ctx.partage.sFenetreCourante);
+    if (genre && genre->Lignes.NbSel)
+        if (FenetreDocument* doc = ctx.fenetres.Document(genre->Nom))
+            doc->CursSeqVisible(vis);
 }
 
 bool FenetresOuvertes(const Partage& p)
 {
-    return p.NbDotPlot > -1 || p.NbExec > -1 || p.NbVideo > -1 || p.NbWeb > -1 || p.NbWord > -1 ||
-           p.NbPhoto > -1 || p.EditeurOuvert || p.ConvertOuvert || p.ActionEnzOuvert ||
-           p.CompareOuvert || p.AligneOuvert || p.GrafEnzOuvert;
+    for (const Genre& g : Genres())
+        if (g.Multiple ? p.*g.Slots.Nb > -1 : p.*g.Ouvert)
+            return true;
+    return false;
 }
 
 bool ClasseurNonVide(Contexte& ctx)
@@ -91,26 +85,14 @@ void AffToolTipsPartout(Contexte& ctx, bool on)
 {
     Partage& p = ctx.partage;
     p.BullesAide = on;
-    struct Unique {
-        const char* nom;
-        bool Partage::*ouvert;
-        const char* menu;
-    };
-    static const Unique uniques[] = {
-        {"Editeur", &Partage::EditeurOuvert, "MnuBulleEd"},
-        {"Convert", &Partage::ConvertOuvert, "MnuBulleConv"},
-        {"Compare", &Partage::CompareOuvert, "MnuBulleComp"},
-        {"GrafEnz", &Partage::GrafEnzOuvert, "MnuBulleGraf"},
-        {"ActionEnz", &Partage::ActionEnzOuvert, "MnuBulleEnz"},
-        {"Aligne", &Partage::AligneOuvert, "MnuBulleAli"},
-    };
-    for (const Unique& u : uniques)
-        if (p.*u.ouvert)
-            if (forms::Form* f = ctx.fenetres.Charge(u.nom))
-                BullesDe(*f, u.menu, on);
-    for (int32_t i = 0; i <= p.NbDotPlot && i < int32_t(p.FenDotPlot.size()); ++i)
-        if (i < int32_t(p.DotPlotUtilise.size()) && p.DotPlotUtilise[i] != 0 && p.FenDotPlot[i])
-            BullesDe(*p.FenDotPlot[i], "MnuBulleDot", on);
+    for (const Genre& g : Genres()) {
+        if (g.Multiple && *g.MenuBulles)
+            TableSlots(p, g).PourChaque(
+                [&](int32_t, forms::Form& f) { BullesDe(f, g.MenuBulles, on); });
+        else if (!g.Multiple && p.*g.Ouvert)
+            if (forms::Form* f = ctx.fenetres.Charge(g.Nom))
+                BullesDe(*f, g.MenuBulles, on);
+    }
     for (const char* nom : {"Tessiva", "OptionsEnzyme"})
         if (FenetreDocument* doc = ctx.fenetres.Document(nom)) {
             int16_t aff = on ? Vrai : Faux;
@@ -118,49 +100,44 @@ void AffToolTipsPartout(Contexte& ctx, bool on)
         }
 }
 
-void AjusteAscVer(Contexte& ctx, forms::Form& fenetre, int32_t dernier, int32_t& lignes,
+void AjusteAscVer(Contexte& ctx, FenetreDefilante& fenetre, int32_t dernier, int32_t& lignes,
                   int32_t ajoutees)
 {
     // Only the geometry of the horizontal bar and of the first row counts, whatever they are.
-    forms::Control* ascHor = fenetre.FindControl("AscHor");
-    auto* ascVer = ControleDe<forms::VScrollBar>(fenetre, "AscVer");
-    forms::Control* ligne0 = fenetre.FindControl("Ligne", 0);
-    if (!ascHor || !ascVer || !ligne0)
-        throw std::logic_error("AjusteAscVer : la fenêtre " + fenetre.Name() +
-                               " n'est pas une fenêtre de séquences");
-    double haut = fenetre.Height() - ascHor->Height() - 100 - 400 - ligne0->Top();
-    int64_t r = vb::IntDiv(haut, ligne0->Height() - ctx.partage.nTwipsY) - 1;
+    const forms::Control& ascHor = fenetre.BarreHorizontale();
+    forms::VScrollBar& ascVer = fenetre.BarreVerticale();
+    const forms::Control& ligne0 = fenetre.PremiereRangee();
+    double haut = fenetre.Formulaire().Height() - ascHor.Height() - 100 - 400 - ligne0.Top();
+    int64_t r = vb::IntDiv(haut, ligne0.Height() - ctx.partage.nTwipsY) - 1;
     if (r >= dernier)
         return;
     if (r < lignes)
         lignes = int32_t(r);
     int32_t maximum = dernier - lignes;
-    ascVer->SetMax(maximum);
+    ascVer.SetMax(maximum);
     int32_t premiere = dernier - ajoutees + 1;
-    ascVer->SetValue(premiere < maximum ? premiere : maximum);
+    ascVer.SetValue(premiere < maximum ? premiere : maximum);
 }
 
-void SuperposeFenetres(Contexte& ctx, forms::Form& haut, forms::Form& bas)
+void SuperposeFenetres(Contexte& ctx, FenetreDefilante& dessus, FenetreDefilante& dessous)
 {
+    forms::Form& haut = dessus.Formulaire();
+    forms::Form& bas = dessous.Formulaire();
     forms::Form* principale = ctx.env.MdiForm();
     if (!principale)
         return;
     double h = double(vb::Round(principale->ScaleHeight()));
     double w = double(vb::Round(principale->ScaleWidth()));
-    auto* minutHaut = ControleDe<forms::Timer>(haut, "Minut");
-    auto* minutBas = ControleDe<forms::Timer>(bas, "Minut");
-    for (auto* m : {minutHaut, minutBas})
-        if (m)
-            m->SetEnabled(false);
+    for (FenetreDefilante* f : {&dessus, &dessous})
+        f->Minuterie().SetEnabled(false);
     for (forms::Form* f : {&haut, &bas})
         if (f->WindowState() != forms::vbNormal)
             f->SetWindowState(forms::vbNormal);
     bas.ZOrder(0);
     haut.Move(0, 0, w, h / 2);
     bas.Move(0, h / 2, w, h / 2);
-    for (auto* m : {minutHaut, minutBas})
-        if (m)
-            m->SetEnabled(true);
+    for (FenetreDefilante* f : {&dessus, &dessous})
+        f->Minuterie().SetEnabled(true);
 }
 
 std::string NomValide(const std::string& s)

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Contexte.h"
+#include "core/FenetreDefilante.h"
 #include "platform/forms/Controls.h"
 
 // The first state of the shared data, the supplied database, the library windows and the
@@ -35,10 +36,10 @@ bool ClasseurActif(Contexte& ctx);
 // Tooltips on or off in every window.
 void AffToolTipsPartout(Contexte& ctx, bool on);
 // After `ajoutees` lines were appended to a sequence window: its vertical range and position.
-void AjusteAscVer(Contexte& ctx, forms::Form& fenetre, int32_t dernier, int32_t& lignes,
+void AjusteAscVer(Contexte& ctx, FenetreDefilante& fenetre, int32_t dernier, int32_t& lignes,
                   int32_t ajoutees);
 // `haut` in the top half, `bas` in the bottom half of the main window.
-void SuperposeFenetres(Contexte& ctx, forms::Form& haut, forms::Form& bas);
+void SuperposeFenetres(Contexte& ctx, FenetreDefilante& haut, FenetreDefilante& bas);
 
 // The characters allowed in file-name stems: "-", digits, letters A-Z a-z, "_".
 std::string NomValide(const std::string& s);

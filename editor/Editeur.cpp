@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/Provisoires.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
@@ -23,6 +24,7 @@ std::optional<std::string> NomDuCode(const std::array<std::string, N>& table, si
 void EnregistreEditeur(Contexte& ctx)
 {
     ctx.fenetres.Enregistre("Editeur", [&ctx] { return std::make_unique<Editeur>(ctx); });
+    EnregistreDialoguesEditeur(ctx);
 }
 
 Editeur::Editeur(Contexte& contexte)

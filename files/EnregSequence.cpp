@@ -123,29 +123,39 @@ void LitEnregistrement(FichierLu& fichier, SequenceRec& ligne, int32_t index, in
 
 } // namespace
 
+LectureAnnulable::LectureAnnulable(std::vector<SequenceRec>& lignes, int32_t& dernier,
+                                   std::vector<int16_t>* blocs, int16_t* debutBlocLu)
+    : lignes_(lignes), dernier_(dernier), blocs_(blocs), debutBlocLu_(debutBlocLu), avant_(dernier),
+      debutAvant_(debutBlocLu ? *debutBlocLu : 0)
+{
+}
+
+LectureAnnulable::~LectureAnnulable()
+{
+    if (garde_)
+        return;
+    dernier_ = avant_;
+    RetrecitTableau(lignes_, avant_);
+    if (blocs_)
+        RetrecitTableau(*blocs_, avant_);
+    if (debutBlocLu_)
+        *debutBlocLu_ = debutAvant_;
+}
+
 void LireSequence(FichierLu& fichier, std::vector<SequenceRec>& lignes, int32_t& dernier,
                   std::vector<int16_t>* blocs, int16_t& debutBlocLu, bool codeTroisLettres)
 {
-    const int32_t avant = dernier;
-    const int16_t debutAvant = debutBlocLu;
     const size_t premiereLigne = fichier.NumeroLigne() + 1;
+    LectureAnnulable lecture(lignes, dernier, blocs, &debutBlocLu);
     AjouteLigne(lignes, dernier);
     if (blocs)
         AgranditTableau(*blocs, dernier);
-    try {
-        LitEnregistrement(fichier, lignes[size_t(dernier)], dernier, debutBlocLu, codeTroisLettres);
-        if (blocs) {
-            if (debutBlocLu < 0)
-                throw ErreurFichier(premiereLigne,
-                                    "le premier enregistrement ne porte pas de début de bloc.");
-            (*blocs)[size_t(dernier)] = debutBlocLu;
-        }
-    } catch (...) {
-        dernier = avant;
-        RetrecitTableau(lignes, avant);
-        if (blocs)
-            RetrecitTableau(*blocs, avant);
-        debutBlocLu = debutAvant;
-        throw;
+    LitEnregistrement(fichier, lignes[size_t(dernier)], dernier, debutBlocLu, codeTroisLettres);
+    if (blocs) {
+        if (debutBlocLu < 0)
+            throw ErreurFichier(premiereLigne,
+                                "le premier enregistrement ne porte pas de début de bloc.");
+        (*blocs)[size_t(dernier)] = debutBlocLu;
     }
+    lecture.Garde();
 }

@@ -33,6 +33,28 @@ void EcrireSequence(FichierEcrit& fichier, SequenceRec& ligne);
 void LireSequence(FichierLu& fichier, std::vector<SequenceRec>& lignes, int32_t& dernier,
                   std::vector<int16_t>* blocs, int16_t& debutBlocLu, bool codeTroisLettres);
 
+// A record being read into an array: unless kept, its end puts the array (and its block-index
+// array) back at the last index it had, and the block start as it was, so that a record cut
+// short leaves no half of itself behind.
+class LectureAnnulable {
+public:
+    LectureAnnulable(std::vector<SequenceRec>& lignes, int32_t& dernier,
+                     std::vector<int16_t>* blocs = nullptr, int16_t* debutBlocLu = nullptr);
+    ~LectureAnnulable();
+    LectureAnnulable(const LectureAnnulable&) = delete;
+    LectureAnnulable& operator=(const LectureAnnulable&) = delete;
+    void Garde() { garde_ = true; }
+
+private:
+    std::vector<SequenceRec>& lignes_;
+    int32_t& dernier_;
+    std::vector<int16_t>* blocs_;
+    int16_t* debutBlocLu_;
+    const int32_t avant_;
+    const int16_t debutAvant_;
+    bool garde_ = false;
+};
+
 // --- shared with the sequence files ---
 void EcrireCommentaire(FichierEcrit& fichier, const std::string& commentaire);
 // The sequence as stored on disk: one letter per residue for a peptide line.

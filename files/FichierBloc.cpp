@@ -63,22 +63,14 @@ void LitPairesActionEnz(ContexteFichiers& contexte, FichierLu& fichier,
 {
     Partage& p = contexte.partage;
     while (!fichier.Eof()) {
-        const int32_t avant = dernier;
-        const int16_t debutAvant = p.DebutBlocLu;
+        LectureAnnulable paire(lignes, dernier, &blocs, &p.DebutBlocLu);
         LireSequence(fichier, lignes, dernier, &blocs, p.DebutBlocLu, p.CodeTroisLettres);
         // The enzyme record takes the same index: the second read raises it again. Blocks
         // begin at lines, never at enzyme records: a marker there is passed over.
         --dernier;
         int16_t marqueEnzyme = p.DebutBlocLu;
-        try {
-            LireSequence(fichier, enzymes, dernier, nullptr, marqueEnzyme, p.CodeTroisLettres);
-        } catch (...) {
-            dernier = avant;
-            RetrecitTableau(lignes, avant);
-            RetrecitTableau(blocs, avant);
-            p.DebutBlocLu = debutAvant;
-            throw;
-        }
+        LireSequence(fichier, enzymes, dernier, nullptr, marqueEnzyme, p.CodeTroisLettres);
+        paire.Garde();
     }
 }
 

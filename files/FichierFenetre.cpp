@@ -1,7 +1,7 @@
 #include "files/FichierFenetre.h"
 
-#include <algorithm>
-
+#include "core/Genres.h"
+#include "core/Visionneuse.h"
 #include "files/EnregSequence.h"
 #include "files/FichierBloc.h"
 #include "platform/forms/Controls.h"
@@ -10,83 +10,34 @@ namespace {
 
 constexpr const char* PhraseFenetre = "La fenêtre n'a pas été correctement enregistrée !";
 
-struct GenreFenetre {
-    const char* tag;
-    const char* mot;
-};
-
-constexpr GenreFenetre Genres[] = {
-    {"Editeur", "Edition"},
-    {"Aligne", "Alignement"},
-    {"Compare", "Comparaison"},
-    {"Convert", "Conversion"},
-    {"ActionEnz", "Action enzymatique"},
-    {"GrafEnz", "Carte de restriction"},
-    {"DotPlot", "DotPlot"},
-    {"Video", "Video"},
-    {"Web", "Web"},
-    {"Exec", "Executable"},
-};
-
-const GenreFenetre* GenreDe(const std::string& tag)
+// The kind of a window file, from the word after its header's prefix.
+const Genre* GenreDuMot(const std::string& debut)
 {
-    for (const GenreFenetre& genre : Genres)
-        if (tag == genre.tag)
-            return &genre;
+    for (const Genre& g : Genres())
+        if (*g.Mot && vb::Left(g.Mot, 4) == debut)
+            return &g;
     return nullptr;
 }
 
-struct Groupe {
-    std::vector<SequenceRec>& lignes;
-    int32_t& dernier;
-    std::vector<int16_t>& blocs;
-};
-
-Groupe GroupeDe(Partage& p, const std::string& tag)
+// The viewer in slot iCourant, or an ErreurFichier.
+FenetreVisionneuse& VisionneuseDuSlot(Partage& p, const Genre& genre)
 {
-    if (tag == "Aligne")
-        return {p.SeqAligne, p.NbSeqAligne, p.BlocAligne};
-    if (tag == "Compare")
-        return {p.SeqCompare, p.NbSeqCompare, p.BlocCompare};
-    return {p.SeqConvert, p.NbSeqConvert, p.BlocConvert};
-}
-
-// The window of a slot in use, or an ErreurFichier.
-forms::Form& FenetreDuSlot(const std::vector<forms::Form*>& fenetres,
-                           const std::vector<int16_t>& utilise, int32_t dernier, int32_t slot)
-{
-    if (slot < 0 || slot > dernier || Element(utilise, slot) == 0 || !Element(fenetres, slot))
+    forms::Form* fenetre = TableSlots(p, genre).Fenetre(p.iCourant);
+    auto* visionneuse = dynamic_cast<FenetreVisionneuse*>(fenetre);
+    if (!visionneuse)
         throw ErreurFichier("Indice hors limites : aucune fenêtre n'occupe cette place.");
-    return *fenetres[size_t(slot)];
-}
-
-std::string Etiquette(forms::Form& fenetre, const std::string& nom)
-{
-    auto* etiquette = dynamic_cast<forms::Label*>(fenetre.FindControl(nom));
-    if (!etiquette)
-        throw ErreurFichier("La fenêtre " + fenetre.Caption() + " n'a pas d'étiquette " + nom +
-                            ".");
-    return etiquette->Caption();
+    return *visionneuse;
 }
 
 void EcritDotPlot(FichierEcrit& fichier, Partage& p)
 {
     const int32_t slot = p.iCourant;
-    if (slot < 0 || slot > p.NbDotPlot || Element(p.DotPlotUtilise, slot) == 0)
+    if (!TableSlots(p, TagFenetre::DotPlot).Utilise(slot))
         throw ErreurFichier("Indice hors limites : aucun graphique n'occupe cette place.");
     fichier.Ligne(MarqueDebutBloc);
     EcrireSequence(fichier, Element(p.SeqDotPlot1, slot));
     fichier.Ligne(MarqueDebutBloc);
     EcrireSequence(fichier, Element(p.SeqDotPlot2, slot));
-}
-
-forms::Form& FenetreVisionneuse(Partage& p, const std::string& tag)
-{
-    if (tag == "Video")
-        return FenetreDuSlot(p.FenVideo, p.VideoUtilise, p.NbVideo, p.iCourant);
-    if (tag == "Web")
-        return FenetreDuSlot(p.FenWeb, p.WebUtilise, p.NbWeb, p.iCourant);
-    return FenetreDuSlot(p.FenExec, p.ExecUtilise, p.NbExec, p.iCourant);
 }
 
 // The pair of a dot plot: exactly two records, both sequences of one type.
@@ -130,10 +81,9 @@ bool LitVisionneuse(ContexteFichiers& contexte, FichierLu& fichier, const std::s
 }
 
 // The windows whose names take the colour of lines not modified once written.
-bool FenetreDeLignes(const std::string& tag)
+bool FenetreDeLignes(const Genre& genre)
 {
-    return tag == "Editeur" || tag == "Aligne" || tag == "Compare" || tag == "Convert" ||
-           tag == "ActionEnz" || tag == "GrafEnz";
+    return genre.Lignes.Seq != nullptr;
 }
 
 } // namespace
@@ -142,28 +92,35 @@ void EcritFenetre(ContexteFichiers& contexte, FichierEcrit& fichier)
 {
     Partage& p = contexte.partage;
     const std::string& tag = p.sFenetreCourante;
-    const GenreFenetre* genre = GenreDe(tag);
-    if (!genre)
+    const Genre* genre = GenreDe(tag);
+    if (!genre || !*genre->Mot)
         throw ErreurFichier("Cette fenêtre (" + tag +
                             ") ne s'enregistre pas en fichier de fenêtre.");
-    fichier.Ligne(std::string(EnteteFichierFenetre) + genre->mot);
-    if (tag == "Editeur") {
-        EcritGroupe(fichier, p.SeqEditeur, p.NbSeqEditeur, nullptr);
-    } else if (tag == "Aligne" || tag == "Compare" || tag == "Convert") {
-        Groupe g = GroupeDe(p, tag);
-        EcritGroupe(fichier, g.lignes, g.dernier, &g.blocs);
-    } else if (tag == "ActionEnz") {
+    fichier.Ligne(std::string(EnteteFichierFenetre) + genre->Mot);
+    const LignesGenre& l = genre->Lignes;
+    switch (genre->Tag) {
+    case TagFenetre::Editeur:
+    case TagFenetre::Aligne:
+    case TagFenetre::Compare:
+    case TagFenetre::Convert:
+        EcritGroupe(fichier, p.*l.Seq, p.*l.NbSeq, l.Bloc ? &(p.*l.Bloc) : nullptr);
+        break;
+    case TagFenetre::ActionEnz:
         EcritPairesActionEnz(fichier, p.SeqActionEnz, p.EnzActionEnz, p.NbSeqActionEnz,
                              p.BlocActionEnz);
-    } else if (tag == "GrafEnz") {
+        break;
+    case TagFenetre::GrafEnz:
         EcritCarte(fichier, p);
-    } else if (tag == "DotPlot") {
+        break;
+    case TagFenetre::DotPlot:
         EcritDotPlot(fichier, p);
-    } else {
-        forms::Form& fenetre = FenetreVisionneuse(p, tag);
-        fichier.Ligne("; " + Etiquette(fenetre, "CheminEtNomFichier"));
-        if (tag == "Exec")
-            fichier.Ligne("; " + Etiquette(fenetre, "FichData"));
+        break;
+    default: {
+        FenetreVisionneuse& fenetre = VisionneuseDuSlot(p, *genre);
+        fichier.Ligne("; " + fenetre.CheminFichier());
+        if (genre->Tag == TagFenetre::Exec)
+            fichier.Ligne("; " + fenetre.Parametres());
+    }
     }
 }
 
@@ -171,25 +128,30 @@ bool LitFenetre(ContexteFichiers& contexte, FichierLu& fichier, const std::strin
 {
     Partage& p = contexte.partage;
     p.DebutBlocLu = -1;
-    const std::string genre = vb::Mid(fichier.LireLigne(), 21, 4);
-    if (genre == "Edit") {
-        LitGroupe(contexte, fichier, p.SeqEditeur, p.NbSeqEditeur, nullptr);
-    } else if (genre == "Alig" || genre == "Comp" || genre == "Conv") {
-        Groupe g = GroupeDe(p, genre == "Alig"   ? "Aligne"
-                               : genre == "Comp" ? "Compare"
-                                                 : "Convert");
-        LitGroupe(contexte, fichier, g.lignes, g.dernier, &g.blocs);
-    } else if (genre == "Acti") {
+    const std::string mot = vb::Mid(fichier.LireLigne(), 21, 4);
+    const Genre* genre = GenreDuMot(mot);
+    if (!genre)
+        throw ErreurFichier("Ce fichier ne décrit aucune fenêtre connue (\"" + mot + "\").");
+    const LignesGenre& l = genre->Lignes;
+    switch (genre->Tag) {
+    case TagFenetre::Editeur:
+    case TagFenetre::Aligne:
+    case TagFenetre::Compare:
+    case TagFenetre::Convert:
+        LitGroupe(contexte, fichier, p.*l.Seq, p.*l.NbSeq, l.Bloc ? &(p.*l.Bloc) : nullptr);
+        break;
+    case TagFenetre::ActionEnz:
         LitPairesActionEnz(contexte, fichier, p.SeqActionEnz, p.EnzActionEnz, p.NbSeqActionEnz,
                            p.BlocActionEnz);
-    } else if (genre == "Cart") {
+        break;
+    case TagFenetre::GrafEnz:
         LitCarte(contexte, fichier, p.SeqCarte, p.NbSeqCarte, p.EnzCarte, p.NbEnzCarte);
-    } else if (genre == "DotP") {
+        break;
+    case TagFenetre::DotPlot:
         LitDotPlot(contexte, fichier);
-    } else if (genre == "Web" || genre == "Vide" || genre == "Exec") {
-        return LitVisionneuse(contexte, fichier, genre, nomFichier);
-    } else {
-        throw ErreurFichier("Ce fichier ne décrit aucune fenêtre connue (\"" + genre + "\").");
+        break;
+    default:
+        return LitVisionneuse(contexte, fichier, mot, nomFichier);
     }
     return true;
 }
@@ -201,9 +163,10 @@ bool EcrireFenetre(ContexteFichiers& contexte, const std::string& dossier, std::
         contexte, dossier, nomFichier, PhraseFenetre,
         [&](FichierEcrit& fichier) { EcritFenetre(contexte, fichier); },
         [&] {
-            if (tag == "Exec")
-                contexte.fenetres.EtatModif(FenetreVisionneuse(contexte.partage, tag), Faux);
-            else if (FenetreDeLignes(tag))
+            const Genre* genre = GenreDe(tag);
+            if (genre && genre->Tag == TagFenetre::Exec)
+                VisionneuseDuSlot(contexte.partage, *genre).SetEtatModif(Faux);
+            else if (genre && FenetreDeLignes(*genre))
                 AffFormSiChargee(contexte, tag);
         });
 }
@@ -215,11 +178,9 @@ bool LireFenetre(ContexteFichiers& contexte, const std::string& dossier,
     bool lu = LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
         // A header alone would open nothing and say nothing.
         const std::string* entete = fichier.Suivante();
-        const std::string genre = entete ? vb::Mid(*entete, 21, 4) : std::string();
-        static const std::string lignes[] = {"Edit", "Alig", "Comp", "Conv",
-                                             "Acti", "Cart", "DotP"};
-        if (entete && fichier.DerniereLigne() &&
-            std::find(std::begin(lignes), std::end(lignes), genre) != std::end(lignes))
+        const Genre* genre = entete ? GenreDuMot(vb::Mid(*entete, 21, 4)) : nullptr;
+        const bool deLignes = genre && (genre->Lignes.Seq || genre->Tag == TagFenetre::DotPlot);
+        if (entete && fichier.DerniereLigne() && deLignes)
             throw ErreurFichier("Aucune séquence n'a pu être lue dans le fichier :\n" +
                                 platform::JoinPath(dossier, nomFichier) +
                                 "\nVérifiez son format !");

@@ -50,18 +50,17 @@ bool LireFichierSequence(ContexteFichiers& contexte, const std::string& dossier,
                          const std::string& nomFichier)
 {
     Partage& p = contexte.partage;
-    const int32_t avant = p.NbSeqEditeur;
     try {
+        LectureAnnulable lecture(p.SeqEditeur, p.NbSeqEditeur);
         AjouteLigne(p.SeqEditeur, p.NbSeqEditeur);
         auto texte = contexte.fs.ReadFile(platform::JoinPath(dossier, nomFichier));
         if (!texte)
             throw ErreurFichier(texte.error().Text);
         FichierLu fichier(*texte);
         p.SeqEditeur[size_t(p.NbSeqEditeur)] = LitFichierSequence(fichier, p.CodeTroisLettres);
+        lecture.Garde();
         return true;
     } catch (const ErreurFichier& erreur) {
-        p.NbSeqEditeur = avant;
-        RetrecitTableau(p.SeqEditeur, avant);
         contexte.ui.MsgBox(erreur.what(), platform::vbExclamation, TitreLecture);
         return false;
     }

@@ -3,7 +3,9 @@
 #include <random>
 #include <set>
 
+#include "core/Genres.h"
 #include "core/Tessiva1.h"
+#include "core/Visionneuse.h"
 #include "files/FichierFenetre.h"
 #include "files/FichierSequence.h"
 #include "files/OutilsCommandes.h"
@@ -22,15 +24,6 @@ std::string Racine(const std::string& graine, int longueur)
     std::string racine = vb::Left(NomValide(graine), longueur);
     racine.append(size_t(longueur) - racine.size(), '-');
     return racine;
-}
-
-forms::Form* FenetreDuSlot(const std::vector<forms::Form*>& fenetres,
-                           const std::vector<int16_t>& utilise, int32_t dernier, int32_t slot)
-{
-    if (slot < 0 || slot > dernier || size_t(slot) >= utilise.size() ||
-        size_t(slot) >= fenetres.size() || utilise[size_t(slot)] == 0)
-        return nullptr;
-    return fenetres[size_t(slot)];
 }
 
 platform::Result<std::string> NomUnique(Contexte& ctx, const std::string& dossier,
@@ -95,11 +88,13 @@ std::string NouveauFichierSequence(Contexte& ctx, const std::string& dossier, Se
 std::string NouveauFichierFenetre(Contexte& ctx, const std::string& dossier,
                                   const std::string& graine)
 {
-    const std::string& tag = ctx.partage.sFenetreCourante;
-    std::string extension = tag == "Web"     ? "web"
-                            : tag == "Video" ? "vid"
-                            : tag == "Exec"  ? "exc"
-                                             : vb::Right(graine, 3);
+    // A viewer's file takes its kind's extension; the others the one their seed ends with.
+    const Genre* genre = GenreDe(ctx.partage.sFenetreCourante);
+    const bool visionneuse =
+        genre && (genre->Tag == TagFenetre::Web || genre->Tag == TagFenetre::Video ||
+                  genre->Tag == TagFenetre::Exec);
+    std::string extension =
+        visionneuse ? std::string(genre->Extension).substr(1) : vb::Right(graine, 3);
     std::string nom = NouveauNom(ctx, dossier, graine, 4, 4, "." + extension, TitreEnregistrer);
     if (nom.empty())
         return "";
@@ -113,9 +108,9 @@ std::string NouveauFichierImage(Contexte& ctx, const std::string& dossier,
 {
     Partage& p = ctx.partage;
     std::string extension = ".bmp";
-    if (forms::Form* photo = FenetreDuSlot(p.FenPhoto, p.PhotoUtilise, p.NbPhoto, p.iCourant))
-        if (auto* ext = dynamic_cast<forms::Label*>(photo->FindControl("ext")))
-            extension = ext->Caption();
+    if (auto* photo =
+            dynamic_cast<FenetreVisionneuse*>(TableSlots(p, TagFenetre::Photo).Fenetre(p.iCourant)))
+        extension = photo->Extension();
     // Pictures are always saved as bitmaps.
     if (extension == ".jpg" || extension == ".gif")
         extension = ".bmp";

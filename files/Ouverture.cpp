@@ -2,6 +2,9 @@
 
 #include "companion/Conversions.h"
 #include "core/Bibliotheque.h"
+#include "core/Carte.h"
+#include "core/Genres.h"
+#include "core/SeqAid.h"
 #include "core/Tessiva1.h"
 #include "files/FichierBloc.h"
 #include "files/FichierFenetre.h"
@@ -144,27 +147,6 @@ void Classe(Contexte& ctx, const char* bibliotheque, const std::string& dossier,
 }
 
 // The single windows in the order their new lines are shown, the editor last.
-struct FenetreLignes {
-    const char* nom;
-    int32_t Partage::*dernier;
-    int32_t Partage::*avant;
-    bool Partage::*ouvert;
-    int32_t Partage::*lignes;
-};
-
-constexpr FenetreLignes FenetresLignes[] = {
-    {"ActionEnz", &Partage::NbSeqActionEnz, &Partage::NbSeqActionEnzAvant,
-     &Partage::ActionEnzOuvert, &Partage::LignesActionEnz},
-    {"Aligne", &Partage::NbSeqAligne, &Partage::NbSeqAligneAvant, &Partage::AligneOuvert,
-     &Partage::LignesAligne},
-    {"Compare", &Partage::NbSeqCompare, &Partage::NbSeqCompareAvant, &Partage::CompareOuvert,
-     &Partage::LignesCompare},
-    {"Convert", &Partage::NbSeqConvert, &Partage::NbSeqConvertAvant, &Partage::ConvertOuvert,
-     &Partage::LignesConvert},
-    {"Editeur", &Partage::NbSeqEditeur, &Partage::NbSeqEditeurAvant, &Partage::EditeurOuvert,
-     &Partage::LignesEditeur},
-};
-
 // The window restored when it is loaded, else loaded and shown.
 forms::Form* Amene(Contexte& ctx, const char* nom, bool ouvert)
 {
@@ -191,28 +173,27 @@ void AmeneCarte(Contexte& ctx)
     forms::Form* carte = Amene(ctx, "GrafEnz", ouvert);
     if (!carte)
         return;
-    for (const char* nom : {"ListeSeq", "ListeEnz"}) {
-        auto* liste = dynamic_cast<forms::ListControl*>(carte->FindControl(nom));
-        if (!liste)
-            continue;
-        if (ouvert)
-            liste->AddItem("");
-        if (liste->ListCount() > 0)
-            liste->SetListIndex(ouvert ? liste->ListCount() - 1 : 0);
-    }
+    if (auto* listes = dynamic_cast<FenetreCarte*>(carte))
+        for (forms::ListControl* liste : {&listes->ListeSequences(), &listes->ListeEnzymes()}) {
+            if (ouvert)
+                liste->AddItem("");
+            if (liste->ListCount() > 0)
+                liste->SetListIndex(ouvert ? liste->ListCount() - 1 : 0);
+        }
     AffForm(ctx, *carte);
 }
 
-void AmeneLignes(Contexte& ctx, const FenetreLignes& f)
+void AmeneLignes(Contexte& ctx, const Genre& genre)
 {
     Partage& p = ctx.partage;
+    const LignesGenre& l = genre.Lignes;
     Sablier sablier(ctx);
-    forms::Form* fenetre = Amene(ctx, f.nom, p.*f.ouvert);
+    forms::Form* fenetre = Amene(ctx, genre.Nom, p.*genre.Ouvert);
     if (!fenetre)
         return;
     // Only a sequence window scrolls to its first new line.
-    if (fenetre->FindControl("AscVer"))
-        AjusteAscVer(ctx, *fenetre, p.*f.dernier, p.*f.lignes, p.*f.dernier - p.*f.avant);
+    if (auto* defilante = dynamic_cast<FenetreDefilante*>(fenetre))
+        AjusteAscVer(ctx, *defilante, p.*l.NbSeq, p.*l.Lignes, p.*l.NbSeq - p.*l.NbSeqAvant);
     AffForm(ctx, *fenetre);
 }
 
@@ -237,12 +218,9 @@ void AmeneFenetreTheme(Contexte& ctx)
 
 void PrendInstantanes(Partage& p)
 {
-    p.NbSeqEditeurAvant = p.NbSeqEditeur;
-    p.NbSeqCompareAvant = p.NbSeqCompare;
-    p.NbSeqConvertAvant = p.NbSeqConvert;
-    p.NbSeqAligneAvant = p.NbSeqAligne;
-    p.NbSeqActionEnzAvant = p.NbSeqActionEnz;
-    p.NbSeqCarteAvant = p.NbSeqCarte;
+    for (const Genre& g : Genres())
+        if (g.Lignes.NbSeqAvant)
+            p.*g.Lignes.NbSeqAvant = p.*g.Lignes.NbSeq;
 }
 
 std::string FiltreFichiers(const Partage& p)
@@ -326,9 +304,9 @@ void AffNouveauxBlocs(Contexte& ctx)
         AmeneCarte(ctx);
         ctx.env.DoEvents();
     }
-    for (const FenetreLignes& f : FenetresLignes)
-        if (p.*f.dernier > p.*f.avant) {
-            AmeneLignes(ctx, f);
+    for (const Genre& g : Genres())
+        if (g.Lignes.Lignes && p.*g.Lignes.NbSeq > p.*g.Lignes.NbSeqAvant) {
+            AmeneLignes(ctx, g);
             ctx.env.DoEvents();
         }
     AmeneFenetreTheme(ctx);
@@ -402,12 +380,11 @@ void ImporterTexteSequence(Contexte& ctx, const std::string& dossier, std::strin
     aide->SetWindowState(forms::vbNormal);
     aide->SetCaption(fichier);
     aide->Tag = platform::OemToAnsi(lu.Commentaire);
-    if (auto* publique = dynamic_cast<FenetreSeqAid*>(aide))
+    if (auto* publique = dynamic_cast<FenetreSeqAid*>(aide)) {
         publique->Sequence = lu.Sequence;
-    const int32_t type = companion::TypeSeq(lu.Sequence);
-    if (auto* typ =
-            dynamic_cast<forms::OptionButton*>(aide->FindControl("typ", type < 0 ? 0 : type)))
-        typ->SetValue(true);
+        const int32_t type = companion::TypeSeq(lu.Sequence);
+        publique->Preselectionne(int16_t(type < 0 ? 0 : type));
+    }
     ctx.fenetres.Montrer("SeqAid", forms::vbModal);
 }
 

@@ -1,5 +1,6 @@
 #include "files/Programmes.h"
 
+#include "core/Genres.h"
 #include "core/Tessiva1.h"
 #include "files/Ouverture.h"
 #include "platform/Texte.h"
@@ -39,35 +40,13 @@ std::vector<Mot> Mots(const std::string& ligne)
     return mots;
 }
 
-// The windows opened several times, in the order they close.
-struct TableFenetres {
-    std::vector<forms::Form*> Partage::*fenetres;
-    std::vector<int16_t> Partage::*utilise;
-    int32_t Partage::*dernier;
-};
-
-constexpr TableFenetres Tables[] = {
-    {&Partage::FenDotPlot, &Partage::DotPlotUtilise, &Partage::NbDotPlot},
-    {&Partage::FenPhoto, &Partage::PhotoUtilise, &Partage::NbPhoto},
-    {&Partage::FenWord, &Partage::WordUtilise, &Partage::NbWord},
-    {&Partage::FenWeb, &Partage::WebUtilise, &Partage::NbWeb},
-    {&Partage::FenVideo, &Partage::VideoUtilise, &Partage::NbVideo},
-    {&Partage::FenExec, &Partage::ExecUtilise, &Partage::NbExec},
-};
-
 // From the last slot down, so that a table shrinking as its last window closes keeps every
 // slot still to visit inside it.
-void FermeTable(Partage& p, const TableFenetres& t)
+void FermeTable(const TableSlots& table)
 {
-    for (int32_t i = p.*t.dernier; i >= 0; --i) {
-        if (i > p.*t.dernier)
-            continue;
-        const auto& utilise = p.*t.utilise;
-        const auto& fenetres = p.*t.fenetres;
-        if (size_t(i) < utilise.size() && utilise[size_t(i)] != 0 && size_t(i) < fenetres.size() &&
-            fenetres[size_t(i)])
-            fenetres[size_t(i)]->Unload();
-    }
+    for (int32_t i = table.Dernier(); i >= 0; --i)
+        if (forms::Form* fenetre = table.Fenetre(i))
+            fenetre->Unload();
 }
 
 } // namespace
@@ -143,21 +122,14 @@ void ProposerFermerTout(Contexte& ctx, int16_t avantTheme)
     PrendInstantanes(ctx.partage);
 }
 
+// The windows opened once first, in the catalogue's order, then the slot tables.
 void DechargerFenetres(Contexte& ctx)
 {
     Partage& p = ctx.partage;
-    struct Unique {
-        const char* nom;
-        bool Partage::*ouvert;
-    };
-    static const Unique uniques[] = {
-        {"GrafEnz", &Partage::GrafEnzOuvert}, {"ActionEnz", &Partage::ActionEnzOuvert},
-        {"Aligne", &Partage::AligneOuvert},   {"Compare", &Partage::CompareOuvert},
-        {"Convert", &Partage::ConvertOuvert}, {"Editeur", &Partage::EditeurOuvert},
-    };
-    for (const Unique& u : uniques)
-        if (p.*u.ouvert)
-            ctx.fenetres.Decharger(u.nom);
-    for (const TableFenetres& t : Tables)
-        FermeTable(p, t);
+    for (const Genre& g : Genres())
+        if (!g.Multiple && p.*g.Ouvert)
+            ctx.fenetres.Decharger(g.Nom);
+    for (const Genre& g : Genres())
+        if (g.Multiple)
+            FermeTable(TableSlots(p, g));
 }

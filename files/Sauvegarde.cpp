@@ -1,38 +1,23 @@
 #include "files/Sauvegarde.h"
 
+#include "core/ChoixSauve.h"
+#include "core/Genres.h"
+#include "core/Visionneuse.h"
 #include "files/FichierBloc.h"
 #include "files/FichierFenetre.h"
 #include "files/FichierSequence.h"
 #include "files/Theme.h"
 #include "platform/Texte.h"
-#include "platform/forms/Controls.h"
 
 namespace {
 
-bool Quoi(forms::Form* choix, int indice)
+// The viewer of that kind in slot iCourant, or a failure's text.
+FenetreVisionneuse* VisionneuseDuSlot(Partage& p, TagFenetre tag, std::string& erreur)
 {
-    auto* option =
-        choix ? dynamic_cast<forms::OptionButton*>(choix->FindControl("Quoi", indice)) : nullptr;
-    return option && option->Value();
-}
-
-// The control of the viewer window in slot iCourant, or a failure's text.
-template <class C>
-C* ControleDuSlot(Partage& p, const std::vector<forms::Form*>& fenetres,
-                  const std::vector<int16_t>& utilise, int32_t dernier, const char* nom,
-                  std::string& erreur)
-{
-    const int32_t slot = p.iCourant;
-    if (slot < 0 || slot > dernier || size_t(slot) >= utilise.size() ||
-        size_t(slot) >= fenetres.size() || utilise[size_t(slot)] == 0 || !fenetres[size_t(slot)]) {
+    auto* fenetre = dynamic_cast<FenetreVisionneuse*>(TableSlots(p, tag).Fenetre(p.iCourant));
+    if (!fenetre)
         erreur = "Indice hors limites : aucune fenêtre n'occupe cette place.";
-        return nullptr;
-    }
-    auto* controle = dynamic_cast<C*>(fenetres[size_t(slot)]->FindControl(nom));
-    if (!controle)
-        erreur =
-            "La fenêtre " + fenetres[size_t(slot)]->Caption() + " n'a pas de contrôle " + nom + ".";
-    return controle;
+    return fenetre;
 }
 
 bool Echec(Contexte& ctx, const std::string& erreur, const char* phrase, std::string& fichier)
@@ -77,13 +62,21 @@ void DialogueEnregistrer(Contexte& ctx, const std::string& nom, const std::strin
             chemin += extension;
         const std::string dossier = platform::FolderOf(chemin);
         std::string fichier = platform::NameOf(chemin);
-        forms::Form* choix = ctx.fenetres.Charge("ChoixSauve");
-        if (Quoi(choix, 0) || Quoi(choix, 1))
+        auto* choix = dynamic_cast<FenetreChoixSauve*>(ctx.fenetres.Charge("ChoixSauve"));
+        switch (choix ? choix->QuoiChoisi() : FenetreChoixSauve::Aucun) {
+        case FenetreChoixSauve::Pointee:
+        case FenetreChoixSauve::Selection:
             EnregistrerBloc(ctx, dossier, fichier);
-        else if (Quoi(choix, 2))
+            break;
+        case FenetreChoixSauve::Fenetre:
             EnregistrerFenetreSous(ctx, dossier, fichier);
-        else if (Quoi(choix, 3))
+            break;
+        case FenetreChoixSauve::Tout:
             EcrireTheme(ctx, dossier, fichier, nom);
+            break;
+        case FenetreChoixSauve::Aucun:
+            break;
+        }
     }
     ctx.fenetres.Decharger("ChoixSauve");
 }
@@ -93,22 +86,22 @@ bool EnregistrerBloc(Contexte& ctx, const std::string& dossier, std::string& fic
     Partage& p = ctx.partage;
     ContexteFichiers fc = FichiersDe(ctx);
     const std::string tag = p.sFenetreCourante;
-    if (tag == "Editeur")
+    const Genre* genre = GenreDe(tag);
+    if (!genre || genre->Multiple)
+        return false;
+    const LignesGenre& l = genre->Lignes;
+    switch (genre->Tag) {
+    case TagFenetre::Editeur:
         return EnregistrerLigneEditeur(ctx, dossier, fichier);
-    if (tag == "Aligne")
-        return EcrireBlocTraitement(fc, dossier, fichier, p.SeqAligne, p.NbSeqAligne, p.BlocAligne,
-                                    "Alignement", tag);
-    if (tag == "Compare")
-        return EcrireBlocTraitement(fc, dossier, fichier, p.SeqCompare, p.NbSeqCompare,
-                                    p.BlocCompare, "Comparaison", tag);
-    if (tag == "Convert")
-        return EcrireBlocTraitement(fc, dossier, fichier, p.SeqConvert, p.NbSeqConvert,
-                                    p.BlocConvert, "Conversion", tag);
-    if (tag == "ActionEnz")
+    case TagFenetre::ActionEnz:
         return EcrireBlocActionEnz(fc, dossier, fichier, p.SeqActionEnz, p.EnzActionEnz,
-                                   p.NbSeqActionEnz, p.BlocActionEnz, "Action enzymatique", tag);
-    if (tag == "GrafEnz")
-        return EcrireBlocCarte(fc, dossier, fichier, "Carte de restriction", tag);
+                                   p.NbSeqActionEnz, p.BlocActionEnz, genre->Mot, tag);
+    case TagFenetre::GrafEnz:
+        return EcrireBlocCarte(fc, dossier, fichier, genre->Mot, tag);
+    default:
+        return EcrireBlocTraitement(fc, dossier, fichier, p.*l.Seq, p.*l.NbSeq, p.*l.Bloc,
+                                    genre->Mot, tag);
+    }
     return false;
 }
 
@@ -128,12 +121,11 @@ bool EcrireImage(Contexte& ctx, const std::string& dossier, std::string& fichier
     constexpr const char* phrase = "L'image n'a pas été correctement enregistrée !";
     Partage& p = ctx.partage;
     std::string erreur;
-    auto* ima =
-        ControleDuSlot<forms::Image>(p, p.FenPhoto, p.PhotoUtilise, p.NbPhoto, "Ima", erreur);
-    if (!ima)
+    FenetreVisionneuse* photo = VisionneuseDuSlot(p, TagFenetre::Photo, erreur);
+    if (!photo)
         return Echec(ctx, erreur, phrase, fichier);
     platform::Status ecrit =
-        ctx.services.pictures.Save(ima->Picture(), platform::JoinPath(dossier, fichier), "bmp");
+        ctx.services.pictures.Save(photo->Image(), platform::JoinPath(dossier, fichier), "bmp");
     if (!ecrit)
         return Echec(ctx, ecrit.error().Text, phrase, fichier);
     return true;
@@ -144,12 +136,11 @@ bool EcrireTexte(Contexte& ctx, const std::string& dossier, std::string& fichier
     constexpr const char* phrase = "Le texte n'a pas été correctement enregistré !";
     Partage& p = ctx.partage;
     std::string erreur;
-    auto* texte =
-        ControleDuSlot<forms::RichTextBox>(p, p.FenWord, p.WordUtilise, p.NbWord, "Texte", erreur);
+    FenetreVisionneuse* texte = VisionneuseDuSlot(p, TagFenetre::Word, erreur);
     if (!texte)
         return Echec(ctx, erreur, phrase, fichier);
-    platform::Status ecrit =
-        ctx.services.fs.WriteFile(platform::JoinPath(dossier, fichier), texte->Text() + "\r\n");
+    platform::Status ecrit = ctx.services.fs.WriteFile(platform::JoinPath(dossier, fichier),
+                                                       texte->TexteAffiche() + "\r\n");
     if (!ecrit)
         return Echec(ctx, ecrit.error().Text, phrase, fichier);
     return true;

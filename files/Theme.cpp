@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/Genres.h"
 #include "files/ContexteFichiers.h"
 #include "files/FichierTexte.h"
 #include "files/NomsUniques.h"
@@ -19,53 +20,27 @@ struct Entree {
     std::optional<std::string> legende;
 };
 
-// The windows opened once, in the theme's order, with the seed of their file's name.
-struct Unique {
-    const char* nom;
-    bool Partage::*ouvert;
-    const char* graine;
-};
-
-constexpr Unique Uniques[] = {
-    {"GrafEnz", &Partage::GrafEnzOuvert, "Carte.crt"},
-    {"ActionEnz", &Partage::ActionEnzOuvert, "Action.enz"},
-    {"Aligne", &Partage::AligneOuvert, "Aligne.alg"},
-    {"Compare", &Partage::CompareOuvert, "Compare.cmp"},
-    {"Convert", &Partage::ConvertOuvert, "Convert.cnv"},
-    {"Editeur", &Partage::EditeurOuvert, "Editeur.edi"},
-};
-
 enum class Service { Fenetre, Image, Texte };
 
-// The windows opened several times: their tag, their table, how their item is written.
-struct Multiple {
-    const char* tag;
-    std::vector<forms::Form*> Partage::*fenetres;
-    std::vector<int16_t> Partage::*utilise;
-    int32_t Partage::*dernier;
-    Service service;
-    bool legende; // seed and caption line: the window's caption
-};
-
-constexpr Multiple Multiples[] = {
-    {"DotPlot", &Partage::FenDotPlot, &Partage::DotPlotUtilise, &Partage::NbDotPlot,
-     Service::Fenetre, false},
-    {"Photo", &Partage::FenPhoto, &Partage::PhotoUtilise, &Partage::NbPhoto, Service::Image, true},
-    {"Word", &Partage::FenWord, &Partage::WordUtilise, &Partage::NbWord, Service::Texte, true},
-    {"Web", &Partage::FenWeb, &Partage::WebUtilise, &Partage::NbWeb, Service::Fenetre, true},
-    {"Video", &Partage::FenVideo, &Partage::VideoUtilise, &Partage::NbVideo, Service::Fenetre,
-     true},
-    {"Exec", &Partage::FenExec, &Partage::ExecUtilise, &Partage::NbExec, Service::Fenetre, true},
-};
-
-forms::Form* FenetreDuSlot(const Partage& p, const Multiple& m, int32_t slot)
+// Appended, not literal + temporary: g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
+std::string Precede(const char* debut, const std::string& suite)
 {
-    const auto& utilise = p.*m.utilise;
-    const auto& fenetres = p.*m.fenetres;
-    if (slot < 0 || size_t(slot) >= utilise.size() || size_t(slot) >= fenetres.size() ||
-        utilise[size_t(slot)] == 0)
-        return nullptr;
-    return fenetres[size_t(slot)];
+    std::string ligne(debut);
+    ligne += suite;
+    return ligne;
+}
+
+// How a theme writes the item of a window opened several times.
+Service ServiceDe(const Genre& genre)
+{
+    switch (genre.Tag) {
+    case TagFenetre::Photo:
+        return Service::Image;
+    case TagFenetre::Word:
+        return Service::Texte;
+    default:
+        return Service::Fenetre;
+    }
 }
 
 std::string Ecrit(Contexte& ctx, const std::string& dossier, const std::string& graine,
@@ -91,38 +66,41 @@ std::vector<Entree> EcritEntrees(Contexte& ctx, const std::string& dossier)
         if (!nom.empty())
             entrees.push_back({std::move(nom), std::move(legende)});
     };
-    for (const Unique& u : Uniques) {
-        if (!(p.*u.ouvert))
+    for (const Genre& g : Genres()) {
+        if (g.Multiple || !(p.*g.Ouvert))
             continue;
-        forms::Form* fenetre = ctx.fenetres.Charge(u.nom);
-        p.sFenetreCourante = fenetre ? fenetre->Tag : u.nom;
-        garde(NouveauFichierFenetre(ctx, dossier, u.graine), std::nullopt);
+        forms::Form* fenetre = ctx.fenetres.Charge(g.Nom);
+        p.sFenetreCourante = fenetre ? fenetre->Tag : g.Nom;
+        garde(NouveauFichierFenetre(ctx, dossier, g.Graine), std::nullopt);
     }
-    for (const Multiple& m : Multiples)
-        for (int32_t i = 0; i <= p.*m.dernier; ++i) {
-            forms::Form* fenetre = FenetreDuSlot(p, m, i);
+    for (const Genre& g : Genres()) {
+        if (!g.Multiple)
+            continue;
+        TableSlots table(p, g);
+        for (int32_t i = 0; i <= table.Dernier(); ++i) {
+            forms::Form* fenetre = table.Fenetre(i);
             if (!fenetre)
                 continue;
-            p.sFenetreCourante = m.tag;
+            p.sFenetreCourante = g.Nom;
             p.iCourant = i;
-            if (!m.legende) {
-                garde(Ecrit(ctx, dossier, "DotPlot.Dtp", m.service), std::nullopt);
+            if (*g.Graine) {
+                garde(Ecrit(ctx, dossier, g.Graine, ServiceDe(g)), std::nullopt);
                 continue;
             }
             const std::string legende = fenetre->Caption();
-            garde(Ecrit(ctx, dossier, legende, m.service), SansControles(legende));
+            garde(Ecrit(ctx, dossier, legende, ServiceDe(g)), SansControles(legende));
         }
+    }
     return entrees;
 }
 
 // The window of the viewer opened last gets the caption the theme gave it.
 void AppliqueLegende(Partage& p, const std::string& legende)
 {
-    static const int indices[] = {-1, 1, 4, 5, 2, 3}; // TypeDernierOuvert -> Multiples
-    if (p.TypeDernierOuvert < 1 || p.TypeDernierOuvert > 5)
+    const Genre* genre = GenreDuDernierOuvert(p.TypeDernierOuvert);
+    if (!genre)
         return;
-    const Multiple& m = Multiples[indices[p.TypeDernierOuvert]];
-    if (forms::Form* fenetre = FenetreDuSlot(p, m, p.iDernierOuvert))
+    if (forms::Form* fenetre = TableSlots(p, *genre).Fenetre(p.iDernierOuvert))
         fenetre->SetCaption(legende);
 }
 
@@ -192,14 +170,14 @@ bool EcrireTheme(Contexte& ctx, const std::string& dossier, std::string& fichier
                               "Le thème n'a pas été correctement enregistré !",
                               [&](FichierEcrit& f) {
                                   f.Ligne(EnteteFichierTheme);
-                                  f.Ligne("; " + SansControles(titre));
+                                  f.Ligne(Precede("; ", SansControles(titre)));
                                   f.Ligne(vb::Str(int64_t(entrees.size())) + " ");
                                   for (const Entree& e : entrees) {
                                       f.Ligne(e.nom);
                                       if (e.legende)
                                           f.Ligne(*e.legende);
                                   }
-                                  f.Ligne("*" + SansControles(p.FenetreActiveTheme));
+                                  f.Ligne(Precede("*", SansControles(p.FenetreActiveTheme)));
                               });
 }
 
@@ -326,7 +304,7 @@ void ModifierTitreFichier(Contexte& ctx, const std::string& dossier, const std::
         FichierEcrit nouveau(ctx.partage.CodeTroisLettres);
         nouveau.Ligne(lu.LireLigne());
         lu.LireLigne();
-        nouveau.Ligne("; " + SansControles(titre));
+        nouveau.Ligne(Precede("; ", SansControles(titre)));
         while (!lu.Eof())
             nouveau.Ligne(lu.LireLigne());
         // A replacing write: the new text goes under a name of its own, renamed over the file.

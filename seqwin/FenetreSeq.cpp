@@ -191,11 +191,12 @@ void FenetreSeq::BrancheRangees()
 
 SequenceRec& FenetreSeq::LigneDe(int32_t i)
 {
-    // The array keeps at least one element; an index outside it reads that one.
+    // The array keeps at least one element. An index outside it is a fault of the caller: it is
+    // refused rather than answered with line 0, which an edit would then change.
     if (t.Seq.empty())
         t.Seq.resize(1);
     if (i < 0 || size_t(i) >= t.Seq.size())
-        i = 0;
+        throw std::out_of_range(Name() + " : la ligne " + std::to_string(i) + " n'existe pas.");
     return t.Seq[size_t(i)];
 }
 
@@ -344,6 +345,5 @@ void FenetreSeq::Minut_Timer()
 
 TableauFenetre TableauEditeur(Partage& p)
 {
-    return {p.SeqEditeur,     p.NbSeqEditeur,   p.NbSelEditeur,  p.LignesEditeur,
-            p.HauteurEditeur, p.LargeurEditeur, p.EditeurOuvert, p.HautCurseur};
+    return TableauDe(p, TagFenetre::Editeur);
 }

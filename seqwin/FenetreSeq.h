@@ -10,24 +10,13 @@
 #include <vector>
 
 #include "core/Contexte.h"
+#include "core/FenetreDefilante.h"
 #include "core/FenetreDocument.h"
+#include "core/Genres.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "seqwin/MenusCommuns.h"
-
-// The line array and the per-window globals of one kind of sequence window.
-struct TableauFenetre {
-    std::vector<SequenceRec>& Seq;
-    int32_t& NbSeq;   // last index, -1 when empty
-    int32_t& NbSel;   // selected lines
-    int32_t& Lignes;  // last visible row
-    int32_t& Hauteur; // size at the last layout
-    int32_t& Largeur;
-    bool& Ouvert;
-    double& HautCurseur;                  // top of Curs on row 0
-    std::vector<int16_t>* Bloc = nullptr; // header indexes of a grouped window
-};
 
 // The editor's lines and per-window values.
 TableauFenetre TableauEditeur(Partage& p);
@@ -35,7 +24,7 @@ TableauFenetre TableauEditeur(Partage& p);
 // The keys of the main toolbar that a sequence window switches, in this order.
 extern const char* const BoutonsDocument[13];
 
-class FenetreSeq : public forms::Form, public FenetreDocument {
+class FenetreSeq : public forms::Form, public FenetreDocument, public FenetreDefilante {
 public:
     FenetreSeq(Contexte& ctx, const std::string& nom, TableauFenetre tableau,
                const VarianteMenus& menus = {});
@@ -56,6 +45,13 @@ public:
     forms::HScrollBar AscHor{*this, "AscHor"};
     forms::VScrollBar AscVer{*this, "AscVer"};
     forms::Timer Minut{*this, "Minut"}, MinutScroll{*this, "MinutScroll"};
+
+    // --- what the shared helpers reach ---
+    forms::Form& Formulaire() override { return *this; }
+    const forms::Control& BarreHorizontale() const override { return AscHor; }
+    forms::VScrollBar& BarreVerticale() override { return AscVer; }
+    const forms::Control& PremiereRangee() const override { return Ligne(0); }
+    forms::Timer& Minuterie() override { return Minut; }
 
     // --- view state ---
     int32_t PremiereLigne = 0; // line shown in row 0
@@ -89,9 +85,9 @@ public:
     void MnuRegle_Click();
 
     // --- the common members of a document window ---
-    void MnuBanque_click() override { Commandes::Banque(ctx); }
-    void MnuThemes_click() override { Commandes::Themes(ctx); }
-    void MnuProgrammes_Click() override { Commandes::Programmes(ctx); }
+    void MnuBanque_click() override { Commandes::Banque(ctx, *this); }
+    void MnuThemes_click() override { Commandes::Themes(ctx, *this); }
+    void MnuProgrammes_Click() override { Commandes::Programmes(ctx, *this); }
     void MnuTiroir_Click() override { Commandes::Tiroir(ctx, *this, LignePointee); }
     void MnuCodeGen_Click() override { Commandes::CodeGen(ctx); }
     void MnuEnregistrer_Click() override { Commandes::Enregistrer(ctx, *this, LignePointee); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/Bibliotheque.h"
+#include "core/ChoixSauve.h"
 #include "core/Tessiva1.h"
 #include "platform/forms/Keys.h"
 
@@ -200,20 +202,31 @@ void PasEncore(Contexte& ctx, const std::string& quoi)
     ctx.fenetres.PasEncoreDisponible(quoi);
 }
 
-// The libraries open in consult mode; that mode belongs to their windows, not built yet.
-void Banque(Contexte& ctx)
+// The libraries open in consult mode, as from the main window: a library not registered says
+// it is not there yet.
+void Bibliotheque(Contexte& ctx, forms::Form& appelant, const char* nom)
 {
-    PasEncore(ctx, "La banque de séquences");
+    forms::Form* fenetre = ctx.fenetres.Charger(nom);
+    if (!fenetre)
+        return;
+    if (auto* bibliotheque = dynamic_cast<FenetreBibliotheque*>(fenetre))
+        bibliotheque->SetModeEdition(0);
+    ctx.fenetres.Montrer(nom, forms::vbModal, &appelant);
 }
 
-void Themes(Contexte& ctx)
+void Banque(Contexte& ctx, forms::Form& fenetre)
 {
-    PasEncore(ctx, "Les thèmes d'études");
+    Bibliotheque(ctx, fenetre, "Banque");
 }
 
-void Programmes(Contexte& ctx)
+void Themes(Contexte& ctx, forms::Form& fenetre)
 {
-    PasEncore(ctx, "Les programmes et documents");
+    Bibliotheque(ctx, fenetre, "Themes");
+}
+
+void Programmes(Contexte& ctx, forms::Form& fenetre)
+{
+    Bibliotheque(ctx, fenetre, "Documents");
 }
 
 void Tiroir(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
@@ -232,8 +245,8 @@ void Enregistrer(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
     forms::Form* dialogue = ctx.fenetres.Charger("ChoixSauve");
     if (!dialogue)
         return;
-    if (auto* quoi = dynamic_cast<forms::OptionButton*>(dialogue->FindControl("Quoi", 2)))
-        quoi->SetCaption("La fenêtre \"" + fenetre.Caption() + "\"");
+    if (auto* choix = dynamic_cast<FenetreChoixSauve*>(dialogue))
+        choix->SetLegendeFenetre("La fenêtre \"" + fenetre.Caption() + "\"");
     dialogue->Show(forms::vbModal);
 }
 

@@ -30,9 +30,10 @@ void ConstruitMenusCommuns(forms::Form& fenetre, FenetreDocument& document, Cont
 // The common commands, for the windows' FenetreDocument members. `iCourant` is what the
 // window hands the shared dialogs: its pointed line, or its slot.
 namespace Commandes {
-void Banque(Contexte& ctx);
-void Themes(Contexte& ctx);
-void Programmes(Contexte& ctx);
+// The libraries, shown modally over the calling window.
+void Banque(Contexte& ctx, forms::Form& fenetre);
+void Themes(Contexte& ctx, forms::Form& fenetre);
+void Programmes(Contexte& ctx, forms::Form& fenetre);
 void Tiroir(Contexte& ctx, forms::Form& fenetre, int32_t iCourant);
 void Enregistrer(Contexte& ctx, forms::Form& fenetre, int32_t iCourant);
 void Imprime(Contexte& ctx, forms::Form& fenetre, int32_t iCourant, int16_t regle);

@@ -11,7 +11,6 @@
 
 #include "core/Contexte.h"
 #include "core/Fenetres.h"
-#include "core/shell/Provisoires.h"
 #include "editor/Editeur.h"
 #include "files/Ouverture.h"
 #include "platform/qt/Renderer.h"
@@ -66,8 +65,7 @@ struct Banc {
         principale = std::make_unique<forms::Form>(env, "Tessiva", forms::FormKind::MdiParent);
         principale->Move(0, 0, 1280 * 15, 800 * 15);
         principale->Show();
-        EnregistreEditeur(ctx);
-        fenetres.Enregistre("SeqAid", [this] { return std::make_unique<provisoire::SeqAid>(ctx); });
+        EnregistreEditeur(ctx); // with its dialogs, the sequence-type one among them
         services.fs.AddFile("/sauve/grand.seq", Texte());
     }
 

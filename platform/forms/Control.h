@@ -26,6 +26,7 @@ class Control {
 public:
     Control(Form& form, std::string name, Kind kind);
     virtual ~Control();
+    Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
     Kind kind() const { return kind_; }

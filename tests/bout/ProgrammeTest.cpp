@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "core/Contexte.h"
-#include "core/shell/Enregistrement.h"
-#include "core/shell/Tessiva.h"
+#include "shell/Enregistrement.h"
+#include "shell/Tessiva.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/SqliteDatabase.h"
 #include "platform/qt/Menus.h"

@@ -71,7 +71,7 @@ TEST(CleUnique, AjouteUnBlancParCleDejaPrise)
 
 using Banc = BancContexte;
 
-class FenetreSeqMinimale : public forms::Form {
+class FenetreSeqMinimale : public forms::Form, public FenetreDefilante {
 public:
     explicit FenetreSeqMinimale(forms::Environment& env) : Form(env, "Editeur")
     {
@@ -83,6 +83,12 @@ public:
     forms::Label Ligne{*this, "Ligne"};
     forms::HScrollBar AscHor{*this, "AscHor"};
     forms::VScrollBar AscVer{*this, "AscVer"};
+    forms::Timer Minut{*this, "Minut"};
+    forms::Form& Formulaire() override { return *this; }
+    const forms::Control& BarreHorizontale() const override { return AscHor; }
+    forms::VScrollBar& BarreVerticale() override { return AscVer; }
+    const forms::Control& PremiereRangee() const override { return Ligne; }
+    forms::Timer& Minuterie() override { return Minut; }
 };
 
 TEST(AjusteAscVer, LaisseLaFenetreQuandToutesLesLignesTiennent)

@@ -9,7 +9,6 @@
 
 Banc::Banc()
 {
-    env.SetEventLoop(&services.ui);
     fenetres.OuvrirPageWeb = [this](const std::string& d, const std::string& f) {
         ouvertures.push_back({"Web", d, f, ""});
     };
@@ -21,7 +20,6 @@ Banc::Banc()
         ouvertures.push_back({"Exec", d, f, p});
     };
     fenetres.CreDotPlot = [this] { ouvertures.push_back({"DotPlot", "", "", ""}); };
-    fenetres.EtatModif = [this](forms::Form& f, int16_t etat) { etatsModif.push_back({&f, etat}); };
     fs.AddDirectory("/sauve");
 }
 
@@ -37,7 +35,8 @@ int16_t Banc::AjouteVisionneuse(std::vector<forms::Form*>& table, std::vector<in
                                 int32_t& dernier, const std::string& chemin,
                                 const std::string& parametres)
 {
-    visionneuses_.push_back(std::make_unique<VisionneuseTemoin>(env, chemin, parametres));
+    visionneuses_.push_back(
+        std::make_unique<VisionneuseTemoin>(env, chemin, parametres, etatsModif));
     ++dernier;
     table.resize(size_t(dernier) + 1);
     utilise.resize(size_t(dernier) + 1);

@@ -10,11 +10,13 @@
 #include "core/FenetreDocument.h"
 #include "core/Fenetres.h"
 #include "core/Partage.h"
+#include "core/Visionneuse.h"
 #include "files/ContexteFichiers.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Environment.h"
 #include "platform/forms/Form.h"
 #include "platform/testing/TestServices.h"
+#include "tests/BancContexte.h"
 
 // A document window that counts its redraws.
 class FenetreTemoin : public forms::Form, public FenetreDocument {
@@ -27,18 +29,28 @@ public:
     int affForm = 0;
 };
 
-// A viewer window with the labels the window files read.
-class VisionneuseTemoin : public forms::Form {
+// A viewer window with the labels the window files read; it records its EtatModif.
+class VisionneuseTemoin : public forms::Form, public FenetreVisionneuse {
 public:
     VisionneuseTemoin(forms::Environment& env, const std::string& chemin,
-                      const std::string& parametres = "")
-        : forms::Form(env, "Visionneuse", forms::FormKind::MdiChild)
+                      const std::string& parametres,
+                      std::vector<std::pair<forms::Form*, int16_t>>& etatsModif)
+        : forms::Form(env, "Visionneuse", forms::FormKind::MdiChild), etatsModif_(etatsModif)
     {
         CheminEtNomFichier.SetCaption(chemin);
         FichData.SetCaption(parametres);
     }
     forms::Label CheminEtNomFichier{*this, "CheminEtNomFichier"};
     forms::Label FichData{*this, "FichData"};
+    std::string CheminFichier() const override { return CheminEtNomFichier.Caption(); }
+    std::string Parametres() const override { return FichData.Caption(); }
+    std::string Extension() const override { return ""; }
+    platform::Picture Image() const override { return {}; }
+    std::string TexteAffiche() const override { return ""; }
+    void SetEtatModif(int16_t etat) override { etatsModif_.push_back({this, etat}); }
+
+private:
+    std::vector<std::pair<forms::Form*, int16_t>>& etatsModif_;
 };
 
 struct Ouverture {
@@ -46,22 +58,14 @@ struct Ouverture {
     bool operator==(const Ouverture&) const = default;
 };
 
-class Banc {
+class Banc : public BancContexte {
 public:
     Banc();
 
-    platform::testing::TestServices services;
-    platform::testing::ScriptedUi& ui = services.ui;
-    platform::testing::MemoryFileSystem& fs = services.fs;
-    forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
-    Fenetres fenetres{env, services.ui};
-    Partage partage;
     ContexteFichiers contexte{partage, fenetres, services.fs, services.ui};
-    platform::Services s = services.services();
-    Contexte ctx{partage, fenetres, s, env};
 
     std::vector<Ouverture> ouvertures; // openers and CreDotPlot, in call order
-    std::vector<std::pair<forms::Form*, int16_t>> etatsModif;
+    std::vector<std::pair<forms::Form*, int16_t>> etatsModif; // EtatModif set on a viewer
 
     // A loaded single-instance window of that name.
     FenetreTemoin& Charge(const std::string& nom);

@@ -2,27 +2,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-bool* Drapeau(Partage& p, const std::string& nom)
-{
-    if (nom == "Editeur")
-        return &p.EditeurOuvert;
-    if (nom == "Convert")
-        return &p.ConvertOuvert;
-    if (nom == "Compare")
-        return &p.CompareOuvert;
-    if (nom == "Aligne")
-        return &p.AligneOuvert;
-    if (nom == "ActionEnz")
-        return &p.ActionEnzOuvert;
-    if (nom == "GrafEnz")
-        return &p.GrafEnzOuvert;
-    return nullptr;
-}
-
-} // namespace
-
 DocumentTemoin::DocumentTemoin(forms::Environment& env, const std::string& nom, bool* ouvert,
                                Journal& journal)
     : forms::Form(env, nom, forms::FormKind::MdiChild), ouvert_(ouvert), journal_(journal)
@@ -50,21 +29,6 @@ void DocumentTemoin::AffForm()
     journal_.push_back("AffForm " + Name());
 }
 
-TableSlots TableDe(Partage& p, const std::string& tag)
-{
-    if (tag == "Photo")
-        return {p.FenPhoto, p.PhotoUtilise, p.NbPhoto};
-    if (tag == "Word")
-        return {p.FenWord, p.WordUtilise, p.NbWord};
-    if (tag == "Web")
-        return {p.FenWeb, p.WebUtilise, p.NbWeb};
-    if (tag == "Video")
-        return {p.FenVideo, p.VideoUtilise, p.NbVideo};
-    if (tag == "Exec")
-        return {p.FenExec, p.ExecUtilise, p.NbExec};
-    return {p.FenDotPlot, p.DotPlotUtilise, p.NbDotPlot};
-}
-
 SlotTemoin::SlotTemoin(Banc& banc, const std::string& tag, int32_t slot, Journal& journal)
     : forms::Form(banc.env, tag, forms::FormKind::MdiChild), banc_(banc), slot_(slot),
       journal_(journal)
@@ -74,12 +38,13 @@ SlotTemoin::SlotTemoin(Banc& banc, const std::string& tag, int32_t slot, Journal
 
 void SlotTemoin::Form_Unload(int&)
 {
-    TableSlots t = TableDe(banc_.partage, Tag);
-    t.utilise[size_t(slot_)] = 0;
-    t.fenetres[size_t(slot_)] = nullptr;
-    if (slot_ == t.dernier)
-        --t.dernier;
+    TableSlots(banc_.partage, *GenreDe(Tag)).Libere(slot_);
     journal_.push_back("Unload " + Tag + " " + std::to_string(slot_));
+}
+
+void SlotTemoin::SetEtatModif(int16_t etat)
+{
+    banc_.etatsModif.push_back({this, etat});
 }
 
 ChoixSauveTemoin::ChoixSauveTemoin(forms::Environment& env) : forms::Form(env, "ChoixSauve")
@@ -87,6 +52,14 @@ ChoixSauveTemoin::ChoixSauveTemoin(forms::Environment& env) : forms::Form(env, "
     Tag = "ChoixSauve";
     for (int i = 1; i < 4; ++i)
         Quoi.Load(i);
+}
+
+FenetreChoixSauve::Choix ChoixSauveTemoin::QuoiChoisi() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (Quoi(i).Value())
+            return Choix(i);
+    return Aucun;
 }
 
 SeqAidTemoin::SeqAidTemoin(forms::Environment& env) : forms::Form(env, "SeqAid")
@@ -126,10 +99,17 @@ Doubles::Doubles(Banc& b) : banc(b)
     b.fenetres.Enregistre("SeqAid", [this] { return std::make_unique<SeqAidTemoin>(banc.env); });
 }
 
+// The loaded flag of a kind opened once, nullptr for another window.
+bool* Doubles::Drapeau(const std::string& nom)
+{
+    const Genre* genre = GenreDe(nom);
+    return genre && genre->Ouvert ? &(banc.partage.*genre->Ouvert) : nullptr;
+}
+
 DocumentTemoin& Doubles::Document(const std::string& nom, bool charge)
 {
     banc.fenetres.Enregistre(nom, [this, nom] {
-        return std::make_unique<DocumentTemoin>(banc.env, nom, Drapeau(banc.partage, nom), journal);
+        return std::make_unique<DocumentTemoin>(banc.env, nom, Drapeau(nom), journal);
     });
     auto* fenetre = banc.fenetres.Objet<DocumentTemoin>(nom);
     if (charge)
@@ -139,15 +119,10 @@ DocumentTemoin& Doubles::Document(const std::string& nom, bool charge)
 
 SlotTemoin& Doubles::Slot(const std::string& tag, int32_t slot, const std::string& legende)
 {
-    TableSlots t = TableDe(banc.partage, tag);
     auto& fenetre = static_cast<SlotTemoin&>(
         banc.fenetres.Adopte(std::make_unique<SlotTemoin>(banc, tag, slot, journal)));
     fenetre.SetCaption(legende);
-    AgranditTableau(t.fenetres, slot);
-    AgranditTableau(t.utilise, slot);
-    t.fenetres[size_t(slot)] = &fenetre;
-    t.utilise[size_t(slot)] = Vrai;
-    t.dernier = std::max(t.dernier, slot);
+    TableSlots(banc.partage, *GenreDe(tag)).Occupe(slot, fenetre);
     fenetre.Show();
     return fenetre;
 }

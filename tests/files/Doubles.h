@@ -6,16 +6,23 @@
 
 #include "Banc.h"
 #include "core/Bibliotheque.h"
+#include "core/Carte.h"
+#include "core/ChoixSauve.h"
+#include "core/Genres.h"
+#include "core/SeqAid.h"
+#include "core/Visionneuse.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Controls.h"
 
 using Journal = std::vector<std::string>;
 
 // A single-instance document window with its loaded flag; the map's two lists.
-class DocumentTemoin : public forms::Form, public FenetreDocument {
+class DocumentTemoin : public forms::Form, public FenetreDocument, public FenetreCarte {
 public:
     DocumentTemoin(forms::Environment& env, const std::string& nom, bool* ouvert, Journal& journal);
     forms::ComboBox ListeSeq{*this, "ListeSeq"}, ListeEnz{*this, "ListeEnz"};
+    forms::ListControl& ListeSequences() override { return ListeSeq; }
+    forms::ListControl& ListeEnzymes() override { return ListeEnz; }
     bool Refuse = false; // its own closing question answered Annuler
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int) override { cancel = Refuse; }
@@ -27,9 +34,9 @@ private:
     Journal& journal_;
 };
 
-// A window of a slot table, with the controls the file layer reads and writes; closing it
-// frees its slot, the last one shrinking the table.
-class SlotTemoin : public forms::Form {
+// A window of a slot table, with what the file layer reads and writes; its slot is freed as it
+// closes.
+class SlotTemoin : public forms::Form, public FenetreVisionneuse {
 public:
     SlotTemoin(Banc& banc, const std::string& tag, int32_t slot, Journal& journal);
     forms::Label CheminEtNomFichier{*this, "CheminEtNomFichier"}, FichData{*this, "FichData"},
@@ -37,6 +44,12 @@ public:
     forms::Image Ima{*this, "Ima"};
     forms::RichTextBox Texte{*this, "Texte"};
     void Form_Unload(int&) override;
+    std::string CheminFichier() const override { return CheminEtNomFichier.Caption(); }
+    std::string Parametres() const override { return FichData.Caption(); }
+    std::string Extension() const override { return ext.Caption(); }
+    platform::Picture Image() const override { return Ima.Picture(); }
+    std::string TexteAffiche() const override { return Texte.Text(); }
+    void SetEtatModif(int16_t etat) override;
 
 private:
     Banc& banc_;
@@ -45,10 +58,12 @@ private:
 };
 
 // The save dialog's options, set by the test.
-class ChoixSauveTemoin : public forms::Form {
+class ChoixSauveTemoin : public forms::Form, public FenetreChoixSauve {
 public:
     explicit ChoixSauveTemoin(forms::Environment& env);
     forms::ControlArray<forms::OptionButton> Quoi{*this, "Quoi"};
+    Choix QuoiChoisi() const override;
+    void SetLegendeFenetre(const std::string& legende) override { Quoi(2).SetCaption(legende); }
 };
 
 // The sequence-type dialog: a test reads what it was given and closes it.
@@ -56,6 +71,7 @@ class SeqAidTemoin : public forms::Form, public FenetreSeqAid {
 public:
     explicit SeqAidTemoin(forms::Environment& env);
     forms::ControlArray<forms::OptionButton> typ{*this, "typ"};
+    void Preselectionne(int16_t type) override { typ(type).SetValue(true); }
     int Coche() const; // the type button ticked, -1 for none
 };
 
@@ -71,14 +87,6 @@ private:
     Journal& journal_;
 };
 
-// The tables of a slot window's tag ("Photo", "Word", "Web", "Video", "Exec", "DotPlot").
-struct TableSlots {
-    std::vector<forms::Form*>& fenetres;
-    std::vector<int16_t>& utilise;
-    int32_t& dernier;
-};
-TableSlots TableDe(Partage& p, const std::string& tag);
-
 // The doubles of a test, registered under the windows' names.
 struct Doubles {
     explicit Doubles(Banc& banc);
@@ -88,4 +96,7 @@ struct Doubles {
     DocumentTemoin& Document(const std::string& nom, bool charge = true);
     // A window in that slot of its table, in use.
     SlotTemoin& Slot(const std::string& tag, int32_t slot, const std::string& legende = "");
+
+private:
+    bool* Drapeau(const std::string& nom);
 };

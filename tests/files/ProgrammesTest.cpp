@@ -179,8 +179,10 @@ TEST(FermerTout, LOrdreDesFenetresPuisDesPlacesDeLaDerniereALaPremiere)
     EXPECT_EQ(d.journal,
               (Journal{"Unload GrafEnz", "Unload Aligne", "Unload Convert", "Unload Editeur",
                        "Unload Photo 2", "Unload Photo 0", "Unload Word 0", "Unload Exec 1"}));
-    EXPECT_EQ(banc.partage.NbPhoto, 1); // slot 1 was free: the table keeps it
-    EXPECT_EQ(banc.partage.NbExec, 0);
+    // Slot 1 of the pictures was free: closing slot 2 shrinks the table past it to slot 0, which
+    // closes next. Every table ends empty.
+    EXPECT_EQ(banc.partage.NbPhoto, -1);
+    EXPECT_EQ(banc.partage.NbExec, -1);
 }
 
 TEST(FermerTout, UneFenetreQuiRefuseResteOuverte)

@@ -38,8 +38,7 @@ struct Essai {
         // Openers that put a viewer in its table, as the viewers do.
         auto opener = [this](const std::string& tag, int16_t type) {
             return [this, tag, type](const std::string& d, const std::string& f) {
-                TableSlots t = TableDe(p, tag);
-                const int32_t slot = t.dernier + 1;
+                const int32_t slot = TableSlots(p, *GenreDe(tag)).Dernier() + 1;
                 doubles.Slot(tag, slot, f).CheminEtNomFichier.SetCaption(platform::JoinPath(d, f));
                 p.iDernierOuvert = int16_t(slot);
                 p.TypeDernierOuvert = type;

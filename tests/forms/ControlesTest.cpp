@@ -1,5 +1,7 @@
 // The value setters and the user's actions reach the handlers exactly as the windows rely on:
 // once per real change, never for an unchanged value.
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "Banc.h"
@@ -7,6 +9,10 @@
 using namespace forms;
 
 namespace {
+
+// A copy would be a second control under the same name that its form never knew of.
+static_assert(!std::is_copy_constructible_v<Control> && !std::is_copy_assignable_v<Control>);
+static_assert(!std::is_copy_constructible_v<TextBox> && !std::is_copy_constructible_v<Label>);
 
 class Fenetre : public Form {
 public:

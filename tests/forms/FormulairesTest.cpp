@@ -258,35 +258,4 @@ TEST(GroupeDeControles, ChargerCopieLElementZeroCacheEtBrancheSesEvenements)
     EXPECT_THROW(choix(5), std::out_of_range);
 }
 
-TEST(Registre, UneFenetreDechargeeEstRemplaceeParUneNeuveALaReferenceSuivante)
-{
-    Banc banc;
-    Journal j;
-    Fenetres registre(banc.env, banc.services.ui);
-    int creations = 0;
-    registre.Enregistre("Editeur", [&] {
-        ++creations;
-        return std::make_unique<Fenetre>(banc.env, "Editeur", j);
-    });
-    Form* premiere = registre.Charger("Editeur");
-    ASSERT_NE(premiere, nullptr);
-    EXPECT_EQ(registre.Charge("Editeur"), premiere);
-    premiere->Unload();
-    EXPECT_EQ(registre.Charge("Editeur"), nullptr);
-    banc.env.CollectGarbage();
-    Form* seconde = registre.Charger("Editeur");
-    EXPECT_EQ(creations, 2);
-    EXPECT_TRUE(seconde->IsLoaded());
-}
-
-TEST(Registre, UneFenetreAbsenteLeDitClairement)
-{
-    Banc banc;
-    Fenetres registre(banc.env, banc.services.ui);
-    banc.services.ui.Expect(platform::vbOK, "pas encore disponible");
-    EXPECT_EQ(registre.Montrer("Banque", vbModal), nullptr);
-    banc.services.ui.Expect(platform::vbOK, "pas encore disponible");
-    registre.OuvrirPageWeb("/web", "tessiva.html");
-}
-
 } // namespace

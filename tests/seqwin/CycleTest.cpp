@@ -178,3 +178,18 @@ TEST(Cycle, UneFenetreVideNeMontreAucuneRangee)
 }
 
 } // namespace
+
+namespace {
+
+// An index one past the last line used to answer line 0, which an edit then changed.
+TEST(Cycle, UneLigneHorsDuTableauEstRefuseeSansToucherLaPremiere)
+{
+    BancEssai b;
+    FenetreEssai& f = b.Ouvre("AC / GG");
+    EXPECT_EQ(f.LigneDe(1).Sequence, "GG");
+    EXPECT_THROW(f.LigneDe(2), std::out_of_range);
+    EXPECT_THROW(f.LigneDe(-1), std::out_of_range);
+    EXPECT_EQ(b.partage.SeqEditeur[0].Sequence, "AC");
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Bibliotheque.h"
 #include "core/Tessiva1.h"
 #include "tests/seqwin/Essai.h"
 
@@ -192,6 +193,38 @@ TEST(MenusCommuns, LesAutresDisentQuIlsViendrontPlusTard)
         EXPECT_EQ(b.services.ui.Messages().back().Icon, platform::vbInformation) << nom;
         b.services.ui.ClearMessages();
     }
+}
+
+} // namespace
+
+namespace {
+
+class BibliothequeTemoin : public forms::Form, public FenetreBibliotheque {
+public:
+    explicit BibliothequeTemoin(forms::Environment& env) : Form(env, "Themes") {}
+    void SetModeEdition(int16_t mode) override { ModeEdition = mode; }
+    void ImporterFichier(const std::string&, const std::string&) override {}
+    int16_t ModeEdition = -1;
+};
+
+// As from the main window: the library registered is shown modally over the window, in consult
+// mode.
+TEST(MenusCommuns, UneBibliothequeEnregistreeSOuvreEnConsultation)
+{
+    BancEssai b;
+    FenetreEssai& f = b.Ouvre("AC");
+    b.fenetres.Enregistre("Themes", [&] { return std::make_unique<BibliothequeTemoin>(b.env); });
+    auto* themes = b.fenetres.Objet<BibliothequeTemoin>("Themes");
+    forms::Form* proprietaire = nullptr;
+    b.services.ui.ExpectModal("Themes", [&](forms::Form& t) {
+        proprietaire = t.Owner();
+        t.Hide();
+    });
+    f.FindMenu("MnuThemes")->Click();
+    b.services.ui.VerifyDone();
+    EXPECT_EQ(themes->ModeEdition, 0);
+    EXPECT_EQ(proprietaire, &f);
+    EXPECT_TRUE(b.services.ui.Messages().empty());
 }
 
 } // namespace

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/Contexte.h"
-#include "core/shell/Enregistrement.h"
-#include "core/shell/Tessiva.h"
 #include "platform/testing/TestServices.h"
+#include "shell/Enregistrement.h"
+#include "shell/Tessiva.h"
 #include "tests/BancContexte.h"
 
 namespace banc {

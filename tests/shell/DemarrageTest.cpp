@@ -3,7 +3,11 @@
 
 #include "Banc.h"
 #include "core/Tessiva1.h"
-#include "core/shell/Provisoires.h"
+#include "editor/Provisoires.h"
+#include "enzymes/Provisoires.h"
+#include "libraries/Provisoires.h"
+#include "seqwin/Resultat.h"
+#include "viewers/Provisoires.h"
 
 namespace banc {
 namespace {

@@ -4,9 +4,13 @@
 #include <sstream>
 
 #include "Banc.h"
-#include "core/shell/Provisoires.h"
 #include "editor/Editeur.h"
+#include "editor/Provisoires.h"
+#include "enzymes/Provisoires.h"
+#include "libraries/Provisoires.h"
 #include "platform/Texte.h"
+#include "seqwin/Resultat.h"
+#include "viewers/Provisoires.h"
 
 namespace banc {
 namespace {

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/shell/Enregistrement.h"
-#include "core/shell/Tessiva.h"
 #include "platform/posix/PosixFileSystem.h"
 #include "platform/posix/SqliteDatabase.h"
 #include "platform/testing/TempFolder.h"
 #include "platform/testing/TestServices.h"
+#include "shell/Enregistrement.h"
+#include "shell/Tessiva.h"
 
 namespace {
 

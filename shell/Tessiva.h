@@ -5,9 +5,9 @@
 
 #include "core/Contexte.h"
 #include "core/FenetreDocument.h"
-#include "core/shell/Lancement.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
+#include "shell/Lancement.h"
 
 class Tessiva : public forms::Form, public FenetreDocument {
 public:

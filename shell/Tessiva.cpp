@@ -1,5 +1,5 @@
 // The main window: its menus, its toolbar and what they call, and the desktop's open command.
-#include "core/shell/Tessiva.h"
+#include "shell/Tessiva.h"
 
 #include "core/Bibliotheque.h"
 #include "core/Tessiva1.h"

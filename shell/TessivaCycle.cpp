@@ -1,7 +1,8 @@
 // The main window's load and close: the start-up and the shut-down of the program.
 #include "core/Tessiva1.h"
-#include "core/shell/Tessiva.h"
+#include "core/Tiroir.h"
 #include "platform/Texte.h"
+#include "shell/Tessiva.h"
 
 namespace {
 
@@ -172,8 +173,8 @@ void Tessiva::ClasseurPrecedent()
     forms::Form* tiroir = ctx_.fenetres.Charger("Tiroir");
     if (!tiroir)
         return;
-    auto* liste = dynamic_cast<forms::ListControl*>(tiroir->FindControl("Liste"));
-    if (liste && liste->ListCount() > 0) {
+    auto* liste = dynamic_cast<FenetreTiroir*>(tiroir);
+    if (liste && liste->NombreFichiers() > 0) {
         ctx_.services.ui.MsgBox("Le classeur contient des fichiers d'une session précédente...\n"
                                 "Attention : ceux qui sont issus de l'impression seront écrasés "
                                 "par les prochains appels à cette fonction.",

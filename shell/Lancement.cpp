@@ -1,4 +1,4 @@
-#include "core/shell/Lancement.h"
+#include "shell/Lancement.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Texte.h"

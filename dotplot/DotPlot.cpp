@@ -1,0 +1,3 @@
+#include "dotplot/DotPlot.h"
+
+void EnregistreDotPlot(Contexte&) {}

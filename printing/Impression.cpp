@@ -1,0 +1,3 @@
+#include "printing/Impression.h"
+
+void EnregistreImpression(Contexte&) {}

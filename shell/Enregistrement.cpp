@@ -1,0 +1,37 @@
+#include "shell/Enregistrement.h"
+
+#include "comparison/Comparaison.h"
+#include "conversion/Conversion.h"
+#include "core/Apropos.h"
+#include "core/Depart.h"
+#include "core/Dossiers.h"
+#include "dotplot/DotPlot.h"
+#include "editor/Editeur.h"
+#include "enzymes/Provisoires.h"
+#include "files/CommandesFichiers.h"
+#include "libraries/Provisoires.h"
+#include "printing/Impression.h"
+#include "shell/Tessiva.h"
+#include "viewers/Provisoires.h"
+
+void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
+{
+    Fenetres& f = ctx.fenetres;
+    f.Enregistre("Tessiva",
+                 [&ctx, lancement] { return std::make_unique<Tessiva>(ctx, lancement); });
+    f.Enregistre("DEPART", [&ctx] { return std::make_unique<DEPART>(ctx); });
+    f.Enregistre("Apropos", [&ctx] { return std::make_unique<Apropos>(ctx); });
+    f.Enregistre("dlgDossiers", [&ctx] { return std::make_unique<dlgDossiers>(ctx); });
+    f.Enregistre("dlgChoixDossiers", [&ctx] { return std::make_unique<dlgChoixDossiers>(ctx); });
+
+    // One line per subsystem; a subsystem not built yet registers its stand-ins.
+    EnregistreEditeur(ctx);
+    EnregistreConversion(ctx);
+    EnregistreComparaison(ctx);
+    EnregistreEnzymes(ctx);
+    EnregistreDotPlot(ctx);
+    EnregistreBibliotheques(ctx);
+    EnregistreImpression(ctx);
+    EnregistreVisionneuses(ctx);
+    BrancheCommandesFichiers(ctx);
+}

@@ -19,7 +19,7 @@ class Form;
 enum class Kind {
     Label, TextBox, CheckBox, OptionButton, CommandButton, ComboBox, ListBox, Frame, PictureBox,
     Image, Shape, LineShape, HScrollBar, VScrollBar, UpDown, Timer, RichTextBox, Toolbar,
-    DirListBox, DriveListBox, TreeView, ListView, Slider
+    DirListBox, DriveListBox, TreeView, ListView, Slider, ImageList
 };
 
 class Control {

@@ -127,9 +127,21 @@ private:
     platform::Picture picture_;
 };
 
-// The list part shared by combo boxes and list boxes.
-class ListControl : public Control {
+// What code reads of any list, a list box's or a list view's (indices from 0).
+class ItemsReader {
 public:
+    virtual ~ItemsReader() = default;
+    virtual int ItemCount() const = 0;
+    virtual std::string ItemText(int index) const = 0;
+    virtual bool ItemSelected(int index) const = 0;
+};
+
+// The list part shared by combo boxes and list boxes.
+class ListControl : public Control, public ItemsReader {
+public:
+    int ItemCount() const override { return ListCount(); }
+    std::string ItemText(int index) const override { return List(index); }
+    bool ItemSelected(int index) const override;
     int ListCount() const { return int(items_.size()); }
     const std::string& List(int index) const;
     void SetList(int index, const std::string& text);
@@ -318,6 +330,24 @@ private:
     int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
 };
 
+// The slider: a range like a scroll bar's, ticks, and a text shown beside the thumb while it is
+// dragged.
+class Slider : public ScrollBar {
+public:
+    Slider(Form& form, std::string name);
+    int TickFrequency() const { return tickFrequency_; }
+    void SetTickFrequency(int v);
+    int TickStyle = 0;    // 0 below or right, 1 above or left, 2 both, 3 none
+    int Orientation = 0;  // 0 horizontal, 1 vertical
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);  // the drag text
+    void CopyPropertiesFrom(const Control& source) override;
+
+private:
+    int tickFrequency_ = 1;
+    std::string text_;
+};
+
 class HScrollBar : public ScrollBar {
 public:
     HScrollBar(Form& form, std::string name) : ScrollBar(form, std::move(name), Kind::HScrollBar) {}
@@ -490,6 +520,37 @@ public:
 
 private:
     std::string drive_;
+};
+
+// Pictures under a key, from 1 in the order they were added; no widget.
+class ImageList : public Control {
+public:
+    ImageList(Form& form, std::string name) : Control(form, std::move(name), Kind::ImageList) {}
+    struct ListImage {
+        std::string Key;
+        platform::Picture Picture;
+        int Index = 0;  // from 1
+    };
+    // index 0 appends. Throws std::invalid_argument when the key is already used.
+    const ListImage& Add(int index, const std::string& key, const platform::Picture& picture);
+    const ListImage& Add(const std::string& key, const platform::Picture& picture)
+    {
+        return Add(0, key, picture);
+    }
+    void Remove(const std::string& key);
+    void Clear();
+    int Count() const { return int(images_.size()); }
+    const ListImage* Find(const std::string& key) const;  // nullptr when none
+    const ListImage& Item(int index) const;              // from 1; throws std::out_of_range
+    const ListImage& Item(const std::string& key) const;
+    // The picture of a key, an empty one when there is none.
+    platform::Picture PictureOf(const std::string& key) const;
+    int ImageWidth = 16, ImageHeight = 16;  // pixels
+    bool HasToolTip() const override { return false; }
+    bool CanFocus() const override { return false; }
+
+private:
+    std::vector<ListImage> images_;
 };
 
 } // namespace forms

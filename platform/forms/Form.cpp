@@ -13,6 +13,8 @@ Form::Form(Environment& env, std::string name, FormKind kind)
     scaleHeight_ = height_ - env.FrameHeight;
     if (kind == FormKind::MdiParent)
         backColor_ = platform::vbApplicationWorkspace;  // the MDI area, as on the platform
+    BackgroundIs(backColor_);
+    SizeChanged();
 }
 
 Form::~Form()
@@ -117,6 +119,7 @@ void Form::Move(double left, double top, double width, double height)
         return;
     scaleWidth_ = std::max(0.0, scaleWidth_ + width - width_);
     scaleHeight_ = std::max(0.0, scaleHeight_ + height - height_);
+    SizeChanged();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -161,6 +164,14 @@ void Form::SetBackColor(Color c)
     if (backColor_ == c)
         return;
     backColor_ = c;
+    Changed(Aspect::Colors);
+}
+
+void Form::SetForeColor(Color c)
+{
+    if (foreColor_ == c)
+        return;
+    foreColor_ = c;
     Changed(Aspect::Colors);
 }
 
@@ -345,6 +356,7 @@ void Form::UserResize(double width, double height, double innerWidth, double inn
     height_ = height;
     scaleWidth_ = innerWidth;
     scaleHeight_ = innerHeight;
+    SizeChanged();
     if (resized && loaded_)
         Form_Resize();
 }

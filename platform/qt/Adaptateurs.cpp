@@ -50,7 +50,9 @@ protected:
 
     void Propre(Aspect a) override
     {
-        if (a == Aspect::Caption || a == Aspect::Drawing || a == Aspect::Picture ||
+        if (a == Aspect::Drawing)
+            toile()->DessinChange();
+        else if (a == Aspect::Caption || a == Aspect::Picture ||
             a == Aspect::Colors || a == Aspect::Style)
             widget()->update();
     }

@@ -277,6 +277,9 @@ void Renderer::FormChanged(forms::Form& form, Aspect aspect)
     case Aspect::MousePointer:
         AppliqueCurseur(*f->fenetre, form.MousePointer());
         break;
+    case Aspect::Drawing:
+        f->client->DessinChange();
+        break;
     case Aspect::Font:
         f->client->setFont(PoliceQt(form.GetFont()));
         break;

@@ -13,11 +13,11 @@ public:
     Label(Form& form, std::string name) : Control(form, std::move(name), Kind::Label) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    int Alignment = 0;  // 0 left, 1 right, 2 centre
+    Property<int> Alignment{*this, Aspect::Style, 0};  // 0 left, 1 right, 2 centre
     bool AutoSize = false;
     bool WordWrap = false;
-    int BackStyle = 1;    // 0 transparent, 1 opaque
-    int BorderStyle = 0;  // 0 none, 1 fixed single
+    int BackStyle = 1;                                   // 0 transparent, 1 opaque
+    Property<int> BorderStyle{*this, Aspect::Style, 0};  // 0 none, 1 fixed single
     bool UseMnemonic = true;
     void CopyPropertiesFrom(const Control& source) override;
 
@@ -40,12 +40,12 @@ public:
     void SetSelLength(int length);
     std::string SelText() const;
     void SetSelText(const std::string& text);  // replaces the selection, fires Change
-    int MaxLength = 0;  // 0: no limit
-    bool Locked = false;
+    Property<int> MaxLength{*this, Aspect::Style, 0};  // 0: no limit
+    Property<bool> Locked{*this, Aspect::Style, false};
     bool MultiLine = false;
     int ScrollBars = 0;
-    int Alignment = 0;
-    int BorderStyle = 1;
+    Property<int> Alignment{*this, Aspect::Style, 0};
+    Property<int> BorderStyle{*this, Aspect::Style, 1};
     std::string PasswordChar;
 
     std::function<void()> Change;
@@ -111,8 +111,8 @@ public:
         : Control(form, std::move(name), Kind::CommandButton) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    bool Default = false;  // answers Enter
-    bool Cancel = false;   // answers Escape
+    Property<bool> Default{*this, Aspect::Style, false};  // answers Enter
+    Property<bool> Cancel{*this, Aspect::Style, false};   // answers Escape
     int Style = 0;         // 1: graphical, shows Picture
     const platform::Picture& Picture() const { return picture_; }
     void SetPicture(const platform::Picture& picture);
@@ -155,7 +155,7 @@ public:
     void Clear();
     int NewIndex() const { return newIndex_; }
     bool Sorted = false;
-    int TopIndex = 0;
+    Property<int> TopIndex{*this, Aspect::Style, 0};  // the first item shown
 
     // The user picked an item: ListIndex, then Click.
     void UserSelect(int index);
@@ -201,7 +201,7 @@ public:
     {
         SetBackColor(platform::vbWindowBackground);
     }
-    int MultiSelect = 0;  // 0 one, 1 simple, 2 extended
+    Property<int> MultiSelect{*this, Aspect::Style, 0};  // 0 one, 1 simple, 2 extended
     int Style = 0;        // 1: a check box per item
     bool Selected(int index) const;
     void SetSelected(int index, bool selected);
@@ -219,7 +219,7 @@ public:
     Frame(Form& form, std::string name) : Control(form, std::move(name), Kind::Frame) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    int BorderStyle = 1;
+    Property<int> BorderStyle{*this, Aspect::Style, 1};
     void CopyPropertiesFrom(const Control& source) override;
 
 private:
@@ -232,7 +232,7 @@ public:
     const platform::Picture& Picture() const { return picture_; }
     void SetPicture(const platform::Picture& picture);
     bool Stretch = false;
-    int BorderStyle = 0;
+    Property<int> BorderStyle{*this, Aspect::Style, 0};
     bool HasToolTip() const override { return true; }
     void CopyPropertiesFrom(const Control& source) override;
 
@@ -426,7 +426,7 @@ public:
     void SetSelFontName(const std::string& name);
     void SetSelFontSize(double size);
     const std::vector<Run>& Runs() const { return runs_; }
-    bool Locked = false;
+    Property<bool> Locked{*this, Aspect::Style, false};
     bool MultiLine = true;
     int ScrollBars = 3;
     std::function<void()> Change, SelChange;

@@ -145,6 +145,12 @@ void Form::SetEnabled(bool enabled)
     Changed(Aspect::Enabled);
 }
 
+void Form::SetMouseIcon(const platform::Picture& picture)
+{
+    mouseIcon_ = picture;
+    Changed(Aspect::MousePointer);
+}
+
 void Form::SetMousePointer(int pointer)
 {
     if (mousePointer_ == pointer)

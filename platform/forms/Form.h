@@ -63,6 +63,8 @@ public:
     void SetEnabled(bool enabled);
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int pointer);
+    const platform::Picture& MouseIcon() const { return mouseIcon_; }
+    void SetMouseIcon(const platform::Picture& picture);
     const platform::Picture& Picture() const { return picture_; }
     void SetPicture(const platform::Picture& picture);
     Color BackColor() const { return backColor_; }
@@ -181,6 +183,7 @@ private:
     bool unloading_ = false;
     Form* owner_ = nullptr;
     int mousePointer_ = 0;
+    platform::Picture mouseIcon_;
     platform::Picture picture_;
     Color backColor_ = platform::vbButtonFace;
     Color foreColor_ = platform::vbWindowText;

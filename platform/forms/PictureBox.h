@@ -16,7 +16,7 @@ public:
     void SetWidth(double v) override;
     void SetHeight(double v) override;
 
-    int BorderStyle = 1;
+    Property<int> BorderStyle{*this, Aspect::Style, 1};
     bool AutoSize = false;
 
     const platform::Picture& Picture() const { return picture_; }

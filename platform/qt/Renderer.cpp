@@ -275,7 +275,7 @@ void Renderer::FormChanged(forms::Form& form, Aspect aspect)
         AppliqueEtat(*f);
         break;
     case Aspect::MousePointer:
-        AppliqueCurseur(*f->fenetre, form.MousePointer());
+        AppliqueCurseur(*f->fenetre, form.MousePointer(), form.MouseIcon());
         break;
     case Aspect::Drawing:
         f->client->DessinChange();

@@ -534,6 +534,61 @@ const Cas kCas[] = {
          Clic(h->viewport(), QPoint(h->sectionPosition(1) + 5, h->height() / 2));
      },
      {"Vue.ItemClick", "Vue.ColumnClick"}},
+    {"TextBoxLockedMaxLengthAlignmentAfterShow",
+     [](Scene& s) {
+         s.v.texte.SetText("ab");
+         s.v.texte.Locked = true;
+         s.v.texte.MaxLength = 2;
+         s.v.texte.Alignment = 1;
+         s.v.texte.BorderStyle = 0;
+     },
+     [](Scene& s) {
+         auto* t = s.Widget<QLineEdit>(s.v.texte);
+         EXPECT_TRUE(t->isReadOnly());
+         EXPECT_EQ(t->maxLength(), 2);
+         EXPECT_TRUE(t->alignment() & ::Qt::AlignRight);
+         EXPECT_FALSE(t->hasFrame());
+     },
+     [](Scene& s) {
+         Touche(s.Widget(s.v.texte), ::Qt::Key_X, u"x"_qs);
+         EXPECT_EQ(s.v.texte.Text(), "ab");
+     },
+     {}},
+    {"ListBoxTopIndexAndMultiSelectAfterShow",
+     [](Scene& s) {
+         for (int i = 0; i < 30; ++i)
+             s.v.liste.AddItem("item " + std::to_string(i));
+         s.v.liste.MultiSelect = 2;
+         s.v.liste.TopIndex = 5;
+     },
+     [](Scene& s) {
+         auto* l = s.Widget<QListWidget>(s.v.liste);
+         EXPECT_EQ(l->selectionMode(), QAbstractItemView::ExtendedSelection);
+         EXPECT_EQ(l->indexAt(QPoint(5, 3)).row(), 5);
+     },
+     [](Scene& s) {
+         auto* l = s.Widget<QListWidget>(s.v.liste);
+         Clic(l->viewport(), CentreItem(l, 5));
+         EXPECT_TRUE(s.v.liste.Selected(5));
+     },
+     {"Liste.Click"}},
+    {"CommandButtonDefaultAfterShow",
+     [](Scene& s) { s.v.bouton.Default = true; },
+     [](Scene& s) { EXPECT_TRUE(s.Widget<QPushButton>(s.v.bouton)->isDefault()); },
+     [](Scene& s) { Touche(s.Widget(s.v.texte), ::Qt::Key_Return); },
+     {"Bouton.Click"}},
+    {"MousePointersAfterShow",
+     [](Scene& s) {
+         s.v.texte.MousePointer = forms::vbHourglass;
+         s.v.caseACocher.SetMouseIcon(Rouge());
+         s.v.caseACocher.MousePointer = forms::vbCustom;
+     },
+     [](Scene& s) {
+         EXPECT_EQ(s.Widget(s.v.texte)->cursor().shape(), ::Qt::WaitCursor);
+         EXPECT_EQ(s.Widget(s.v.caseACocher)->cursor().shape(), ::Qt::BitmapCursor);
+     },
+     [](Scene& s) { s.v.texte.MousePointer = forms::vbDefault; },
+     {}},
     {"Slider",
      [](Scene& s) {
          s.v.curseur.SetMin(-2);

@@ -39,7 +39,6 @@ public:
     virtual void MenusRebuilt(Form&) {}
     virtual void FocusSet(Control&) {}  // the model moved the focus: move it, raise nothing
     virtual void Arrange(Form& mdiForm, int how) {}
-    virtual void PopupMenu(Form&, Menu&) {}
 };
 
 // Runs a modal form until it hides or unloads (a nested event loop in the program, the test's

@@ -285,8 +285,30 @@ void Form::Arrange(int how)
 
 void Form::PopupMenu(Menu& menu)
 {
-    if (loaded_ && env_->observer())
-        env_->observer()->PopupMenu(*this, menu);
+    if (!loaded_)
+        return;
+    // Opening it is its Click: the window updates the items there.
+    if (menu.Click)
+        menu.Click();
+    std::vector<std::pair<std::string, int>> shown;  // name and index, to find it again
+    std::vector<platform::PopupItem> items;
+    for (auto& item : menu.Items()) {
+        if (!item->Visible())
+            continue;
+        shown.emplace_back(item->Name(), item->Index());
+        items.push_back({item->Name(), item->Caption(), item->Enabled(), item->Checked(),
+                         item->IsSeparator()});
+    }
+    if (items.empty())
+        return;
+    int chosen = env_->ui().PopupMenu(items);
+    if (chosen < 0 || size_t(chosen) >= shown.size() || items[size_t(chosen)].Separator ||
+        !loaded_)
+        return;
+    // While the menu was up the window may have rebuilt its menus: the item is found again.
+    auto& [name, index] = shown[size_t(chosen)];
+    if (Menu* item = FindMenu(name, index))
+        item->UserChoose();
 }
 
 std::vector<Form*> Form::MdiChildren() const

@@ -485,12 +485,6 @@ void Renderer::MetAJourBarre()
     f->menus->Installe(*principale->principale->menuBar());
 }
 
-void Renderer::PopupMenu(forms::Form& form, forms::Menu& menu)
-{
-    if (MenusDeForm* m = MenusDe(form))
-        m->Popup(menu, QCursor::pos());
-}
-
 void Renderer::Arrange(forms::Form&, int how)
 {
     if (!zoneMdi_)

@@ -306,3 +306,62 @@ TEST(Curseur, ScrollWhileDraggedThenChangeOnRelease)
 }
 
 } // namespace
+
+namespace {
+
+// A right click on the tree opens its pop-up menu, whose opening handler enables the items;
+// the scripted user chooses "Renommer", types the new label and presses Enter.
+class Lots : public Form {
+public:
+    explicit Lots(Environment& env) : Form(env, "Lots")
+    {
+        Menu& m = AddMenu("menuArbre", "Arbre");
+        m.SetVisible(false); // shown only as a pop-up
+        m.Add("menuRen", "&Renommer le lot");
+        m.AddSeparator();
+        m.Add("menuSuppr", "&Supprimer");
+        m.Click = [this] {
+            FindMenu("menuSuppr")->SetEnabled(false);
+            FindMenu("menuRen")->SetEnabled(Arbre.SelectedItem()->Key() != "user");
+        };
+        FindMenu("menuRen")->Click = [this] { Arbre.StartLabelEdit(); };
+        Arbre.Add(nullptr, tvwLast, "user", "Lots personnels");
+        Arbre.Add("user", tvwChild, "lot1.zym", "Mon lot");
+        Arbre.MouseUp = [this](int button, int, double, double) {
+            if (button == vbRightButton)
+                PopupMenu(*FindMenu("menuArbre"));
+        };
+        Arbre.BeforeLabelEdit = [this](int& cancel) {
+            cancel = Arbre.SelectedItem()->Key() == "user";
+        };
+        Arbre.AfterLabelEdit = [this](int&, std::string& texte) { nouveau = texte; };
+    }
+    TreeView Arbre{*this, "Arbre"};
+    std::string nouveau;
+};
+
+TEST(MenuContextuel, AScriptedUserPlaysThePopupMenuAndTheLabelEdit)
+{
+    Banc banc;
+    Lots f(banc.env);
+    f.Show();
+    f.Arbre.UserClickNode(f.Arbre.Item("lot1.zym"));
+    banc.services.ui.ExpectPopup("menuRen");
+    f.Arbre.UserMouseUp(vbRightButton, 0, 100, 300);
+    ASSERT_EQ(banc.services.ui.Popups().size(), 1u);
+    EXPECT_EQ(banc.services.ui.Popups()[0],
+              (std::vector<std::string>{"&Renommer le lot", "-", "&Supprimer"}));
+    ASSERT_EQ(f.Arbre.Editing(), &f.Arbre.Item("lot1.zym"));
+    f.Arbre.UserEndLabelEdit("Enzymes de TP");
+    EXPECT_EQ(f.nouveau, "Enzymes de TP");
+    EXPECT_EQ(f.Arbre.Item("lot1.zym").Text(), "Enzymes de TP");
+
+    // On the root the opening handler disables the item, and a dismissed menu does nothing.
+    f.Arbre.UserClickNode(f.Arbre.Item("user"));
+    banc.services.ui.ExpectPopup(std::nullopt);
+    f.Arbre.UserMouseUp(vbRightButton, 0, 100, 20);
+    EXPECT_EQ(f.Arbre.Editing(), nullptr);
+    EXPECT_FALSE(f.FindMenu("menuRen")->Enabled());
+}
+
+} // namespace

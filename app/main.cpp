@@ -27,17 +27,15 @@
 
 namespace {
 
-// The arguments in the program's code page; one it cannot hold is left out, with a word on the
-// terminal, rather than mangled.
-std::vector<std::string> Arguments(int argc, char** argv)
+// The arguments in the program's code page; the start-up tells the user of one it cannot hold
+// rather than use it mangled.
+std::vector<Argument> Arguments(int argc, char** argv)
 {
-    std::vector<std::string> arguments;
+    std::vector<Argument> arguments;
     for (int i = 1; i < argc; ++i) {
-        if (auto a = platform::Utf8ToCp1252(argv[i]))
-            arguments.push_back(*a);
-        else
-            std::fprintf(stderr, "tessiva: argument ignore (caracteres non pris en charge) : %s\n",
-                         argv[i]);
+        auto entier = platform::Utf8ToCp1252(argv[i]);
+        arguments.push_back(
+            {entier ? *entier : platform::Utf8ToCp1252Lossy(argv[i]), entier.has_value()});
     }
     return arguments;
 }
@@ -53,6 +51,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!platform::qt::TraductionsQt())
+        std::fprintf(stderr, "tessiva: traductions de Qt introuvables (qt6-translations-l10n)\n");
     // Numbers are formatted by the program itself, with the user's separator where it says so.
     std::setlocale(LC_NUMERIC, "C");
 
@@ -70,24 +70,24 @@ int main(int argc, char** argv)
     platform::PosixInstance instance("tessiva");
     platform::qt::QtApplication application;
     platform::qt::QtPictures pictures;
-    platform::Services services{ui,      fs,       db,          clipboard, printer, help,
-                                process, instance, application, clock,     metrics, pictures};
-
     forms::Environment env(clock, metrics, ui, fs);
+    // The program's boxes go through the runtime, which holds requests back while one is up.
+    platform::Services services{env.ui(), fs,       db,          clipboard, printer, help,
+                                process,  instance, application, clock,     metrics, pictures};
     platform::qt::Renderer renderer(env);
     clock.SetGarde([&](const std::function<void()>& tick) { renderer.Appelle(tick); });
     Partage partage;
-    Fenetres fenetres(env, ui);
+    Fenetres fenetres(env, env.ui());
     Contexte ctx{partage, fenetres, services, env};
 
     EnregistreFenetres(
-        ctx, AnalyseArguments(Arguments(argc, argv), fs.CurrentDirectory(), DossierDuProgramme()));
+        ctx, AnalyseLancement(Arguments(argc, argv), fs.CurrentDirectory(), DossierDuProgramme()));
     renderer.Appelle([&] { fenetres.Charger("Tessiva"); });
 
     // Later starts hand their requests over the socket the start-up now listens on.
     std::unique_ptr<QSocketNotifier> requetes;
-    if (!application.Ending() && instance.ListenFd() >= 0) {
-        requetes = std::make_unique<QSocketNotifier>(instance.ListenFd(), QSocketNotifier::Read);
+    if (!application.Ending() && instance.RequestsFd() >= 0) {
+        requetes = std::make_unique<QSocketNotifier>(instance.RequestsFd(), QSocketNotifier::Read);
         QObject::connect(requetes.get(), &QSocketNotifier::activated,
                          [&] { renderer.Appelle([&] { instance.Poll(); }); });
     }

@@ -12,6 +12,7 @@ int32_t Alignement::InitAlign(const std::string&, int32_t n, int32_t type, int32
     longueur_ = -1;
     lignes_.clear();
     raison_.clear();
+    note_.clear();
     sequences_.assign(size_t(std::max(n, 0)), std::nullopt);
     if (n < 2) {
         raison_ = "Il faut au moins deux séquences pour un alignement.";
@@ -37,6 +38,7 @@ int32_t Alignement::Aligner()
 {
     longueur_ = -1;
     lignes_.clear();
+    note_.clear();
     if (sequences_.size() < 2) {
         raison_ = "Il faut au moins deux séquences pour un alignement.";
         return -1;
@@ -58,6 +60,7 @@ int32_t Alignement::Aligner()
         return r.longueur;
     }
     raison_.clear();
+    note_ = r.note;
     longueur_ = r.longueur;
     lignes_.push_back(std::move(r.identites));
     for (auto& l : r.lignes)

@@ -32,6 +32,9 @@ public:
     void AlignToThree(const std::string& tampon, std::string& sortie, bool code3, int32_t o) const;
 
     const std::string& Raison() const { return raison_; }
+    // Set by Aligner when the normal mode had to take k-mer distances for its guide tree (too
+    // many pairs to align them all): a sentence to show beside the result, else empty.
+    const std::string& Note() const { return note_; }
 
 private:
     int32_t type_ = 1;
@@ -40,6 +43,7 @@ private:
     int32_t longueur_ = -1;
     std::vector<std::string> lignes_; // 0: identities, then the sequences
     std::string raison_;
+    std::string note_;
 };
 
 } // namespace companion

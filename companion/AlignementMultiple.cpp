@@ -12,10 +12,6 @@ namespace companion::multiple {
 
 namespace {
 
-// Pairwise alignments for the distances stop being worth their time past this many cells
-// (about a second); the k-mer distances then stand in for them.
-constexpr double kCellulesDistancesMax = 5e8;
-
 std::string Nombre(double x)
 {
     char tampon[32];
@@ -27,6 +23,7 @@ struct Travail {
     const std::vector<Ligne>& sequences;
     const Bareme& bareme;
     std::vector<float> poids;
+    double cellulesTraceComplete;
 };
 
 std::vector<float> PoidsDe(const std::vector<int>& membres, const std::vector<float>& poids)
@@ -50,7 +47,7 @@ bool Progressif(Travail& t, const Arbre& arbre, std::vector<Ligne>& resultat)
     for (size_t x = size_t(n); x < arbre.noeuds.size(); ++x) {
         int g = arbre.noeuds[x].gauche, d = arbre.noeuds[x].droite;
         if (!Fusionne(lignes[g], PoidsDe(membres[g], t.poids), lignes[d],
-                      PoidsDe(membres[d], t.poids), t.bareme, lignes[x]))
+                      PoidsDe(membres[d], t.poids), t.bareme, lignes[x], t.cellulesTraceComplete))
             return false;
         membres[x] = membres[g];
         membres[x].insert(membres[x].end(), membres[d].begin(), membres[d].end());
@@ -98,6 +95,21 @@ void Sorties(const std::vector<std::string>& sequences, const std::vector<Ligne>
 
 } // namespace
 
+const char* const kNoteDistancesKmers =
+    "Les séquences sont trop nombreuses ou trop longues pour que toutes leurs paires soient "
+    "alignées : l'arbre guide a été construit sur des distances de k-mers, comme en mode rapide.";
+
+SourceDistances ChoixDistances(const std::vector<size_t>& longueurs, bool rapide)
+{
+    if (rapide)
+        return SourceDistances::Kmers;
+    double cellules = 0;
+    for (size_t a = 0; a < longueurs.size(); ++a)
+        for (size_t b = a + 1; b < longueurs.size(); ++b)
+            cellules += CellulesPaire(longueurs[a], longueurs[b]);
+    return cellules > kCellulesDistancesMax ? SourceDistances::Kmers : SourceDistances::Alignees;
+}
+
 Resultat Aligne(const std::vector<std::string>& sequences, const Options& options)
 {
     const int n = int(sequences.size());
@@ -130,21 +142,24 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
                      "trop de temps ; alignez-en moins à la fois.");
 
     const Bareme bareme = options.proteine ? BaremeProteines() : BaremeNucleiques();
-    double paires = 0;
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b)
-            paires += CellulesPaire(codes[a].size(), codes[b].size());
-    Distances d = options.rapide || paires > kCellulesDistancesMax
+    std::vector<size_t> tailles;
+    for (auto& c : codes)
+        tailles.push_back(c.size());
+    const SourceDistances choix = ChoixDistances(tailles, options.rapide);
+    Distances d = choix == SourceDistances::Kmers
                       ? DistancesKmers(codes, options.proteine)
                       : DistancesAlignees(codes, bareme, options.proteine);
     Arbre arbre = Upgma(d, n);
-    Travail t{codes, bareme, Poids(arbre, n)};
+    Travail t{codes, bareme, Poids(arbre, n), options.cellulesTraceComplete};
     std::vector<Ligne> lignes;
     if (!Progressif(t, arbre, lignes))
         return Echec("Les séquences alignées dépassent la taille que l'alignement peut traiter.");
 
     Resultat r;
     Sorties(sequences, lignes, options.proteine, r);
+    r.distances = choix;
+    if (choix == SourceDistances::Kmers && !options.rapide)
+        r.note = kNoteDistancesKmers;
     return r;
 }
 

@@ -16,14 +16,33 @@
 
 namespace companion::multiple {
 
+// Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory. Both are
+// checked on the sequences before any work: the two longest (grown by a tenth for their gaps)
+// against one step's share, and all the profile steps together, about ten seconds. Memory is no
+// limit of its own: past kCellulesTraceComplete cells (one byte each) a step keeps that much of
+// its trace and recomputes the rest from rows kept at intervals, about 120 MB for two whole
+// mitochondria; kMemoireEtapeMax only guards against a profile grown far past its sequences.
+constexpr int kSequencesMax = 500;
+constexpr double kCellulesTotalMax = 1.5e9;
+constexpr double kCellulesParEtapeMax = kCellulesTotalMax;
+constexpr double kCellulesTraceComplete = 1e8;
+constexpr double kMemoireEtapeMax = 1.5e8;
+
 struct Options {
     bool proteine = false;
     bool rapide = false;
+    // Steps past this many cells trace in linear space; tests lower it to compare the ways.
+    double cellulesTraceComplete = kCellulesTraceComplete;
 };
+
+// How the guide tree's distances were taken.
+enum class SourceDistances { Alignees, Kmers };
 
 struct Resultat {
     int32_t longueur = -1; // < 0: failure, see raison
     std::string raison;
+    SourceDistances distances = SourceDistances::Alignees;
+    std::string note;                // why the normal mode took k-mer distances, else empty
     std::vector<std::string> lignes; // in input order, '_' for gaps, residues as given
     std::string identites;           // '*', ':', '.', ' '
 };
@@ -31,13 +50,12 @@ struct Resultat {
 // The sequences hold residues only (the caller strips gaps and blanks).
 Resultat Aligne(const std::vector<std::string>& sequences, const Options& options);
 
-// Limits: beyond them Aligne refuses with a reason rather than exhaust time or memory. The first
-// two are checked on the sequences before any work: the two longest (grown by a tenth for their
-// gaps), and all the profile steps together, about eight seconds. Profiles that still grow past
-// the third, one byte of traceback a cell, end the alignment with its reason.
-constexpr int kSequencesMax = 500;
-constexpr double kCellulesParEtapeMax = 5e7;
-constexpr double kCellulesTotalMax = 1e9;
-constexpr double kCellulesEtapeMemoire = 1.5e8;
+// The rule of the distances: the normal mode aligns every pair (banded) while all those
+// alignments together stay within kCellulesDistancesMax cells, about a second; past it the
+// quick mode's k-mer distances stand in, and the result's note says so. The quick mode always
+// takes k-mers.
+constexpr double kCellulesDistancesMax = 5e8;
+SourceDistances ChoixDistances(const std::vector<size_t>& longueurs, bool rapide);
+extern const char* const kNoteDistancesKmers;
 
 } // namespace companion::multiple

@@ -6,78 +6,33 @@ namespace companion {
 
 using namespace residus;
 
+namespace {
+
+// One character replaced by another in either case, without a jump per base.
+void Remplace(std::string& sequence, char de, char vers)
+{
+    const char deMin = char(de - 'A' + 'a'), versMin = char(vers - 'A' + 'a');
+    for (char& c : sequence) {
+        char x = c;
+        x = x == de ? vers : x;
+        x = x == deMin ? versMin : x;
+        c = x;
+    }
+}
+
+} // namespace
+
 void Transcrire(std::string& sequence)
 {
-    for (char& c : sequence)
-        if (c == 'T')
-            c = 'U';
-        else if (c == 't')
-            c = 'u';
+    Remplace(sequence, 'T', 'U');
 }
 
 void InvTranscrire(std::string& sequence)
 {
-    for (char& c : sequence)
-        if (c == 'U')
-            c = 'T';
-        else if (c == 'u')
-            c = 't';
+    Remplace(sequence, 'U', 'T');
 }
 
 namespace {
-
-char ComplementDe(char c)
-{
-    bool minuscule = c >= 'a' && c <= 'z';
-    char r;
-    switch (Majuscule(static_cast<unsigned char>(c))) {
-    case 'A':
-        r = 'T';
-        break;
-    case 'T':
-    case 'U':
-        r = 'A';
-        break;
-    case 'G':
-        r = 'C';
-        break;
-    case 'C':
-        r = 'G';
-        break;
-    case 'R':
-        r = 'Y';
-        break;
-    case 'Y':
-        r = 'R';
-        break;
-    case 'K':
-        r = 'M';
-        break;
-    case 'M':
-        r = 'K';
-        break;
-    case 'B':
-        r = 'V';
-        break;
-    case 'V':
-        r = 'B';
-        break;
-    case 'D':
-        r = 'H';
-        break;
-    case 'H':
-        r = 'D';
-        break;
-    case 'S':
-    case 'W':
-    case 'N':
-        r = Majuscule(static_cast<unsigned char>(c));
-        break;
-    default:
-        return c;
-    }
-    return minuscule ? char(r - 'A' + 'a') : r;
-}
 
 bool EstBlanc(unsigned char c)
 {
@@ -88,8 +43,9 @@ bool EstBlanc(unsigned char c)
 
 void Complement(std::string& sequence)
 {
+    const auto& table = Tables().complement;
     for (char& c : sequence)
-        c = ComplementDe(c);
+        c = table[static_cast<unsigned char>(c)];
 }
 
 int32_t TypeSeq(const std::string& texte)

@@ -73,29 +73,57 @@ std::array<uint8_t, 256> TableBases()
     return t;
 }
 
+// The marks are written straight into the caller's string, preset to "." by Enzyme: only the
+// bases a site touches are read and rewritten, and the cuts are counted as they are set.
 struct Recherche {
     const std::string& sequence;
     size_t n;
-    std::vector<uint8_t>& drapeaux;
+    std::string& marques;
+    int32_t coupures = 0;
 };
+
+constexpr std::array<uint8_t, 256> TableLecture()
+{
+    std::array<uint8_t, 256> t{};
+    for (size_t k = 0; k < kChiffres.size(); ++k)
+        t[static_cast<unsigned char>(kChiffres[k])] = uint8_t(k);
+    return t;
+}
+constexpr std::array<uint8_t, 256> kLecture = TableLecture();
+
+void Ajoute(Recherche& r, size_t i, uint8_t bits)
+{
+    char& c = r.marques[i];
+    uint8_t avant = kLecture[static_cast<unsigned char>(c)];
+    uint8_t apres = avant | bits;
+    if (apres == avant)
+        return;
+    r.coupures += (apres & CoupureHaut) && !(avant & CoupureHaut);
+    c = kChiffres[apres];
+}
 
 void Marque(Recherche& r, size_t i, size_t m, int coupure, uint8_t debut)
 {
-    for (size_t k = 0; k < m; ++k)
-        r.drapeaux[i + k] |= DansSite;
-    r.drapeaux[i] |= debut;
+    Ajoute(r, i, uint8_t(DansSite | debut));
+    for (size_t k = 1; k < m; ++k)
+        Ajoute(r, i + k, DansSite);
     size_t haut = i + size_t(coupure), bas = i + m - size_t(coupure);
     if (haut > 0 && haut < r.n)
-        r.drapeaux[haut] |= CoupureHaut;
+        Ajoute(r, haut, CoupureHaut);
     if (bas > 0 && bas < r.n)
-        r.drapeaux[bas] |= CoupureBas;
+        Ajoute(r, bas, CoupureBas);
 }
 
 // Every site at 100 %: a bit-parallel scan (Shift-And) carrying the site in the low half of the
-// word and its reverse complement in the high half, so both strands cost one pass.
+// word and its reverse complement in the high half, so both strands cost one pass. The sequence
+// is read as four interleaved stretches, each begun m - 1 bases early, so that the four chains of
+// shifts overlap in the processor; a stretch begun from an empty state cannot end a site before
+// its own first base, and no site is seen twice.
 void ChercheExact(Recherche& r, const Site& site, bool deuxBrins)
 {
     const size_t m = site.masques.size();
+    if (m > r.n)
+        return;
     const auto inverse = ReverseComplement(site.masques);
     const auto bases = TableBases();
     std::array<uint64_t, 256> table{};
@@ -109,17 +137,41 @@ void ChercheExact(Recherche& r, const Site& site, bool deuxBrins)
     }
     const uint64_t depart = deuxBrins ? (uint64_t(1) | uint64_t(1) << 32) : 1;
     const uint64_t direct = uint64_t(1) << (m - 1), envers = uint64_t(1) << (32 + m - 1);
-    uint64_t etat = 0;
     const unsigned char* s = reinterpret_cast<const unsigned char*>(r.sequence.data());
-    for (size_t i = 0; i < r.n; ++i) {
-        etat = ((etat << 1) | depart) & table[s[i]];
-        if (etat & (direct | envers)) [[unlikely]] {
-            if (etat & direct)
-                Marque(r, i + 1 - m, m, site.coupure, DebutSiteDirect);
-            if (etat & envers)
-                Marque(r, i + 1 - m, m, site.coupure, DebutSiteInverse);
-        }
+    auto trouve = [&](uint64_t etat, size_t i) {
+        if (etat & direct)
+            Marque(r, i + 1 - m, m, site.coupure, DebutSiteDirect);
+        if (etat & envers)
+            Marque(r, i + 1 - m, m, site.coupure, DebutSiteInverse);
+    };
+    constexpr size_t K = 4;
+    const size_t pas = (r.n + K - 1) / K;
+    size_t debut[K], fin[K];
+    for (size_t k = 0; k < K; ++k) {
+        size_t d = std::min(r.n, k * pas);
+        debut[k] = d >= m - 1 ? d - (m - 1) : 0;
+        fin[k] = std::min(r.n, (k + 1) * pas);
     }
+    uint64_t etat[K] = {};
+    size_t commun = r.n;
+    for (size_t k = 0; k < K; ++k)
+        commun = std::min(commun, fin[k] - debut[k]);
+    for (size_t j = 0; j < commun; ++j) {
+        uint64_t ou = 0;
+        for (size_t k = 0; k < K; ++k) {
+            etat[k] = ((etat[k] << 1) | depart) & table[s[debut[k] + j]];
+            ou |= etat[k];
+        }
+        if (ou & (direct | envers)) [[unlikely]]
+            for (size_t k = 0; k < K; ++k)
+                trouve(etat[k], debut[k] + j);
+    }
+    for (size_t k = 0; k < K; ++k)
+        for (size_t i = debut[k] + commun; i < fin[k]; ++i) {
+            etat[k] = ((etat[k] << 1) | depart) & table[s[i]];
+            if (etat[k] & (direct | envers)) [[unlikely]]
+                trouve(etat[k], i);
+        }
 }
 
 // Below 100 %, or a site too long for the bit-parallel scan: position by position, leaving as
@@ -176,19 +228,13 @@ int32_t Enzyme(const std::string& sequence, std::string& marques, const std::str
     if (!LitCle(cle, site) || n == 0)
         return 0;
     pourcent = std::clamp(pourcent, 0, 100);
-    std::vector<uint8_t> drapeaux(n, 0);
-    Recherche r{sequence, n, drapeaux};
+    Recherche r{sequence, n, marques};
     const bool deuxBrins = ReverseComplement(site.masques) != site.masques;
     if (pourcent == 100 && site.masques.size() <= 32)
         ChercheExact(r, site, deuxBrins);
     else
         ChercheApproche(r, site, deuxBrins, pourcent);
-    int32_t coupures = 0;
-    for (size_t i = 0; i < n; ++i) {
-        marques[i] = EcritMarque(drapeaux[i]);
-        coupures += (drapeaux[i] & CoupureHaut) != 0;
-    }
-    return coupures;
+    return r.coupures;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "companion/AlignementMultiple.h"
 #include "companion/Matrices.h"
@@ -90,95 +91,127 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
 // branches: the choice depends on the data and would be mispredicted.
 template <class T> inline uint8_t Meilleur3(T m, T x, T y, T& valeur)
 {
-    const bool xGagne = x > m;
-    const T mx = xGagne ? x : m;
-    const bool yGagne = y > mx;
-    valeur = yGagne ? y : mx;
-    return uint8_t(yGagne ? 2 : xGagne ? 1 : 0);
+    const unsigned xGagne = x > m;
+    const T mx = std::max(m, x);
+    const unsigned yGagne = y > mx;
+    valeur = std::max(mx, y);
+    // 2 when y wins, else 1 when x does: arithmetic, so that no jump is left to mispredict.
+    return uint8_t(xGagne + yGagne * (2 - xGagne));
 }
 
-// Operations of the path: 0 both columns, 1 A's column against a gap, 2 B's against a gap.
-std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bareme)
-{
-    const int m = A.colonnes, n = B.colonnes;
-    const size_t largeur = size_t(n) + 1;
-    std::vector<uint8_t> trace((size_t(m) + 1) * largeur, 0);
-    std::vector<float> Mp(largeur), Xp(largeur), Yp(largeur), Mc(largeur), Xc(largeur), Yc(largeur);
-    const float o = bareme.ouverture, e = bareme.extension;
-    const float oF = bareme.ouvertureFin, eF = bareme.extensionFin;
-    const float interne = bareme.trousInternes * e;
-    const int K = bareme.K;
-
-    // The previous cell of the row is carried in scalars: no loop reads what it wrote.
-    std::fill(Mp.begin(), Mp.end(), kMoinsInfini);
-    std::fill(Xp.begin(), Xp.end(), kMoinsInfini);
-    Mp[0] = 0;
-    Yp[0] = kMoinsInfini;
-    for (int j = 1; j <= n; ++j) {
-        const float b = B.occupation[j - 1];
-        const float ouvre = (j == 1 ? 0.f : kMoinsInfini) - oF * b;
-        const float etend = (j == 1 ? kMoinsInfini : Yp[j - 1]) - eF * b;
-        Yp[j] = std::max(ouvre, etend);
-        trace[j] = uint8_t((etend > ouvre ? 2 : 0) << 4);
+// The dynamic programming of two profiles, row by row: row i needs only row i - 1, so the
+// path can be traced from the whole trace (one byte a cell) or, past a size, from rows kept
+// every few rows and the trace of one stretch at a time recomputed from them. Both give the
+// same path: every row is computed by the same code from the same values.
+class Programmation {
+public:
+    Programmation(const Profil& A, const Profil& B, const Bareme& bareme)
+        : A_(A), B_(B), m_(A.colonnes), n_(B.colonnes), largeur_(size_t(n_) + 1),
+          o_(bareme.ouverture), e_(bareme.extension), oF_(bareme.ouvertureFin),
+          eF_(bareme.extensionFin), interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
+    {
     }
-    for (int i = 1; i <= m; ++i) {
-        const float a = A.occupation[i - 1];
-        const float* dense = &A.dense[size_t(i - 1) * K];
-        uint8_t* ligne = &trace[size_t(i) * largeur];
+    int m() const { return m_; }
+    int n() const { return n_; }
+    size_t largeur() const { return largeur_; }
+
+    struct Rangee {
+        std::vector<float> M, X, Y;
+        explicit Rangee(size_t largeur) : M(largeur), X(largeur), Y(largeur) {}
+    };
+
+    void Premiere(Rangee& r, uint8_t* trace) const
+    {
+        std::fill(r.M.begin(), r.M.end(), kMoinsInfini);
+        std::fill(r.X.begin(), r.X.end(), kMoinsInfini);
+        r.M[0] = 0;
+        r.Y[0] = kMoinsInfini;
+        trace[0] = 0;
+        for (int j = 1; j <= n_; ++j) {
+            const float b = B_.occupation[j - 1];
+            const float ouvre = (j == 1 ? 0.f : kMoinsInfini) - oF_ * b;
+            const float etend = (j == 1 ? kMoinsInfini : r.Y[j - 1]) - eF_ * b;
+            r.Y[j] = std::max(ouvre, etend);
+            trace[j] = uint8_t((etend > ouvre ? 2 : 0) << 4);
+        }
+    }
+
+    // Row i (1 … m) into c from row i - 1 in p; its trace into ligne, unless Trace is false
+    // (the values are the same: the trace only records which of the three won).
+    template <bool Trace = true>
+    void Suivante(int i, const Rangee& p, Rangee& c, uint8_t* ligne) const
+    {
+        const float a = A_.occupation[i - 1];
+        const float* dense = &A_.dense[size_t(i - 1) * K_];
         float gaucheM = kMoinsInfini, gaucheY = kMoinsInfini, gaucheX;
         {
-            float ouvre = (i == 1 ? 0.f : kMoinsInfini) - oF * a, etend = Xp[0] - eF * a;
+            float ouvre = (i == 1 ? 0.f : kMoinsInfini) - oF_ * a, etend = p.X[0] - eF_ * a;
             gaucheX = std::max(ouvre, etend);
-            ligne[0] = uint8_t((etend > ouvre ? 1 : 0) << 2);
+            if constexpr (Trace)
+                ligne[0] = uint8_t((etend > ouvre ? 1 : 0) << 2);
         }
-        Mc[0] = gaucheM;
-        Xc[0] = gaucheX;
-        Yc[0] = gaucheY;
-        const bool derniere = i == m;
-        const float oY_ = derniere ? oF : o, eY_ = derniere ? eF : e;
+        c.M[0] = gaucheM;
+        c.X[0] = gaucheX;
+        c.Y[0] = gaucheY;
+        const bool derniere = i == m_;
+        const float oY_ = derniere ? oF_ : o_, eY_ = derniere ? eF_ : e_;
+        const float interne = interne_;
         // Raw pointers: the byte stores of the trace could alias the vectors' own members.
-        const float* __restrict mp = Mp.data();
-        const float* __restrict xp = Xp.data();
-        const float* __restrict yp = Yp.data();
-        float* __restrict mc = Mc.data();
-        float* __restrict xc = Xc.data();
-        float* __restrict yc = Yc.data();
-        const float* __restrict occB = B.occupation.data();
-        const uint32_t* __restrict debutB = B.debut.data();
-        const uint8_t* __restrict codeB = B.code.data();
-        const float* __restrict freqB = B.frequence.data();
+        const float* __restrict mp = p.M.data();
+        const float* __restrict xp = p.X.data();
+        const float* __restrict yp = p.Y.data();
+        float* __restrict mc = c.M.data();
+        float* __restrict xc = c.X.data();
+        float* __restrict yc = c.Y.data();
+        const float* __restrict occB = B_.occupation.data();
+        const uint32_t* __restrict debutB = B_.debut.data();
+        const uint8_t* __restrict codeB = B_.code.data();
+        const float* __restrict freqB = B_.frequence.data();
         auto cellule = [&](int j, float oX, float eX) {
             const float b = occB[j - 1];
             float s = -interne * (a + b - 2 * a * b);
             for (uint32_t k = debutB[j - 1]; k < debutB[j]; ++k)
                 s += dense[codeB[k]] * freqB[k];
             float m_, x_, y_;
-            const uint8_t tm = Meilleur3(mp[j - 1], xp[j - 1], yp[j - 1], m_);
-            const uint8_t tx = Meilleur3(mp[j] - oX, xp[j] - eX, yp[j] - oX, x_);
             const float oY = oY_ * b, eY = eY_ * b;
-            const uint8_t ty = Meilleur3(gaucheM - oY, gaucheX - oY, gaucheY - eY, y_);
+            if constexpr (Trace) {
+                const uint8_t tm = Meilleur3(mp[j - 1], xp[j - 1], yp[j - 1], m_);
+                const uint8_t tx = Meilleur3(mp[j] - oX, xp[j] - eX, yp[j] - oX, x_);
+                const uint8_t ty = Meilleur3(gaucheM - oY, gaucheX - oY, gaucheY - eY, y_);
+                ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
+            } else {
+                m_ = std::max(std::max(mp[j - 1], xp[j - 1]), yp[j - 1]);
+                x_ = std::max(std::max(mp[j] - oX, xp[j] - eX), yp[j] - oX);
+                y_ = std::max(std::max(gaucheM - oY, gaucheX - oY), gaucheY - eY);
+            }
             mc[j] = gaucheM = m_ + s;
             xc[j] = gaucheX = x_;
             yc[j] = gaucheY = y_;
-            ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
         };
-        const float oX = o * a, eX = e * a;
-        for (int j = 1; j < n; ++j)
+        const float oX = o_ * a, eX = e_ * a;
+        for (int j = 1; j < n_; ++j)
             cellule(j, oX, eX);
-        if (n > 0)
-            cellule(n, oF * a, eF * a);
-        std::swap(Mp, Mc);
-        std::swap(Xp, Xc);
-        std::swap(Yp, Yc);
+        if (n_ > 0)
+            cellule(n_, oF_ * a, eF_ * a);
     }
 
-    float fin;
-    uint8_t etat = Meilleur3(Mp[n], Xp[n], Yp[n], fin);
+private:
+    const Profil& A_;
+    const Profil& B_;
+    const int m_, n_;
+    const size_t largeur_;
+    const float o_, e_, oF_, eF_, interne_;
+    const int K_;
+};
+
+// From the end state back to (0, 0); trace(i) gives row i's trace.
+template <class Trace> std::vector<uint8_t> Remonte(int m, int n, uint8_t etat, Trace trace)
+{
     std::vector<uint8_t> ops;
-    ops.reserve(size_t(m) + n);
+    ops.reserve(size_t(m) + size_t(n));
     int i = m, j = n;
     while (i > 0 || j > 0) {
-        uint8_t t = trace[size_t(i) * largeur + j];
+        uint8_t t = trace(i)[j];
         ops.push_back(etat);
         if (etat == 0) {
             etat = t & 3;
@@ -196,20 +229,107 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
     return ops;
 }
 
+// Rows kept, and rows a stretch holds, for a matrix of m rows traced by stretches.
+size_t PasDesReprises(int m)
+{
+    return std::max<size_t>(1, size_t(std::sqrt(12.0 * std::max(m, 1))));
+}
+
+} // namespace
+
+double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete)
+{
+    const double largeur = double(n) + 1;
+    if (double(m) * double(n) <= cellulesTraceComplete)
+        return (double(m) + 1) * largeur + 6 * 4 * largeur;
+    const double gardees = std::min(double(m), std::floor(cellulesTraceComplete / largeur));
+    const double pas = double(PasDesReprises(int(double(m) - gardees)));
+    return gardees * largeur + ((double(m) - gardees) / pas + 2) * 3 * 4 * largeur + pas * largeur +
+           6 * 4 * largeur;
+}
+
+namespace {
+
+// Operations of the path: 0 both columns, 1 A's column against a gap, 2 B's against a gap.
+std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bareme,
+                            double cellulesTraceComplete)
+{
+    const Programmation dp(A, B, bareme);
+    const int m = dp.m(), n = dp.n();
+    const size_t largeur = dp.largeur();
+    Programmation::Rangee p(largeur), c(largeur);
+    auto fin = [&](const Programmation::Rangee& r) {
+        float valeur;
+        return Meilleur3(r.M[n], r.X[n], r.Y[n], valeur);
+    };
+
+    if (double(m) * double(n) <= cellulesTraceComplete) {
+        std::vector<uint8_t> trace((size_t(m) + 1) * largeur, 0);
+        dp.Premiere(p, trace.data());
+        for (int i = 1; i <= m; ++i) {
+            dp.Suivante(i, p, c, &trace[size_t(i) * largeur]);
+            std::swap(p, c);
+        }
+        return Remonte(m, n, fin(p), [&](int i) { return &trace[size_t(i) * largeur]; });
+    }
+
+    // The last rows, as many as the whole trace's size allows, keep their trace from the first
+    // pass. Above them rows 0, pas, 2·pas … are kept, and stretch k (rows k·pas + 1 …
+    // (k + 1)·pas) is recomputed from its row when the path reaches it.
+    const int gardees =
+        int(std::min(double(m), std::floor(cellulesTraceComplete / double(largeur))));
+    const int limite = m - gardees;
+    const size_t pas = PasDesReprises(limite);
+    std::vector<Programmation::Rangee> reprises;
+    std::vector<uint8_t> tracePremiere(largeur), garde(size_t(gardees) * largeur);
+    auto ligneGardee = [&](int i) { return &garde[size_t(i - limite - 1) * largeur]; };
+    dp.Premiere(p, tracePremiere.data());
+    reprises.push_back(p);
+    for (int i = 1; i <= m; ++i) {
+        if (i <= limite)
+            dp.Suivante<false>(i, p, c, nullptr);
+        else
+            dp.Suivante(i, p, c, ligneGardee(i));
+        std::swap(p, c);
+        if (size_t(i) % pas == 0 && i < limite)
+            reprises.push_back(p);
+    }
+    const uint8_t etat = fin(p);
+    std::vector<uint8_t> troncon(limite > 0 ? pas * largeur : 0);
+    size_t tronconCharge = SIZE_MAX;
+    return Remonte(m, n, etat, [&](int i) -> const uint8_t* {
+        if (i == 0)
+            return tracePremiere.data();
+        if (i > limite)
+            return ligneGardee(i);
+        const size_t k = size_t(i - 1) / pas;
+        if (k != tronconCharge) {
+            p = reprises[k];
+            const int dernier = std::min(limite, int((k + 1) * pas));
+            for (int r = int(k * pas) + 1; r <= dernier; ++r) {
+                dp.Suivante(r, p, c, &troncon[(size_t(r) - 1 - k * pas) * largeur]);
+                std::swap(p, c);
+            }
+            tronconCharge = k;
+        }
+        return &troncon[(size_t(i) - 1 - k * pas) * largeur];
+    });
+}
+
 } // namespace
 
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
-              std::vector<Ligne>& sortie)
+              std::vector<Ligne>& sortie, double cellulesTraceComplete)
 {
     const size_t m = a.empty() ? 0 : a[0].size(), n = b.empty() ? 0 : b[0].size();
-    if (double(m) * double(n) > kCellulesEtapeMemoire)
-        return false;
     // The inner loop walks B's residues: B is the group with fewer rows.
     const bool echange = b.size() > a.size();
+    if (MemoireChemin(echange ? n : m, echange ? m : n, cellulesTraceComplete) > kMemoireEtapeMax)
+        return false;
     Profil PA = FaitProfil(echange ? b : a, echange ? poidsB : poidsA, bareme);
     Profil PB = FaitProfil(echange ? a : b, echange ? poidsA : poidsB, bareme);
-    std::vector<uint8_t> ops = Chemin(PA, PB, bareme);
+    std::vector<uint8_t> ops = Chemin(PA, PB, bareme, cellulesTraceComplete);
     if (echange)
         for (auto& op : ops)
             op = op == 1 ? 2 : op == 2 ? 1 : 0;
@@ -284,17 +404,17 @@ Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
                 pm[j] = px[j] = py[j] = kInf;
         const int64_t* __restrict rangee = &S[size_t(x[i - 1]) * K];
         const bool derniere = i == m;
-        const int64_t oY = derniere ? oF : o, eY = derniere ? eF : e;
         int64_t dm = pm[lo - 1], dx = px[lo - 1], dy = py[lo - 1];
         int64_t gm = kInf, gx = lo == 1 ? -oF - (i - 1) * eF : kInf, gy = kInf;
         pm[0] = kInf;
         px[0] = -oF - (i - 1) * eF;
         py[0] = kInf;
-        auto cellule = [&](int j, int64_t oX, int64_t eX) {
+        // Integers: max(a - o, b - o) is max(a, b) - o exactly.
+        auto cellule = [&](int j, int64_t oX, int64_t eX, int64_t oY, int64_t eY) {
             const int64_t hm = pm[j], hx = px[j], hy = py[j];
             const int64_t vm = std::max(dm, std::max(dx, dy)) + rangee[ys[j - 1]];
-            const int64_t vx = std::max(hm - oX, std::max(hx - eX, hy - oX));
-            const int64_t vy = std::max(gm - oY, std::max(gx - oY, gy - eY));
+            const int64_t vx = std::max(std::max(hm, hy) - oX, hx - eX);
+            const int64_t vy = std::max(std::max(gm, gx) - oY, gy - eY);
             dm = hm;
             dx = hx;
             dy = hy;
@@ -303,10 +423,16 @@ Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
             py[j] = gy = vy;
         };
         const int dernier = hi == n ? n - 1 : hi;
-        for (int j = lo; j <= dernier; ++j)
-            cellule(j, o, e);
+        // Inside the matrix the gaps along a row cost what they cost down a column: the same
+        // two values serve both, which leaves the loop enough registers.
+        if (!derniere)
+            for (int j = lo; j <= dernier; ++j)
+                cellule(j, o, e, o, e);
+        else
+            for (int j = lo; j <= dernier; ++j)
+                cellule(j, o, e, oF, eF);
         if (hi == n)
-            cellule(n, oF, eF);
+            cellule(n, oF, eF, derniere ? oF : o, derniere ? eF : e);
         if (lo > 1)
             pm[lo - 1] = px[lo - 1] = py[lo - 1] = kInf;
     }

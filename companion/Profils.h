@@ -22,10 +22,15 @@ Bareme BaremeProteines();
 Bareme BaremeNucleiques();
 
 // Aligns group A (rows, and weights that the profile normalises) with group B and returns the
-// merged rows, A's first. False when the matrix would pass kCellulesEtapeMemoire.
+// merged rows, A's first. Up to cellulesTraceComplete cells the path is traced from the whole
+// trace; past it the last rows keep that many cells of trace and the others are traced in linear
+// space (rows kept at intervals, stretches recomputed); the path is the same. False when even
+// that would pass kMemoireEtapeMax.
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
-              std::vector<Ligne>& sortie);
+              std::vector<Ligne>& sortie, double cellulesTraceComplete);
+// Bytes the path of an m × n step takes.
+double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete);
 
 // Global alignment of two sequences (no gaps in them), in a band around the diagonal wide
 // enough for a distance: the aligned pairs and the identical ones.

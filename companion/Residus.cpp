@@ -230,6 +230,51 @@ bool GroupeReconnu(std::string_view groupe)
            (LettreConnue(static_cast<unsigned char>(seul)) || seul == '_' || seul == '~');
 }
 
+namespace {
+
+// The complementary base of the strand functions; everything that is no base stays.
+char ComplementDe(char c)
+{
+    static constexpr std::string_view kDe = "ATUGCRYKMBVDHSWN", kVers = "TAACGYRMKVBHDSWN";
+    size_t k = kDe.find(Majuscule(static_cast<unsigned char>(c)));
+    if (k == std::string_view::npos)
+        return c;
+    bool minuscule = c >= 'a' && c <= 'z';
+    return minuscule ? char(kVers[k] - 'A' + 'a') : kVers[k];
+}
+
+TablesCode Construit()
+{
+    TablesCode t{};
+    // A character of each class, for Traduit: a letter per mask, one that is no base, a blank.
+    static constexpr std::string_view kRepresentants = "JACMGRSVTWYHKDBN ";
+    for (int c = 0; c < 256; ++c) {
+        auto u = static_cast<unsigned char>(c);
+        t.classe[u] = EstDiscontinuite(u) ? 16 : MasqueBase(u);
+        for (int code3 = 0; code3 < 2; ++code3) {
+            std::string g = EnTroisColonnes(u, code3 != 0);
+            std::copy(g.begin(), g.end(), t.groupes[code3][u].begin());
+        }
+        t.complement[u] = ComplementDe(char(u));
+    }
+    for (int a = 0; a < 17; ++a)
+        for (int b = 0; b < 17; ++b)
+            for (int c = 0; c < 17; ++c)
+                t.residu[size_t((a * 17 + b) * 17 + c)] =
+                    Traduit(static_cast<unsigned char>(kRepresentants[a]),
+                            static_cast<unsigned char>(kRepresentants[b]),
+                            static_cast<unsigned char>(kRepresentants[c]));
+    return t;
+}
+
+} // namespace
+
+const TablesCode& Tables()
+{
+    static const TablesCode t = Construit();
+    return t;
+}
+
 std::string_view CodonsDe(char lettre, int rang)
 {
     auto& v = Codons().parLettre[static_cast<unsigned char>(Majuscule(lettre))];

@@ -1,6 +1,7 @@
 #pragma once
 // Tables shared by the companion functions: IUPAC bases as bit masks, the standard genetic
 // code, and the one-letter / three-column forms of the residues. Internal to the library.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,27 @@ std::string EnTroisColonnes(unsigned char lettre, bool code3);
 char EnUneLettre(std::string_view groupe);
 // The group is a residue written in a form EnUneLettre understands (not a cut fragment of one).
 bool GroupeReconnu(std::string_view groupe);
+
+// The same code by tables, for the loops over whole sequences. Every character falls in one of
+// 17 classes, its IUPAC mask (0–15) or 16 for a discontinuity, and the residue of every triple of
+// classes is worked out once by Traduit, so both give the same answer on any codon.
+struct TablesCode {
+    std::array<uint8_t, 256> classe;
+    std::array<char, 17 * 17 * 17> residu;
+    std::array<std::array<char, 4>, 256> groupes[2]; // EnTroisColonnes: [code3][lettre]
+    std::array<char, 256> complement;
+};
+const TablesCode& Tables();
+
+inline char TraduitRapide(const TablesCode& t, const unsigned char* codon)
+{
+    return t.residu[(t.classe[codon[0]] * 17u + t.classe[codon[1]]) * 17u + t.classe[codon[2]]];
+}
+// EnTroisColonnes without building a string: three characters.
+inline const char* GroupeDe(const TablesCode& t, unsigned char lettre, bool code3)
+{
+    return t.groupes[code3 ? 1 : 0][lettre].data();
+}
 
 // Codons of a one-letter residue, RNA, in the order of the code table (U, C, A, G by base).
 std::string_view CodonsDe(char lettre, int rang); // "" past the last

@@ -16,9 +16,15 @@ void Ecrit(std::string& tampon, size_t p, std::string_view texte)
         tampon[p + i] = texte[i];
 }
 
-char CodonEn(const std::string& source, size_t p)
+// Three characters at p, which the caller knows to lie inside the buffer.
+void Ecrit3(std::string& tampon, size_t p, const char* groupe)
 {
-    return Traduit(source[p], source[p + 1], source[p + 2]);
+    std::memcpy(tampon.data() + p, groupe, 3);
+}
+
+const unsigned char* Octets(const std::string& s)
+{
+    return reinterpret_cast<const unsigned char*>(s.data());
 }
 
 int CadreValide(int32_t cadre)
@@ -27,17 +33,20 @@ int CadreValide(int32_t cadre)
 }
 
 // Walks the open frames of one reading frame of source: for each codon inside a frame calls
-// f(position, residue, first codon of the frame).
+// f(position, residue, first codon of the frame). Only AUG (ATG) translates as Met, so the
+// residue tells the start codon.
 template <class F> void PhasesOuvertes(const std::string& source, int cadre, F f)
 {
+    const TablesCode& t = Tables();
+    const unsigned char* s = Octets(source);
     bool ouverte = false;
     for (size_t p = size_t(cadre); p + 3 <= source.size(); p += 3) {
+        char aa = TraduitRapide(t, s + p);
         bool debut = false;
-        if (!ouverte && EstCodonStart(source, p))
+        if (!ouverte && aa == 'M')
             ouverte = debut = true;
         if (!ouverte)
             continue;
-        char aa = CodonEn(source, p);
         f(p, aa, debut);
         if (aa == '*')
             ouverte = false;
@@ -48,10 +57,12 @@ template <class F> void PhasesOuvertes(const std::string& source, int cadre, F f
 
 int32_t Traduire(std::string& arn, bool code3)
 {
+    const TablesCode& t = Tables();
     size_t codons = arn.size() / 3;
+    unsigned char* s = reinterpret_cast<unsigned char*>(arn.data());
     for (size_t i = 0; i < codons; ++i) {
-        char aa = CodonEn(arn, 3 * i);
-        Ecrit(arn, 3 * i, EnTroisColonnes(static_cast<unsigned char>(aa), code3));
+        char aa = TraduitRapide(t, s + 3 * i);
+        std::memcpy(s + 3 * i, GroupeDe(t, static_cast<unsigned char>(aa), code3), 3);
     }
     for (size_t i = 3 * codons; i < arn.size(); ++i)
         arn[i] = ' ';
@@ -60,17 +71,19 @@ int32_t Traduire(std::string& arn, bool code3)
 
 int32_t TradFirst(std::string& arn, bool code3)
 {
+    const TablesCode& t = Tables();
     const std::string source = arn;
+    const unsigned char* s = Octets(source);
     arn.assign(arn.size(), ' ');
     size_t debut = std::string::npos;
     for (size_t p = 0; p + 3 <= source.size() && debut == std::string::npos; ++p)
-        if (EstCodonStart(source, p))
+        if (TraduitRapide(t, s + p) == 'M')
             debut = p;
     if (debut == std::string::npos)
         return -1;
     for (size_t p = debut; p + 3 <= source.size(); p += 3) {
-        char aa = CodonEn(source, p);
-        Ecrit(arn, p, EnTroisColonnes(static_cast<unsigned char>(aa), code3));
+        char aa = TraduitRapide(t, s + p);
+        Ecrit3(arn, p, GroupeDe(t, static_cast<unsigned char>(aa), code3));
         if (aa == '*')
             break;
     }
@@ -79,10 +92,11 @@ int32_t TradFirst(std::string& arn, bool code3)
 
 void RechTrad(std::string& arn, bool code3, int32_t cadre)
 {
+    const TablesCode& t = Tables();
     const std::string source = arn;
     arn.assign(arn.size(), ' ');
     PhasesOuvertes(source, CadreValide(cadre), [&](size_t p, char aa, bool) {
-        Ecrit(arn, p, EnTroisColonnes(static_cast<unsigned char>(aa), code3));
+        Ecrit3(arn, p, GroupeDe(t, static_cast<unsigned char>(aa), code3));
     });
 }
 
@@ -91,7 +105,7 @@ void RechOrf(std::string& arn, int32_t cadre)
     const std::string source = arn;
     arn.assign(arn.size(), ' ');
     PhasesOuvertes(source, CadreValide(cadre), [&](size_t p, char aa, bool debut) {
-        Ecrit(arn, p, debut ? ">>>" : aa == '*' ? "~~~" : "===");
+        Ecrit3(arn, p, debut ? ">>>" : aa == '*' ? "~~~" : "===");
     });
 }
 

@@ -160,8 +160,14 @@ bool InitDonnees(Contexte& ctx)
         ctx.fenetres.Charger(liste.fenetre);
     }
 
-    if (!fs.FileExists(Chemin(fs, p.sPathData, "rsites.txt")))
-        return Incident(ctx, "Le fichier d'enzymes (RSITES.TXT) est absent !");
+    const std::string rsites = Chemin(fs, p.sPathData, "rsites.txt");
+    if (!fs.FileExists(rsites)) {
+        if (!fs.Exists(rsites))
+            return Incident(ctx, "Le fichier d'enzymes (RSITES.TXT) est absent !");
+        // A folder of that name is there: the file is not absent, it cannot be read.
+        return Incident(ctx, platform::FileError(75),
+                        "Incident avec un des fichiers d'enzymes ! (RSITES.TXT ou *.ZYM)");
+    }
     ctx.fenetres.Charger("OptionsEnzyme");
 
     if (!LitFichierAssociations(ctx))

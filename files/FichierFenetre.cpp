@@ -1,5 +1,7 @@
 #include "files/FichierFenetre.h"
 
+#include <algorithm>
+
 #include "files/EnregSequence.h"
 #include "files/FichierBloc.h"
 #include "platform/forms/Controls.h"
@@ -211,6 +213,16 @@ bool LireFenetre(ContexteFichiers& contexte, const std::string& dossier,
 {
     bool pris = false;
     bool lu = LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
+        // A header alone would open nothing and say nothing.
+        const std::string* entete = fichier.Suivante();
+        const std::string genre = entete ? vb::Mid(*entete, 21, 4) : std::string();
+        static const std::string lignes[] = {"Edit", "Alig", "Comp", "Conv",
+                                             "Acti", "Cart", "DotP"};
+        if (entete && fichier.DerniereLigne() &&
+            std::find(std::begin(lignes), std::end(lignes), genre) != std::end(lignes))
+            throw ErreurFichier("Aucune séquence n'a pu être lue dans le fichier :\n" +
+                                platform::JoinPath(dossier, nomFichier) +
+                                "\nVérifiez son format !");
         pris = LitFenetre(contexte, fichier, nomFichier);
     });
     return lu && pris;

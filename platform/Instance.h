@@ -8,13 +8,17 @@
 
 namespace platform {
 
+// The Error number of a Claim when another copy holds the place but took no request (busy, or
+// still starting): this copy must not run beside it.
+constexpr int InstanceBusy = 1001;
+
 class Instance {
 public:
     virtual ~Instance() = default;
     // True when this is the first copy (it now listens), false when another copy runs and has
     // been handed the request ("" for a plain start, which brings the first copy forward).
     virtual Result<bool> Claim(const std::string& request) = 0;
-    // Called with each request that another start hands over.
+    // Called with each request that another start hands over, in the interface's thread.
     std::function<void(const std::string& request)> OnRequest;
     virtual void Release() = 0;
 };

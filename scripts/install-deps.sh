@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only those that are missing.
-# --no-gui leaves out Qt and the screenshot tools (for -DTESSIVA_GUI=OFF builds).
+# --no-gui leaves out Qt, its French translations, valgrind and the screen tools (for
+# -DTESSIVA_GUI=OFF builds).
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
 if [[ "${1:-}" != "--no-gui" ]]; then
-    packages+=(qt6-base-dev libgl-dev fonts-liberation2 xvfb xauth imagemagick)
+    packages+=(qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 valgrind xvfb xauth
+               xdotool imagemagick)
 fi
 
 missing=()

@@ -8,8 +8,8 @@ struct BancContexte {
     platform::testing::TestServices services;
     forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
     Partage partage;
-    Fenetres fenetres{env, services.ui};
-    platform::Services s = services.services();
+    Fenetres fenetres{env, env.ui()};
+    platform::Services s = services.services(env.ui());
     Contexte ctx{partage, fenetres, s, env};
     platform::testing::ScriptedUi& ui = services.ui;
     platform::testing::MemoryFileSystem& fs = services.fs;

@@ -1,12 +1,16 @@
 // Benchmarks of the companion library, side by side with the programs a user would otherwise
-// pick (EMBOSS transeq/getorf/restrict, Clustal Omega, Kalign, MAFFT) on the same inputs: the
-// sequences of Debian's emboss-test package and generated families whose true alignment is
-// known. Programs or data that are missing are skipped with a message.
+// pick (EMBOSS transeq/getorf/restrict, Clustal Omega, Kalign, MAFFT, MUSCLE) on the same
+// inputs: the sequences of Debian's emboss-test package and generated families whose true
+// alignment is known. Programs or data that are missing are skipped with a message. Every
+// aligner, this library's included, runs as its own process on one thread, so that its time and
+// peak memory are measured alike.
 //
-//   bench_companion [--rsites=FILE] [--sans-comparaison] [--familles=N] [benchmark options]
+//   bench_companion [--rsites=FILE] [--sans-comparaison] [--sans-alignement] [--familles=N]
+//                   [benchmark options]
 // The enzymes are those of data/rsites.txt unless --rsites names another list.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -15,6 +19,7 @@
 
 #include "Familles.h"
 #include "Outils.h"
+#include "companion/AlignementMultiple.h"
 #include "companion/Companion.h"
 
 namespace {
@@ -187,7 +192,7 @@ int64_t ToutesEnzymes(const std::string& seq, std::string& marques)
 
 struct Aligne {
     std::vector<std::string> lignes;
-    double secondes = 0;
+    double secondes = 0, memoireMo = 0;
     int32_t longueur = 0;
 };
 
@@ -243,7 +248,34 @@ const Programme kAligneurs[] = {
          return std::vector<std::string>{"mafft", "--auto", "--thread", "1", "--quiet", e};
      },
      true},
+    {"muscle",
+     [](const std::string& e, const std::string& s, bool) {
+         return std::vector<std::string>{"muscle", "-align", e, "-output", s, "-threads", "1"};
+     },
+     false},
 };
+
+std::string g_programme;
+
+// This program run as an aligner, so that it is timed and measured as the others are.
+int AligneEnFils(const std::string& entree, const std::string& sortie, bool proteine, bool rapide)
+{
+    std::vector<std::string> noms, seqs;
+    for (auto& [nom, texte] : banc::LitFasta(entree)) {
+        noms.push_back(nom);
+        seqs.push_back(texte);
+    }
+    auto a = AligneNous(seqs, proteine, rapide);
+    if (a.longueur <= 0)
+        return 1;
+    banc::Enregistrements e;
+    for (size_t i = 0; i < noms.size(); ++i)
+        e.push_back({noms[i], a.lignes[i]});
+    banc::EcritFasta(sortie, e);
+    return 0;
+}
+
+Aligne AligneEnProcessus(const banc::Famille& f, bool proteine, bool rapide);
 
 // Rows in the family's order, or empty when the program failed.
 Aligne AligneAvec(const Programme& p, const banc::Famille& f, bool proteine)
@@ -257,6 +289,7 @@ Aligne AligneAvec(const Programme& p, const banc::Famille& f, bool proteine)
                          p.parSortieStandard ? d / "sortie.fa" : "");
     Aligne r;
     r.secondes = x.secondes;
+    r.memoireMo = x.memoireMo;
     if (!x.ok)
         return r;
     std::map<std::string, std::string> parNom;
@@ -271,10 +304,102 @@ Aligne AligneAvec(const Programme& p, const banc::Famille& f, bool proteine)
     return r;
 }
 
+// ---------------------------------------------------------------- four mitochondria
+
+// The fin whale's mitochondrion and three seeded copies (10 % substitutions, 1 % short
+// insertions and deletions), or four random 16.4 kb sequences without emboss-test.
+std::vector<std::string> QuatreMitochondries(std::string& origine)
+{
+    std::string mito = Sequence16kb(origine);
+    std::vector<std::string> r{mito};
+    std::mt19937_64 rng(2024);
+    for (int k = 0; k < 3; ++k) {
+        std::string s;
+        for (char c : mito) {
+            uint64_t x = rng() % 1000;
+            if (x < 5)
+                continue;
+            if (x < 10)
+                for (int i = 0; i < 1 + int(rng() % 4); ++i)
+                    s += "ACGT"[rng() % 4];
+            s += x < 110 ? "ACGT"[rng() % 4] : c;
+        }
+        r.push_back(s);
+    }
+    return r;
+}
+
+// Run in a child of this program, so that its time and peak memory are its own.
+int AligneMitochondries()
+{
+    std::string origine;
+    auto seqs = QuatreMitochondries(origine);
+    auto a = AligneNous(seqs, false, false);
+    std::printf("%d\n", a.longueur);
+    return a.longueur > 0 ? 0 : 1;
+}
+
+void CompareMitochondries()
+{
+    std::string origine;
+    auto seqs = QuatreMitochondries(origine);
+    std::printf("\nQuatre mitochondries entieres (%s et trois copies mutees), %zu a %zu bases\n",
+                origine.c_str(),
+                std::min_element(seqs.begin(), seqs.end(),
+                                 [](auto& a, auto& b) { return a.size() < b.size(); })
+                    ->size(),
+                std::max_element(seqs.begin(), seqs.end(), [](auto& a, auto& b) {
+                    return a.size() < b.size();
+                })->size());
+    banc::Dossier d;
+    auto x = banc::Lance({g_programme, "--mitochondries"}, d / "l.txt");
+    std::printf("    %-18s %8.3f s   %6.0f Mo%s   L %s", "companion", x.secondes, x.memoireMo,
+                x.ok ? "" : "   (echec)", banc::LitFichier(d / "l.txt").c_str());
+    if (banc::Disponible("kalign")) {
+        banc::Enregistrements e;
+        for (size_t i = 0; i < seqs.size(); ++i)
+            e.push_back({"m" + std::to_string(i), seqs[i]});
+        banc::EcritFasta(d / "m.fa", e);
+        auto k =
+            banc::Lance({"kalign", "-i", d / "m.fa", "-o", d / "k.fa", "--type", "dna", "-n", "1"});
+        std::printf("    %-18s %8.3f s   %6.0f Mo%s\n", "kalign", k.secondes, k.memoireMo,
+                    k.ok ? "" : "   (echec)");
+    }
+    // The linear-space path against the whole trace, on the first 3000 bases of each.
+    std::vector<std::string> tranches;
+    for (auto& s : seqs)
+        tranches.push_back(s.substr(0, 3000));
+    companion::multiple::Options complet, lineaire;
+    complet.cellulesTraceComplete = 1e12;
+    lineaire.cellulesTraceComplete = 0;
+    auto a = companion::multiple::Aligne(tranches, complet);
+    auto b = companion::multiple::Aligne(tranches, lineaire);
+    std::printf("    tranche de 3000 bases : ligne des identites %s de la trace complete\n",
+                a.identites == b.identites && a.lignes == b.lignes ? "identique a celle"
+                                                                   : "DIFFERENTE");
+}
+
+Aligne AligneEnProcessus(const banc::Famille& f, bool proteine, bool rapide)
+{
+    static const Programme nous{
+        "companion",
+        [](const std::string& e, const std::string& s, bool p) {
+            return std::vector<std::string>{g_programme, "--aligner", e, s, p ? "1" : "0"};
+        },
+        false};
+    static const Programme nousRapide{"companion rapide",
+                                      [](const std::string& e, const std::string& s, bool p) {
+                                          return std::vector<std::string>{
+                                              g_programme, "--aligner", e, s, p ? "1" : "0", "1"};
+                                      },
+                                      false};
+    return AligneAvec(rapide ? nousRapide : nous, f, proteine);
+}
+
 // ---------------------------------------------------------------- comparisons
 
 struct Cumul {
-    double sp = 0, secondes = 0;
+    double sp = 0, tc = 0, secondes = 0, memoire = 0;
     int n = 0, echecs = 0;
     void Ajoute(const banc::Famille& f, const Aligne& a)
     {
@@ -283,28 +408,40 @@ struct Cumul {
             return;
         }
         sp += banc::SommeDesPaires(f, a.lignes);
+        tc += banc::ColonnesExactes(f, a.lignes);
         secondes += a.secondes;
+        memoire = std::max(memoire, a.memoireMo);
         ++n;
+    }
+    void Ajoute(const Cumul& c)
+    {
+        sp += c.sp;
+        tc += c.tc;
+        secondes += c.secondes;
+        memoire = std::max(memoire, c.memoire);
+        n += c.n;
+        echecs += c.echecs;
     }
     void Affiche(const char* nom) const
     {
         if (!n)
             std::printf("    %-18s echec\n", nom);
         else
-            std::printf("    %-18s SP %.4f   %8.3f s%s\n", nom, sp / n, secondes / n,
-                        echecs ? "   (echecs)" : "");
+            std::printf("    %-18s SP %.4f   TC %.4f   %8.3f s   %5.0f Mo%s\n", nom, sp / n, tc / n,
+                        secondes / n, memoire, echecs ? "   (echecs)" : "");
     }
 };
 
 void CompareAlignements(int familles)
 {
     struct Jeu {
-        const char* nom;
+        const char* genre;
         banc::ParametresFamille p;
     };
     std::vector<Jeu> jeux;
-    // Levels from easy to hard: about 78, 65, 58 and 52 % identity for the DNA, 54, 33, 21 and
-    // 15 % for the proteins.
+    // Levels from easy to hard: about 78, 65, 58 and 52 % identity for the DNA; for the
+    // proteins classroom sizes, then the divergent families (16 to 50 sequences of 300 to 800
+    // residues at 16 to 33 % identity), evolved by BLOSUM62 and, for comparison, uniformly.
     for (double div : {0.04, 0.07, 0.10, 0.13}) {
         banc::ParametresFamille p;
         p.proteine = false;
@@ -315,45 +452,83 @@ void CompareAlignements(int familles)
         p.longueurIndel = 4;
         jeux.push_back({"ADN", p});
     }
-    for (double div : {0.1, 0.2, 0.3, 0.4}) {
+    for (double div : {0.1, 0.2}) {
         banc::ParametresFamille p;
         p.proteine = true;
-        p.sequences = 16;
-        p.longueur = 500;
+        p.sequences = 50;
+        p.longueur = 400;
         p.divergence = div;
         p.indels = 0.06;
         p.longueurIndel = 3;
-        jeux.push_back({"proteines", p});
+        jeux.push_back({"proteines, classe", p});
     }
-    std::printf("\nAlignement multiple : familles generees (16 sequences, verite connue), "
-                "moyenne sur %d familles par ligne\n",
+    struct Taille {
+        int sequences, longueur;
+        double divergence;
+    };
+    for (bool matrice : {true, false})
+        // Deeper trees for more sequences: the divergences keep them at 16 to 33 % identity.
+        for (Taille t : {Taille{16, 500, 0.3}, Taille{32, 300, 0.2}, Taille{50, 800, 0.2},
+                         Taille{24, 600, 0.25}}) {
+            banc::ParametresFamille p;
+            p.proteine = true;
+            p.sequences = t.sequences;
+            p.longueur = t.longueur;
+            p.divergence = t.divergence;
+            p.indels = 0.06;
+            p.longueurIndel = 3;
+            p.matrice = matrice;
+            jeux.push_back(
+                {matrice ? "proteines divergentes, BLOSUM62" : "proteines divergentes, uniforme",
+                 p});
+        }
+    std::printf("\nAlignement multiple : familles generees (verite connue), moyenne sur %d "
+                "familles par ligne ; SP somme des paires, TC colonnes exactes, temps et memoire "
+                "de chaque processus, un fil\n",
                 familles);
+    std::vector<std::string> outils{"companion", "companion rapide"};
+    for (auto& prog : kAligneurs)
+        outils.push_back(prog.nom);
+    std::map<std::string, std::map<std::string, Cumul>> parGenre;
+    std::vector<std::string> genres;
     for (auto& jeu : jeux) {
-        Cumul normal, rapide;
-        std::map<std::string, Cumul> autres;
+        std::map<std::string, Cumul> cumuls;
         double identite = 0, longueur = 0;
         for (int k = 0; k < familles; ++k) {
             banc::ParametresFamille p = jeu.p;
-            p.graine = 5000 + uint64_t(k) * 31 + uint64_t(p.divergence * 1000);
+            p.graine = 5000 + uint64_t(k) * 31 + uint64_t(p.divergence * 1000) +
+                       uint64_t(p.sequences) * 7 + uint64_t(p.longueur);
             banc::Famille f = banc::Genere(p);
             identite += banc::IdentiteMoyenne(f);
             for (auto& s : f.sequences)
                 longueur += double(s.size()) / double(f.sequences.size());
-            normal.Ajoute(f, AligneNous(f.sequences, p.proteine, false));
-            rapide.Ajoute(f, AligneNous(f.sequences, p.proteine, true));
+            cumuls["companion"].Ajoute(f, AligneEnProcessus(f, p.proteine, false));
+            cumuls["companion rapide"].Ajoute(f, AligneEnProcessus(f, p.proteine, true));
             for (auto& prog : kAligneurs)
                 if (banc::Disponible(prog.nom))
-                    autres[prog.nom].Ajoute(f, AligneAvec(prog, f, p.proteine));
+                    cumuls[prog.nom].Ajoute(f, AligneAvec(prog, f, p.proteine));
         }
-        std::printf("  %s, divergence %.2f : identite moyenne %.0f %%, longueur moyenne %.0f\n",
-                    jeu.nom, jeu.p.divergence, 100 * identite / familles, longueur / familles);
-        normal.Affiche("companion");
-        rapide.Affiche("companion rapide");
-        for (auto& prog : kAligneurs)
-            if (autres.count(prog.nom))
-                autres[prog.nom].Affiche(prog.nom);
-            else
-                std::printf("    %-18s absent : comparaison sautee\n", prog.nom);
+        std::printf("  %s, %d sequences, divergence %.2f : identite moyenne %.0f %%, longueur "
+                    "moyenne %.0f\n",
+                    jeu.genre, jeu.p.sequences, jeu.p.divergence, 100 * identite / familles,
+                    longueur / familles);
+        if (!parGenre.count(jeu.genre))
+            genres.push_back(jeu.genre);
+        for (auto& o : outils) {
+            if (!cumuls.count(o)) {
+                std::printf("    %-18s absent : comparaison sautee\n", o.c_str());
+                continue;
+            }
+            cumuls[o].Affiche(o.c_str());
+            parGenre[jeu.genre][o].Ajoute(cumuls[o]);
+        }
+    }
+    std::printf("\n  Moyennes par genre\n");
+    for (auto& g : genres) {
+        std::printf("  %s\n", g.c_str());
+        for (auto& o : outils)
+            if (parGenre[g].count(o))
+                parGenre[g][o].Affiche(o.c_str());
     }
 }
 
@@ -390,19 +565,56 @@ void CompareAlignementsReels()
     }
 }
 
+// The six frames of both strands translated, as transeq -frame 6 does.
+int64_t SixTraductions(const std::string& adn)
+{
+    int64_t total = 0;
+    std::string inverse = adn;
+    companion::Complement(inverse);
+    inverse.assign(inverse.rbegin(), inverse.rend());
+    for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)}) {
+        std::string arn = *brin;
+        companion::Transcrire(arn);
+        for (int cadre = 0; cadre < 3; ++cadre) {
+            std::string traduit = arn.substr(size_t(cadre));
+            total += companion::Traduire(traduit, false);
+        }
+    }
+    return total;
+}
+
+// The open frames of the six frames marked and walked, as getorf -find 1 does.
+int64_t SixPhasesOuvertes(const std::string& adn)
+{
+    int64_t total = 0;
+    std::string inverse = adn;
+    companion::Complement(inverse);
+    inverse.assign(inverse.rbegin(), inverse.rend());
+    for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)})
+        for (int cadre = 0; cadre < 3; ++cadre) {
+            std::string marques = *brin;
+            companion::RechOrf(marques, cadre);
+            companion::ParcoursPhases parcours;
+            int32_t codons;
+            for (int32_t p = companion::CompteOrf(marques, -1, codons, parcours); p >= 0;
+                 p = companion::CompteOrf(marques, 0, codons, parcours))
+                total += codons;
+        }
+    return total;
+}
+
 void CompareTraduction()
 {
-    std::string origine;
-    std::string adn = Sequence16kb(origine);
-    std::printf("\nSix phases de traduction et phases ouvertes, %zu bases : %s\n", adn.size(),
-                origine.c_str());
-    const int tours = 50;
+    const size_t n = 10000000;
+    std::string adn = Aleatoire(n, 10);
+    std::printf("\nSix phases de traduction et phases ouvertes, %zu bases aleatoires\n", n);
     auto t = Horloge::now();
-    int32_t total = 0;
-    for (int i = 0; i < tours; ++i)
-        total += SixPhases(adn);
-    std::printf("    %-18s %8.3f ms  (traduction, phases ouvertes et leur parcours, 6 cadres)\n",
-                "companion", 1000 * Secondes(t) / tours);
+    int64_t total = SixTraductions(adn);
+    std::printf("    %-18s %8.3f s   (six phases traduites)\n", "companion", Secondes(t));
+    t = Horloge::now();
+    total += SixPhasesOuvertes(adn);
+    std::printf("    %-18s %8.3f s   (phases ouvertes des six cadres, marquees et parcourues)\n",
+                "companion", Secondes(t));
     benchmark::DoNotOptimize(total);
     banc::Dossier d;
     banc::EcritFasta(d / "adn.fa", {{"adn", adn}});
@@ -422,9 +634,16 @@ void CompareTraduction()
             continue;
         }
         auto x = banc::Lance(o.argv);
-        std::printf("    %-18s %8.3f ms%s (processus compris)\n", o.nom, 1000 * x.secondes,
+        std::printf("    %-18s %8.3f s   (processus compris)%s\n", o.nom, x.secondes,
                     x.ok ? "" : " echec");
     }
+}
+
+// EMBOSS counts a cut as the number of the base it follows, from 1, and has no position 0: a
+// cut before the site's first base is -1.
+int PositionEmboss(int basesAvant)
+{
+    return basesAvant > 0 ? basesAvant : -1;
 }
 
 // EMBOSS's own enzyme file format, from the same list.
@@ -432,7 +651,8 @@ std::string FichierEmboss(const std::vector<EnzymeBanc>& enzymes)
 {
     std::string t = "# enzymes du banc\n";
     for (auto& e : enzymes) {
-        int n = int(e.site.size()), c1 = e.coupure, c2 = n - e.coupure;
+        int n = int(e.site.size());
+        int c1 = PositionEmboss(e.coupure), c2 = PositionEmboss(n - e.coupure);
         char ligne[256];
         std::snprintf(ligne, sizeof ligne, "%s\t%s\t%d\t2\t%d\t%d\t%d\t0\t0\n", e.nom.c_str(),
                       e.site.c_str(), n, c1 == c2 ? 1 : 0, c1, c2);
@@ -469,18 +689,27 @@ void CompareEnzymes()
         return;
     }
     banc::Dossier d;
-    banc::EcritFasta(d / "adn.fa", {{"adn", seq}});
     banc::EcritFichier(d / "enzymes.dat", FichierEmboss(g_enzymes));
-    auto x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen", "2",
-                          "-nocommercial", "-datafile", d / "enzymes.dat", "-outfile",
-                          d / "sites.txt", "-auto"});
-    std::string sortie = banc::LitFichier(d / "sites.txt");
-    long long trouves = -1;
-    size_t p = sortie.find("# HitCount: ");
-    if (p != std::string::npos)
-        trouves = std::atoll(sortie.c_str() + p + 12);
-    std::printf("    %-18s %8.3f s   %lld sites%s\n", "restrict", x.secondes, trouves,
-                x.ok ? "" : "   (echec)");
+    // Every enzyme of the list counts, isoschizomers included (-limit N), as in the library.
+    auto restrict = [&](const std::string& sequence, double& secondes) {
+        banc::EcritFasta(d / "adn.fa", {{"adn", sequence}});
+        auto x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen",
+                              "2", "-nocommercial", "-limit", "N", "-datafile", d / "enzymes.dat",
+                              "-outfile", d / "sites.txt", "-auto"});
+        secondes = x.secondes;
+        std::string sortie = banc::LitFichier(d / "sites.txt");
+        size_t p = sortie.find("# HitCount: ");
+        return x.ok && p != std::string::npos ? std::atoll(sortie.c_str() + p + 12) : -1;
+    };
+    double secondes = 0;
+    long long trouves = restrict(seq, secondes);
+    std::printf("    %-18s %8.3f s   %lld coupures\n", "restrict", secondes, trouves);
+    std::string mito = Sequence16kb(origine);
+    std::string marquesMito;
+    long long nous = ToutesEnzymes(mito, marquesMito);
+    trouves = restrict(mito, secondes);
+    std::printf("  Meme liste sur %zu bases, %s : companion %lld coupures, restrict %lld\n",
+                mito.size(), origine.c_str(), nous, trouves);
 }
 
 // ---------------------------------------------------------------- Google Benchmark
@@ -539,7 +768,13 @@ BENCHMARK(BM_Aligne)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Un
 
 int main(int argc, char** argv)
 {
-    bool comparer = true;
+    bool comparer = true, alignements = true;
+    g_programme = argv[0];
+    if (argc > 1 && std::strcmp(argv[1], "--mitochondries") == 0)
+        return AligneMitochondries();
+    if (argc > 4 && std::strcmp(argv[1], "--aligner") == 0)
+        return AligneEnFils(argv[2], argv[3], std::strcmp(argv[4], "1") == 0,
+                            argc > 5 && std::strcmp(argv[5], "1") == 0);
     int familles = 6;
     std::vector<char*> reste{argv[0]};
     for (int i = 1; i < argc; ++i) {
@@ -547,6 +782,8 @@ int main(int argc, char** argv)
             g_rsites = argv[i] + 9;
         else if (std::strcmp(argv[i], "--sans-comparaison") == 0)
             comparer = false;
+        else if (std::strcmp(argv[i], "--sans-alignement") == 0)
+            alignements = false;
         else if (std::strncmp(argv[i], "--familles=", 11) == 0)
             familles = std::max(1, std::atoi(argv[i] + 11));
         else
@@ -555,8 +792,11 @@ int main(int argc, char** argv)
     if (comparer) {
         CompareTraduction();
         CompareEnzymes();
-        CompareAlignementsReels();
-        CompareAlignements(familles);
+        if (alignements) {
+            CompareMitochondries();
+            CompareAlignementsReels();
+            CompareAlignements(familles);
+        }
         std::printf("\n");
     }
     int n = int(reste.size());

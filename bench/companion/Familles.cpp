@@ -107,6 +107,13 @@ public:
             while (autre == c);
             return autre;
         }
+        if (!p_.matrice) {
+            char autre;
+            do
+                autre = kAcides[h_.Entier(20)];
+            while (autre == c);
+            return autre;
+        }
         int a = int(std::string(kAcides).find(c));
         double u = h_.U();
         for (int b = 0; b < 20; ++b)
@@ -206,6 +213,46 @@ std::vector<std::vector<int>> Indices(const std::vector<std::string>& alignement
 }
 
 } // namespace
+
+double ColonnesExactes(const Famille& f, const std::vector<std::string>& alignement)
+{
+    auto indices = Indices(alignement);
+    if (indices.size() != f.sequences.size())
+        return 0;
+    // The column of the alignment each residue stands in, and how many residues each holds.
+    std::vector<std::vector<int>> colonneDe(f.sequences.size());
+    std::unordered_map<int, int> occupees;
+    for (size_t s = 0; s < indices.size(); ++s) {
+        colonneDe[s].assign(f.sequences[s].size(), -1);
+        for (size_t c = 0; c < indices[s].size(); ++c)
+            if (indices[s][c] >= 0 && size_t(indices[s][c]) < colonneDe[s].size()) {
+                colonneDe[s][size_t(indices[s][c])] = int(c);
+                ++occupees[int(c)];
+            }
+    }
+    struct Vraie {
+        int taille = 0, colonne = -2;
+        bool bonne = true;
+    };
+    std::unordered_map<int, Vraie> vraies;
+    for (size_t s = 0; s < f.colonnes.size(); ++s)
+        for (size_t k = 0; k < f.colonnes[s].size(); ++k) {
+            Vraie& v = vraies[f.colonnes[s][k]];
+            int c = colonneDe[s][k];
+            if (v.colonne == -2)
+                v.colonne = c;
+            v.bonne = v.bonne && c >= 0 && c == v.colonne;
+            ++v.taille;
+        }
+    double total = 0, bonnes = 0;
+    for (auto& [colonne, v] : vraies) {
+        if (v.taille < 2)
+            continue;
+        ++total;
+        bonnes += v.bonne && occupees[v.colonne] == v.taille;
+    }
+    return total ? bonnes / total : 0;
+}
 
 double SommeDesPaires(const Famille& f, const std::vector<std::string>& alignement)
 {

@@ -22,6 +22,9 @@ struct ParametresFamille {
     double indels = 0.05;     // indel events per substitution
     double longueurIndel = 3; // mean length, geometric
     uint64_t graine = 1;
+    // Protein substitutions drawn from BLOSUM62's target frequencies, or uniformly among the 19
+    // other amino acids (nucleic acids are always uniform).
+    bool matrice = true;
 };
 
 Famille Genere(const ParametresFamille& p);
@@ -29,6 +32,10 @@ Famille Genere(const ParametresFamille& p);
 // Sum-of-pairs accuracy: the share of the residue pairs of the true alignment that the
 // alignment given (rows in the family's order, any gap character) puts in one column.
 double SommeDesPaires(const Famille& f, const std::vector<std::string>& alignement);
+
+// Total-column score: the share of the true alignment's columns (two residues or more) that
+// the alignment given reproduces exactly, with no other residue in the column.
+double ColonnesExactes(const Famille& f, const std::vector<std::string>& alignement);
 
 // Mean identity of the pairs in the true alignment, for describing a family.
 double IdentiteMoyenne(const Famille& f);

@@ -30,8 +30,19 @@ bool Disponible(const std::string& programme)
 
 Execution Lance(const std::vector<std::string>& argv, const std::string& sortie)
 {
+    // A child started from this process inherits its peak memory through exec; GNU time's own
+    // child starts small, so its figure is the program's.
+    char modele[] = "/tmp/bench-memoire-XXXXXX";
+    int fd = mkstemp(modele);
+    const bool mesure = fd >= 0 && access("/usr/bin/time", X_OK) == 0;
+    if (fd >= 0)
+        close(fd);
+    std::vector<std::string> complet;
+    if (mesure)
+        complet = {"/usr/bin/time", "-f", "%M", "-o", modele};
+    complet.insert(complet.end(), argv.begin(), argv.end());
     std::vector<char*> args;
-    for (auto& a : argv)
+    for (auto& a : complet)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -49,6 +60,9 @@ Execution Lance(const std::vector<std::string>& argv, const std::string& sortie)
     }
     e.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     posix_spawn_file_actions_destroy(&actions);
+    if (mesure)
+        e.memoireMo = std::atof(LitFichier(modele).c_str()) / 1024.0;
+    unlink(modele);
     return e;
 }
 

@@ -3,26 +3,53 @@
 #include "platform/FileSystem.h"
 #include "platform/Texte.h"
 
-Lancement AnalyseArguments(const std::vector<std::string>& arguments,
+Lancement AnalyseLancement(const std::vector<Argument>& arguments,
                            const std::string& dossierCourant, const std::string& dossierProgramme)
 {
     Lancement l;
     l.DossierProgramme = dossierProgramme;
     std::vector<std::string> restes;
     for (size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == "--open" && i + 1 < arguments.size()) {
-            const std::string& fichier = arguments[++i];
-            std::string absolu = !fichier.empty() && fichier[0] == '/'
-                                     ? fichier
-                                     : platform::JoinPath(dossierCourant, fichier);
-            l.Requete = "[open(\"" + absolu + "\")]";
-        } else {
-            restes.push_back(arguments[i]);
+        if (arguments[i].Texte == "--open" && i + 1 < arguments.size()) {
+            const Argument& fichier = arguments[++i];
+            l.Requete = l.Fichier = l.NomRefuse = "";
+            if (!fichier.Entier) {
+                l.NomRefuse = fichier.Texte;
+                continue;
+            }
+            l.Fichier = !fichier.Texte.empty() && fichier.Texte[0] == '/'
+                            ? fichier.Texte
+                            : platform::JoinPath(dossierCourant, fichier.Texte);
+            l.Requete = "[open(\"" + l.Fichier + "\")]";
+        } else if (arguments[i].Entier) {
+            restes.push_back(arguments[i].Texte);
         }
     }
     for (size_t i = 0; i < restes.size(); ++i)
         l.LigneCommande += (i ? " " : "") + restes[i];
     return l;
+}
+
+Lancement AnalyseArguments(const std::vector<std::string>& arguments,
+                           const std::string& dossierCourant, const std::string& dossierProgramme)
+{
+    std::vector<Argument> entiers;
+    for (const std::string& a : arguments)
+        entiers.push_back({a, true});
+    return AnalyseLancement(entiers, dossierCourant, dossierProgramme);
+}
+
+std::string DemandeTransmise(const Lancement& l)
+{
+    return l.Fichier.empty() ? l.Requete : l.Requete + '\0' + l.Fichier;
+}
+
+Demande LitDemande(const std::string& transmise)
+{
+    size_t nul = transmise.find('\0');
+    if (nul == std::string::npos)
+        return {transmise, ""};
+    return {transmise.substr(0, nul), transmise.substr(nul + 1)};
 }
 
 void AppliqueLigneCommande(const std::string& ligne, Partage& p)

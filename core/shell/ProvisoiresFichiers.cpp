@@ -1,7 +1,7 @@
 // Stand-ins of the windows the file commands reach: the result windows, the viewers, the save
 // dialog and the sequence-type dialog.
-#include "companion/Conversions.h"
 #include "core/shell/Provisoires.h"
+#include "editor/TexteSeqAid.h"
 #include "files/EnregSequence.h"
 #include "files/Sauvegarde.h"
 #include "platform/Cp1252.h"
@@ -394,24 +394,13 @@ SeqAid::SeqAid(Contexte& ctx) : Form(ctx.env, "SeqAid"), ctx_(ctx)
     for (int i = 0; i < 4; ++i)
         (i == 0 ? typ(0) : typ.Load(i)).SetCaption(types[i]);
     typ.Wire([this](forms::OptionButton& b, int i) { b.Click = [this, i] { typ_Click(i); }; });
+    Texte.SetFont(platform::Font{"Courier New", 10.5});
 }
 
-// The text shown by the type chosen: a peptide in capitals in three columns, DNA and RNA in
-// small letters in capitals.
 void SeqAid::typ_Click(int index)
 {
     TypeChoisi = int16_t(index);
-    const bool minuscules = vb::LCase(Sequence) != Sequence;
-    const bool majuscules = vb::UCase(Sequence) != Sequence;
-    if (index == TypeProt && !minuscules) {
-        std::string trois(3 * Sequence.size(), ' ');
-        companion::OneToThree(Sequence, trois, ctx_.partage.CodeTroisLettres);
-        Texte.SetText(trois);
-    } else if ((index == TypeADN || index == TypeARN) && !majuscules) {
-        Texte.SetText(vb::UCase(Sequence));
-    } else {
-        Texte.SetText(Sequence);
-    }
+    Texte.SetText(TexteSeqAid(TypeChoisi, Sequence, ctx_.partage.CodeTroisLettres));
 }
 
 void SeqAid::Form_Activate()

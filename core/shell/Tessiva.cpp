@@ -360,6 +360,11 @@ void Tessiva::MDIForm_LinkExecute(const std::string& commande)
     size_t separateur = platform::LastSeparator(chemin);
     if (separateur == std::string::npos)
         return;
+    OuvreDemande(chemin, separateur);
+}
+
+void Tessiva::OuvreDemande(const std::string& chemin, size_t separateur)
+{
     // A file at the root keeps "/" as its folder.
     std::string dossier = separateur == 0 ? "/" : chemin.substr(0, separateur);
     std::string fichier = chemin.substr(separateur + 1);
@@ -368,11 +373,13 @@ void Tessiva::MDIForm_LinkExecute(const std::string& commande)
     ctx_.fenetres.AffNouveauxBlocs();
 }
 
-// What a later start hands over: "" brings this copy forward, restored; an open command waits
-// until no dialog is up.
+// What a start hands over: nothing brings this copy forward, restored; a file or a command
+// waits until no dialog, box or earlier request is up. The file handed beside the command is
+// this system's own full path: its last "/" separates the folder.
 void Tessiva::RecoitRequete(const std::string& requete)
 {
-    if (requete.empty()) {
+    Demande demande = LitDemande(requete);
+    if (demande.Commande.empty() && demande.Fichier.empty()) {
         if (WindowState() == forms::vbMinimized)
             SetWindowState(forms::vbNormal);
         forms::Form* devant = ctx_.env.ModalActive() ? ctx_.env.TopModal() : this;
@@ -383,8 +390,14 @@ void Tessiva::RecoitRequete(const std::string& requete)
         return;
     }
     Fenetres& fenetres = ctx_.fenetres;
-    ctx_.env.WhenNoModal([&fenetres, requete] {
-        if (auto* principale = dynamic_cast<Tessiva*>(fenetres.Charge("Tessiva")))
-            principale->MDIForm_LinkExecute(requete);
+    ctx_.env.WhenNoModal([&fenetres, demande] {
+        auto* principale = dynamic_cast<Tessiva*>(fenetres.Charge("Tessiva"));
+        if (!principale)
+            return;
+        size_t separateur = demande.Fichier.rfind('/');
+        if (demande.Fichier.empty())
+            principale->MDIForm_LinkExecute(demande.Commande);
+        else if (separateur != std::string::npos)
+            principale->OuvreDemande(demande.Fichier, separateur);
     });
 }

@@ -37,7 +37,7 @@ public:
     void Form_KeyDown(int& keyCode, int shift) override;
     void Barre_ButtonClick(const std::string& cle);
     void MDIForm_LinkExecute(const std::string& commande);
-    // A request that a later start of the program handed over.
+    // A request that a later start of the program handed over (see DemandeTransmise).
     void RecoitRequete(const std::string& requete);
     void MnuCreer_Click();
     void MnuOuvrir_Click();
@@ -55,6 +55,10 @@ private:
     void Bibliotheque(const char* nom);
     void ToucheEdition(FenetreDocument& cible, forms::Form& fenetre, const char* menu,
                        void (FenetreDocument::*action)());
+
+    // Opens the file of the desktop's request; separateur: the index of its last separator.
+    void OuvreDemande(const std::string& chemin, size_t separateur);
+    void NomInutilisable();
 
     // The start-up, step by step; each returns false when the program ends.
     bool SecondExemplaire();

@@ -45,22 +45,45 @@ void Tessiva::Form_Load()
         return;
     ctx_.partage.NomsMatrices = {"Unité", "Dayhoff"};
     ClasseurPrecedent();
-    if (!lancement_.Requete.empty())
-        RecoitRequete(lancement_.Requete);
+    if (!lancement_.NomRefuse.empty())
+        NomInutilisable();
+    else if (!lancement_.Requete.empty())
+        RecoitRequete(DemandeTransmise(lancement_));
+}
+
+void Tessiva::NomInutilisable()
+{
+    ctx_.services.ui.MsgBox("Le nom du fichier :\n" + lancement_.NomRefuse +
+                                "\ncontient des caractères que Tessiva ne peut pas utiliser : le "
+                                "fichier ne peut pas être ouvert.\n\nRenommez-le sans ces "
+                                "caractères, puis ouvrez-le à nouveau.",
+                            platform::vbExclamation, Titre);
 }
 
 // A plain second start says why it stops and brings the first copy forward; a second start
-// that hands over a file says nothing.
+// that hands over a file says nothing. A copy that runs but does not answer is never joined
+// by a second full one: this start says so and ends.
 bool Tessiva::SecondExemplaire()
 {
     auto& instance = ctx_.services.instance;
-    auto premier = instance.Claim(lancement_.Requete);
+    auto premier = instance.Claim(DemandeTransmise(lancement_));
+    if (!premier.ok() && premier.error().Number == platform::InstanceBusy) {
+        std::string texte = "Tessiva est déjà lancé, mais ne répond pas pour le moment : il est "
+                            "peut-être occupé par un long travail.\nRéessayez dans un instant.";
+        if (!lancement_.Fichier.empty())
+            texte += "\n\nLe fichier suivant n'a pas été ouvert :\n" + lancement_.Fichier;
+        ctx_.services.ui.MsgBox(texte, platform::vbExclamation, Titre);
+        ctx_.services.application.Quit(1);
+        return false;
+    }
     if (premier.ok() && !*premier) {
-        if (lancement_.Requete.empty())
+        if (!lancement_.NomRefuse.empty())
+            NomInutilisable();
+        else if (lancement_.Requete.empty())
             ctx_.services.ui.MsgBox("Attention, cette application est déjà active et ne peut "
                                     "fonctionner qu'en un seul exemplaire.",
                                     platform::vbCritical, Titre);
-        ctx_.services.application.Quit(0);
+        ctx_.services.application.Quit(lancement_.NomRefuse.empty() ? 0 : 1);
         return false;
     }
     Fenetres& fenetres = ctx_.fenetres;

@@ -15,6 +15,8 @@ Environment::Environment(platform::Clock& clock, platform::TextMetrics& metrics,
 
 Environment::~Environment()
 {
+    if (later_ >= 0)
+        clock_.StopTimer(later_);
     CollectGarbage();
 }
 
@@ -127,19 +129,96 @@ void Environment::PushModal(Form& form)
 void Environment::PopModal(Form& form)
 {
     std::erase(modal_, &form);
-    while (!ModalActive() && !waiting_.empty()) {
-        auto action = std::move(waiting_.front());
-        waiting_.erase(waiting_.begin());
-        action();
-    }
+    RunWaiting();
+}
+
+// The action that waited does not run inside the caller of the box, which goes on after the
+// answer: it runs once the program is back in its event loop.
+void Environment::BoxClosed()
+{
+    if (--boxes_ > 0 || waiting_.empty() || later_ >= 0)
+        return;
+    later_ = clock_.StartTimer(0, [this] {
+        clock_.StopTimer(later_);
+        later_ = -1;
+        RunWaiting();
+    });
 }
 
 void Environment::WhenNoModal(std::function<void()> action)
 {
-    if (!ModalActive())
+    waiting_.push_back(std::move(action));
+    RunWaiting();
+}
+
+void Environment::RunWaiting()
+{
+    while (!ModalActive() && boxes_ == 0 && !inWaitingAction_ && !waiting_.empty()) {
+        auto action = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        struct Pendant {
+            bool& drapeau;
+            explicit Pendant(bool& d) : drapeau(d) { drapeau = true; }
+            ~Pendant() { drapeau = false; }
+        } pendant(inWaitingAction_);
         action();
-    else
-        waiting_.push_back(std::move(action));
+    }
+}
+
+namespace {
+
+// Known to the environment from the box's showing to its answer, even when it throws.
+struct Boite {
+    Environment& env;
+    explicit Boite(Environment& e) : env(e) { env.BoxShown(); }
+    ~Boite() { env.BoxClosed(); }
+};
+
+} // namespace
+
+int WatchedUi::MsgBox(const std::string& prompt, int flags, const std::string& title)
+{
+    Boite b(env_);
+    return ui_.MsgBox(prompt, flags, title);
+}
+
+std::optional<std::string> WatchedUi::InputBox(const std::string& prompt, const std::string& title,
+                                               const std::string& defaultText)
+{
+    Boite b(env_);
+    return ui_.InputBox(prompt, title, defaultText);
+}
+
+std::optional<platform::FileDialogResult>
+WatchedUi::ShowOpen(const platform::FileDialogOptions& options)
+{
+    Boite b(env_);
+    return ui_.ShowOpen(options);
+}
+
+std::optional<platform::FileDialogResult>
+WatchedUi::ShowSave(const platform::FileDialogOptions& options)
+{
+    Boite b(env_);
+    return ui_.ShowSave(options);
+}
+
+std::optional<platform::Color> WatchedUi::ShowColor(platform::Color initial)
+{
+    Boite b(env_);
+    return ui_.ShowColor(initial);
+}
+
+int WatchedUi::PopupMenu(const std::vector<platform::PopupItem>& items)
+{
+    Boite b(env_);
+    return ui_.PopupMenu(items);
+}
+
+bool WatchedUi::ShowPrinter(platform::PrinterSettings& settings)
+{
+    Boite b(env_);
+    return ui_.ShowPrinter(settings);
 }
 
 void Environment::RunModal(Form& form)

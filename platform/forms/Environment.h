@@ -50,6 +50,32 @@ public:
     virtual void DoEvents() {}
 };
 
+class Environment;
+
+// The Ui the program is handed (Environment::ui()): the same boxes and dialogs, each one known
+// to the environment while it is up.
+class WatchedUi : public platform::Ui {
+public:
+    WatchedUi(platform::Ui& ui, Environment& env) : ui_(ui), env_(env) {}
+    int MsgBox(const std::string& prompt, int flags = platform::vbOKOnly,
+               const std::string& title = "") override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& title,
+                                        const std::string& defaultText = "") override;
+    std::optional<platform::FileDialogResult> ShowOpen(const platform::FileDialogOptions&) override;
+    std::optional<platform::FileDialogResult> ShowSave(const platform::FileDialogOptions&) override;
+    std::optional<platform::Color> ShowColor(platform::Color initial) override;
+    bool ShowPrinter(platform::PrinterSettings&) override;
+    void SetBusy(bool busy) override { ui_.SetBusy(busy); }
+    void Beep() override { ui_.Beep(); }
+    char DecimalSeparator() override { return ui_.DecimalSeparator(); }
+    platform::ScreenInfo Screen() override { return ui_.Screen(); }
+    int PopupMenu(const std::vector<platform::PopupItem>& items) override;
+
+private:
+    platform::Ui& ui_;
+    Environment& env_;
+};
+
 class Environment {
 public:
     Environment(platform::Clock& clock, platform::TextMetrics& metrics, platform::Ui& ui,
@@ -64,7 +90,7 @@ public:
 
     platform::Clock& clock() { return clock_; }
     platform::TextMetrics& metrics() { return metrics_; }
-    platform::Ui& ui() { return ui_; }
+    platform::Ui& ui() { return watched_; } // the boxes shown through it hold back WhenNoModal
     platform::FileSystem& fs() { return fs_; }
 
     // Loaded forms, in load order.
@@ -82,8 +108,9 @@ public:
     // Modal forms.
     bool ModalActive() const { return !modal_.empty(); }
     Form* TopModal() const { return modal_.empty() ? nullptr : modal_.back(); }
-    // Runs now when no modal form is up, else when the last one closes (requests from the
-    // desktop must not reach the program inside a dialog).
+    // Runs now when no modal form, no box of ui() and no earlier action given here is up, else
+    // when the last of them ends (after a box: back in the event loop), in the order given:
+    // requests from the desktop must not reach the program inside a dialog, nor one another.
     void WhenNoModal(std::function<void()> action);
     void DoEvents();
 
@@ -108,8 +135,12 @@ public:
     void PopModal(Form& form);
     void RunModal(Form& form);
     void Activate(Form* form, bool echo);
+    void BoxShown() { ++boxes_; }
+    void BoxClosed();
 
 private:
+    void RunWaiting();
+
     platform::Clock& clock_;
     platform::TextMetrics& metrics_;
     platform::Ui& ui_;
@@ -123,6 +154,10 @@ private:
     Control* focused_ = nullptr;
     std::vector<Form*> modal_;
     std::vector<std::function<void()>> waiting_;
+    int boxes_ = 0;
+    bool inWaitingAction_ = false;
+    int later_ = -1; // the timer that runs them after a box
+    WatchedUi watched_{ui_, *this};
     std::vector<std::unique_ptr<Form>> graveyard_;
 };
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 
@@ -50,6 +51,28 @@ SqliteDatabase::~SqliteDatabase()
     Close();
 }
 
+namespace {
+
+// A file URI of the path, every byte outside the unreserved set written %HH, so that "?", "#"
+// or "%" in a folder's name stay part of the path.
+std::string UriImmuable(const std::string& chemin)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : chemin) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += char(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+} // namespace
+
 Status SqliteDatabase::Open(const std::string& path)
 {
     Close();
@@ -59,7 +82,10 @@ Status SqliteDatabase::Open(const std::string& path)
     struct stat st;
     if (::stat(sys->c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return Error{"La base de données " + path + " est introuvable", 3024};
-    if (sqlite3_open_v2(sys->c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // Immutable: the supplied file is only read, so a journal left beside it (by a copy or a
+    // crash) is never looked at and cannot stop the start.
+    if (sqlite3_open_v2(UriImmuable(*sys).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                        nullptr) != SQLITE_OK) {
         Error e = Illisible(path, db_);
         Close();
         return e;

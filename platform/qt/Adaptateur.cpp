@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -79,19 +80,35 @@ void Adaptateur::Construit()
                                                                       : Qt::ClickFocus);
 }
 
+// Cut first, then hidden: the focus that leaves a hidden box reaches nothing; destroyed later,
+// as this may run inside one of the widget's own handlers.
 void Adaptateur::Detache()
 {
     control_ = nullptr;
     if (widget_) {
-        widget_->removeEventFilter(this);
+        Delie(widget_);
         if (auto* t = toile())
             t->Oublie();
-        widget_->hide();
-        widget_->deleteLater();
     } else if (toileParent_) {
         toileParent_->update();
     }
+}
+
+void Adaptateur::Retire()
+{
+    if (widget_) {
+        widget_->hide();
+        widget_->deleteLater();
+    }
     deleteLater();
+}
+
+void Adaptateur::Delie(QWidget* widget)
+{
+    liens_.Coupe();
+    widget->removeEventFilter(this);
+    if (auto* zone = qobject_cast<QAbstractScrollArea*>(widget))
+        zone->viewport()->removeEventFilter(this);
 }
 
 void Adaptateur::Reflete(Aspect aspect)
@@ -100,11 +117,20 @@ void Adaptateur::Reflete(Aspect aspect)
         return;
     if (!widget_) {
         MetAJourToiles();
+        if (aspect == Aspect::Refresh && toileParent_) {
+            forms::Control& c = *control_;
+            renderer_.PeintMaintenant(
+                toileParent_, toileParent_->EnPixels(c.Left(), c.Top(), c.Width(), c.Height())
+                                  .adjusted(-1, -1, 1, 1));
+        }
         return;
     }
     if (aspect == Aspect::Refresh || ARefaire()) {
         RefleteTout();
-        widget_->update();
+        if (aspect == Aspect::Refresh)
+            renderer_.PeintMaintenant(widget_, widget_->rect());
+        else
+            widget_->update();
         return;
     }
     QSignalBlocker bloque(widget_);
@@ -119,7 +145,7 @@ void Adaptateur::RefleteTout()
     if (widget_ && ARefaire()) {
         // The kind's widget changes: a new one takes the old one's place.
         QWidget* ancien = widget_;
-        ancien->removeEventFilter(this);
+        Delie(ancien);
         ancien->hide();
         ancien->deleteLater();
         Construit();
@@ -237,9 +263,11 @@ bool Adaptateur::eventFilter(QObject* objet, QEvent* e)
         return false;
     switch (e->type()) {
     case QEvent::FocusIn:
-        if (objet == widget_)
-            renderer_.FocusEntre(*control_);
-        return false;
+        // A handler that sent the focus on (a name box of protected lines hands it to the
+        // keyboard box) leaves this widget without it: it must not start its caret.
+        return objet == widget_ &&
+               (!renderer_.FocusEntre(*control_, static_cast<QFocusEvent*>(e)->reason()) ||
+                !widget_->hasFocus());
     case QEvent::KeyPress:
         return objet == widget_ && Touche(static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease:
@@ -261,8 +289,10 @@ bool Adaptateur::eventFilter(QObject* objet, QEvent* e)
 bool Adaptateur::Touche(QKeyEvent* e)
 {
     int code = CodeTouche(*e);
-    if (code == forms::vbKeyTab)
+    if (code == forms::vbKeyTab) {
+        renderer_.ToucheTab();
         return false;
+    }
     forms::Form& form = control_->form();
     if (renderer_.BoutonsDuClavier(form, code))
         return true;

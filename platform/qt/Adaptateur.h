@@ -2,14 +2,20 @@
 // What every control's adapter shares: one mirroring mechanism (common aspects, then the kind's
 // own, always with the widget's signals blocked), the keyboard, mouse and focus of the widget,
 // and the way back into the model. A kind supplies its widget and its own aspects.
+//
+// Lifetime: the model's control may go inside one of its widget's own handlers. Every signal a
+// kind connects goes through Relie, and Detache cuts them all, with the event filters, before
+// the widget is hidden and handed to deleteLater; nothing Qt emits afterwards reaches the model.
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 
 #include "platform/forms/Control.h"
+#include "platform/qt/Liens.h"
 
 class QKeyEvent;
 class QMouseEvent;
@@ -33,8 +39,11 @@ public:
     void Cree();
     void Reflete(forms::Aspect aspect);
     void RefleteTout();
-    // The model's control is going: nothing more is read from it.
+    // The model's control is going: nothing more is read from it, nothing reaches it.
     void Detache();
+    // Then (once every adapter of a form is cut): the widget hidden, it and this adapter
+    // deleted later.
+    void Retire();
 
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
@@ -60,6 +69,20 @@ protected:
     virtual Roles RolesDeCouleur() const;
 
     template <class C> C& modele() const { return static_cast<C&>(*control_); }
+    // Connects a signal of the widget (or of a part of it) to the kind: dropped once the
+    // model's control is gone, cut when it goes. The action takes the signal's arguments or none.
+    template <class Emetteur, class Signal, class Action>
+    void Relie(Emetteur* emetteur, Signal signal, Action action)
+    {
+        liens_.Relie(emetteur, signal, this, [this, action](auto&&... arguments) {
+            if (!control_)
+                return;
+            if constexpr (std::is_invocable_v<const Action&, decltype(arguments)...>)
+                action(arguments...);
+            else
+                action();
+        });
+    }
     // A call into the model for what the user did, then the aspects to mirror back (the widget
     // may show what the model refused).
     void Utilisateur(const std::function<void(forms::Control&)>& action,
@@ -72,6 +95,8 @@ protected:
 
 private:
     void Construit();
+    // Cuts the widget from the model: signals, event filters.
+    void Delie(QWidget* widget);
     void RefleteCommun(forms::Aspect aspect);
     void Place();
     void Empile();
@@ -83,6 +108,7 @@ private:
     forms::Control* control_;
     QPointer<QWidget> widget_;
     QPointer<Toile> toileParent_;
+    Liens liens_;
     bool fabrique_ = false;
 };
 

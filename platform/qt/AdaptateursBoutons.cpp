@@ -43,9 +43,8 @@ protected:
             r->setAutoExclusive(false); // the model clears the others
             bouton = r;
         }
-        QObject::connect(bouton, &QAbstractButton::clicked, this, [this] {
-            Utilisateur([](forms::Control& c) { c.UserClick(); }, {Aspect::Value});
-        });
+        Relie(bouton, &QAbstractButton::clicked,
+              [this] { Utilisateur([](forms::Control& c) { c.UserClick(); }, {Aspect::Value}); });
         return bouton;
     }
 
@@ -165,14 +164,14 @@ protected:
         auto* barre = new QScrollBar(
             control()->kind() == Kind::HScrollBar ? Qt::Horizontal : Qt::Vertical, parent);
         // A drag scrolls; its release, an arrow or a page click changes.
-        QObject::connect(barre, &QScrollBar::valueChanged, this, [this, barre](int v) {
+        Relie(barre, &QScrollBar::valueChanged, [this, barre](int v) {
             bool glisse = barre->isSliderDown();
             Utilisateur([&](forms::Control& c) {
                 auto& b = static_cast<forms::ScrollBar&>(c);
                 glisse ? b.UserScroll(v) : b.UserChange(v);
             });
         });
-        QObject::connect(barre, &QScrollBar::sliderReleased, this, [this, barre] {
+        Relie(barre, &QScrollBar::sliderReleased, [this, barre] {
             int v = barre->value();
             Utilisateur(
                 [&](forms::Control& c) { static_cast<forms::ScrollBar&>(c).UserChange(v); });
@@ -214,7 +213,7 @@ protected:
             fleche->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             fleche->setObjectName(haut ? u"haut"_qs : u"bas"_qs);
             pile->addWidget(fleche);
-            QObject::connect(fleche, &QToolButton::clicked, this, [this, haut] {
+            Relie(fleche, &QToolButton::clicked, [this, haut] {
                 Utilisateur([haut](forms::Control& c) {
                     auto& u = static_cast<forms::UpDown&>(c);
                     haut ? u.UserUp() : u.UserDown();
@@ -241,10 +240,7 @@ protected:
 
     // The bar stands on the button face, not on the MDI workspace behind it, so that the
     // greyed pictures of disabled keys stay visible.
-    Roles RolesDeCouleur() const override
-    {
-        return {QPalette::Window, QPalette::WindowText, true};
-    }
+    Roles RolesDeCouleur() const override { return {QPalette::Window, QPalette::WindowText, true}; }
 
     void Propre(Aspect a) override
     {
@@ -271,7 +267,7 @@ protected:
             action->setEnabled(b.Enabled);
             action->setVisible(b.Visible);
             action->setObjectName(EnQString(b.Key));
-            QObject::connect(action, &QAction::triggered, this, [this, key = b.Key] {
+            Relie(action, &QAction::triggered, [this, key = b.Key] {
                 Utilisateur([&](forms::Control& c) {
                     static_cast<forms::Toolbar&>(c).UserButtonClick(key);
                 });

@@ -106,23 +106,26 @@ protected:
         auto* vue = new Arborescence(parent);
         vue->setUniformRowHeights(true);
         vue->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-        delegue_ = new Delegue(vue, [this] {
-            return std::max(1, int(HauteurLigne() / renderer_.TwipsParPixel() + 0.5));
+        QPointer<AdaptateurVue> moi(this);
+        delegue_ = new Delegue(vue, [moi] {
+            if (!moi || !moi->control())
+                return 16;
+            return std::max(1, int(moi->HauteurLigne() / moi->renderer_.TwipsParPixel() + 0.5));
         });
         vue->setItemDelegate(delegue_);
-        delegue_->valide = [this](const QString& texte) {
+        delegue_->valide = [moi](const QString& texte) {
             std::string t = DepuisQString(texte);
-            Utilisateur([&](forms::Control&) { FinEdition(&t); });
+            if (moi && moi->control())
+                moi->Utilisateur([&](forms::Control&) { moi->FinEdition(&t); });
         };
-        QObject::connect(delegue_, &QAbstractItemDelegate::closeEditor, this, [this] {
+        Relie(delegue_, &QAbstractItemDelegate::closeEditor, [this] {
             if (control() && EnEdition())
                 Utilisateur([&](forms::Control&) { FinEdition(nullptr); });
         });
-        QObject::connect(vue->verticalScrollBar(), &QScrollBar::valueChanged, this,
-                         [this](int ligne) {
-                             if (control())
-                                 Defile(ligne);
-                         });
+        Relie(vue->verticalScrollBar(), &QScrollBar::valueChanged, [this](int ligne) {
+            if (control())
+                Defile(ligne);
+        });
         return vue;
     }
 
@@ -176,9 +179,10 @@ protected:
         auto* vue = FabriqueVue(parent);
         vue->setHeaderHidden(true);
         vue->setColumnCount(1);
-        vue->avantEdition = [this](QTreeWidgetItem* item) {
+        QPointer<AdaptateurArbre> moi(this);
+        vue->avantEdition = [moi, this](QTreeWidgetItem* item) {
             auto* n = Pointe<forms::Node>(item);
-            if (!n || !control())
+            if (!moi || !n || !control())
                 return false;
             if (Arbre().Editing() == n)
                 return true;
@@ -186,25 +190,26 @@ protected:
             Utilisateur([&](forms::Control&) { permis = Arbre().UserBeginLabelEdit(*n); });
             return permis && control();
         };
-        QObject::connect(vue, &QTreeWidget::itemExpanded, this,
-                         [this](QTreeWidgetItem* i) { Ouvre(i, true); });
-        QObject::connect(vue, &QTreeWidget::itemCollapsed, this,
-                         [this](QTreeWidgetItem* i) { Ouvre(i, false); });
-        QObject::connect(vue, &QTreeWidget::currentItemChanged, this,
-                         [this](QTreeWidgetItem* item) {
-                             auto* n = Pointe<forms::Node>(item);
-                             if (n && control() && Arbre().SelectedItem() != n) {
-                                 cliqueA_ = n;
-                                 Utilisateur(
-                                     [n](forms::Control& c) {
-                                         static_cast<forms::TreeView&>(c).UserClickNode(*n);
-                                     },
-                                     {Aspect::Selection});
-                             }
-                         });
+        Relie(vue, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* i) { Ouvre(i, true); });
+        Relie(vue, &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem* i) { Ouvre(i, false); });
+        Relie(vue, &QTreeWidget::currentItemChanged,
+              [this](QTreeWidgetItem* item, QTreeWidgetItem*) {
+                  auto* n = Pointe<forms::Node>(item);
+                  if (n && control() && Arbre().SelectedItem() != n) {
+                      cliqueA_ = n;
+                      Utilisateur(
+                          [n](forms::Control& c) {
+                              static_cast<forms::TreeView&>(c).UserClickNode(*n);
+                          },
+                          {Aspect::Selection});
+                  }
+              });
         // A click on the node already selected is a NodeClick too.
-        vue->avantPression = [this] { cliqueA_ = nullptr; };
-        QObject::connect(vue, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        vue->avantPression = [moi] {
+            if (moi)
+                moi->cliqueA_ = nullptr;
+        };
+        Relie(vue, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int) {
             auto* n = Pointe<forms::Node>(item);
             if (n && control() && cliqueA_ == nullptr && Arbre().SelectedItem() == n)
                 Utilisateur(
@@ -318,9 +323,10 @@ protected:
     {
         auto* vue = FabriqueVue(parent);
         vue->setRootIsDecorated(false);
-        vue->avantEdition = [this](QTreeWidgetItem* item) {
+        QPointer<AdaptateurVueListe> moi(this);
+        vue->avantEdition = [moi, this](QTreeWidgetItem* item) {
             auto* i = Pointe<forms::ListItem>(item);
-            if (!i || !control())
+            if (!moi || !i || !control())
                 return false;
             if (Liste().Editing() == i)
                 return true;
@@ -328,23 +334,20 @@ protected:
             Utilisateur([&](forms::Control&) { permis = Liste().UserBeginLabelEdit(*i); });
             return permis && control();
         };
-        QObject::connect(vue, &QTreeWidget::itemChanged, this,
-                         [this](QTreeWidgetItem* item, int colonne) {
-                             auto* i = Pointe<forms::ListItem>(item);
-                             bool coche = item->checkState(0) == Qt::Checked;
-                             if (colonne != 0 || !i || !control() || i->Checked() == coche)
-                                 return;
-                             Utilisateur(
-                                 [&](forms::Control& c) {
-                                     static_cast<forms::ListView&>(c).UserCheck(*i, coche);
-                                 },
-                                 {Aspect::Selection});
-                         });
-        QObject::connect(vue, &QTreeWidget::itemSelectionChanged, this, [this] {
+        Relie(vue, &QTreeWidget::itemChanged, [this](QTreeWidgetItem* item, int colonne) {
+            auto* i = Pointe<forms::ListItem>(item);
+            bool coche = item->checkState(0) == Qt::Checked;
+            if (colonne != 0 || !i || !control() || i->Checked() == coche)
+                return;
+            Utilisateur(
+                [&](forms::Control& c) { static_cast<forms::ListView&>(c).UserCheck(*i, coche); },
+                {Aspect::Selection});
+        });
+        Relie(vue, &QTreeWidget::itemSelectionChanged, [this] {
             if (control())
                 Utilisateur([this](forms::Control&) { Liste().UserSelect(Selectionnes()); });
         });
-        QObject::connect(vue, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        Relie(vue, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int) {
             auto* i = Pointe<forms::ListItem>(item);
             if (!i || !control())
                 return;
@@ -354,7 +357,7 @@ protected:
                 l.UserItemClick(*i);
             });
         });
-        QObject::connect(vue->header(), &QHeaderView::sectionClicked, this, [this](int s) {
+        Relie(vue->header(), &QHeaderView::sectionClicked, [this](int s) {
             Utilisateur([s](forms::Control& c) {
                 static_cast<forms::ListView&>(c).UserClickColumn(s + 1);
             });
@@ -489,7 +492,7 @@ protected:
     {
         auto* curseur = new QSlider(parent);
         // A drag scrolls and shows the drag text; its release, a key or a page click changes.
-        QObject::connect(curseur, &QSlider::valueChanged, this, [this, curseur](int v) {
+        Relie(curseur, &QSlider::valueChanged, [this, curseur](int v) {
             bool glisse = curseur->isSliderDown();
             Utilisateur([&](forms::Control& c) {
                 auto& s = static_cast<forms::Slider&>(c);
@@ -499,7 +502,7 @@ protected:
                 QToolTip::showText(QCursor::pos(), EnQString(modele<forms::Slider>().Text()),
                                    curseur);
         });
-        QObject::connect(curseur, &QSlider::sliderReleased, this, [this, curseur] {
+        Relie(curseur, &QSlider::sliderReleased, [this, curseur] {
             int v = curseur->value();
             Utilisateur([&](forms::Control& c) { static_cast<forms::Slider&>(c).UserChange(v); });
         });

@@ -57,7 +57,7 @@ protected:
                     combo.DropDown();
             });
         };
-        QObject::connect(combo, &QComboBox::activated, this, [this](int i) {
+        Relie(combo, &QComboBox::activated, [this](int i) {
             Utilisateur([i](forms::Control& c) { static_cast<forms::ComboBox&>(c).UserSelect(i); },
                         {Aspect::Text});
         });
@@ -73,7 +73,7 @@ protected:
             if (combo->isEditable() != (c.Style != 2)) {
                 combo->setEditable(c.Style != 2);
                 if (QLineEdit* ligne = combo->lineEdit())
-                    QObject::connect(ligne, &QLineEdit::textEdited, this, [this](const QString& t) {
+                    Relie(ligne, &QLineEdit::textEdited, [this](const QString& t) {
                         std::string texte = DepuisQString(t);
                         Utilisateur([&](forms::Control& c) {
                             static_cast<forms::ComboBox&>(c).UserEdited(texte);
@@ -119,7 +119,7 @@ protected:
     {
         doubleClicSouris_ = true;
         auto* liste = new QListWidget(parent);
-        QObject::connect(liste, &QListWidget::currentRowChanged, this, [this](int ligne) {
+        Relie(liste, &QListWidget::currentRowChanged, [this](int ligne) {
             auto& l = modele<forms::ListBox>();
             if (l.MultiSelect == 0 && ligne >= 0 && ligne != l.ListIndex())
                 Utilisateur(
@@ -128,12 +128,12 @@ protected:
                     },
                     {Aspect::Selection});
         });
-        QObject::connect(liste, &QListWidget::itemSelectionChanged, this, [this, liste] {
+        Relie(liste, &QListWidget::itemSelectionChanged, [this, liste] {
             if (modele<forms::ListBox>().MultiSelect == 0 || modele<forms::ListBox>().Style == 1)
                 return;
             Bascule(*liste, [liste](int i) { return liste->item(i)->isSelected(); });
         });
-        QObject::connect(liste, &QListWidget::itemChanged, this, [this, liste](QListWidgetItem*) {
+        Relie(liste, &QListWidget::itemChanged, [this, liste](QListWidgetItem*) {
             if (modele<forms::ListBox>().Style == 1)
                 Bascule(*liste,
                         [liste](int i) { return liste->item(i)->checkState() == Qt::Checked; });
@@ -208,7 +208,7 @@ protected:
     QWidget* Fabrique(QWidget* parent) override
     {
         auto* liste = new QListWidget(parent);
-        QObject::connect(liste, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        Relie(liste, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
             int index = item->data(Qt::UserRole).toInt();
             Utilisateur([index](forms::Control& c) {
                 auto& d = static_cast<forms::DirListBox&>(c);
@@ -216,20 +216,19 @@ protected:
                 d.UserClick();
             });
         });
-        QObject::connect(
-            liste, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-                int index = item->data(Qt::UserRole).toInt();
-                std::string chemin = DepuisQString(item->data(Qt::UserRole + 1).toString());
-                Utilisateur(
-                    [&](forms::Control& c) {
-                        auto& d = static_cast<forms::DirListBox&>(c);
-                        if (index >= 0)
-                            d.UserOpen(index);
-                        else if (d.Enabled() && chemin != d.Path())
-                            d.SetPath(chemin);
-                    },
-                    {Aspect::Items});
-            });
+        Relie(liste, &QListWidget::itemDoubleClicked, [this](QListWidgetItem* item) {
+            int index = item->data(Qt::UserRole).toInt();
+            std::string chemin = DepuisQString(item->data(Qt::UserRole + 1).toString());
+            Utilisateur(
+                [&](forms::Control& c) {
+                    auto& d = static_cast<forms::DirListBox&>(c);
+                    if (index >= 0)
+                        d.UserOpen(index);
+                    else if (d.Enabled() && chemin != d.Path())
+                        d.SetPath(chemin);
+                },
+                {Aspect::Items});
+        });
         return liste;
     }
 
@@ -280,7 +279,7 @@ protected:
     QWidget* Fabrique(QWidget* parent) override
     {
         auto* combo = new QComboBox(parent);
-        QObject::connect(combo, &QComboBox::activated, this, [this, combo](int i) {
+        Relie(combo, &QComboBox::activated, [this, combo](int i) {
             std::string lecteur = DepuisQString(combo->itemText(i));
             Utilisateur(
                 [&](forms::Control& c) {

@@ -42,15 +42,14 @@ protected:
         multi_ = modele<forms::TextBox>().MultiLine;
         if (multi_) {
             auto* zone = new QPlainTextEdit(parent);
-            QObject::connect(zone, &QPlainTextEdit::textChanged, this, [this] { Edite(); });
-            QObject::connect(zone, &QPlainTextEdit::cursorPositionChanged, this,
-                             [this] { Choisit(); });
+            Relie(zone, &QPlainTextEdit::textChanged, [this] { Edite(); });
+            Relie(zone, &QPlainTextEdit::cursorPositionChanged, [this] { Choisit(); });
             return zone;
         }
         auto* ligne = new QLineEdit(parent);
-        QObject::connect(ligne, &QLineEdit::textEdited, this, [this] { Edite(); });
-        QObject::connect(ligne, &QLineEdit::cursorPositionChanged, this, [this] { Choisit(); });
-        QObject::connect(ligne, &QLineEdit::selectionChanged, this, [this] { Choisit(); });
+        Relie(ligne, &QLineEdit::textEdited, [this] { Edite(); });
+        Relie(ligne, &QLineEdit::cursorPositionChanged, [this] { Choisit(); });
+        Relie(ligne, &QLineEdit::selectionChanged, [this] { Choisit(); });
         return ligne;
     }
 
@@ -160,8 +159,8 @@ protected:
         clicSouris_ = doubleClicSouris_ = true;
         auto* zone = new QTextEdit(parent);
         zone->setAcceptRichText(false);
-        QObject::connect(zone, &QTextEdit::textChanged, this, [this] { Edite(); });
-        QObject::connect(zone, &QTextEdit::cursorPositionChanged, this, [this] { Choisit(); });
+        Relie(zone, &QTextEdit::textChanged, [this] { Edite(); });
+        Relie(zone, &QTextEdit::cursorPositionChanged, [this] { Choisit(); });
         return zone;
     }
 
@@ -184,7 +183,9 @@ protected:
         case Aspect::Font:
         case Aspect::Colors:
         case Aspect::Text:
-            if (a == Aspect::Text && r.Text() == montre_ && r.Runs() == runs_)
+            // A long text is laid out again at each document: only when something changed.
+            if (fait_ && r.Text() == montre_ && r.Runs() == runs_ && r.GetFont() == police_ &&
+                r.ForeColor() == couleur_)
                 break;
             Document(r, *zone);
             [[fallthrough]];
@@ -202,13 +203,14 @@ private:
     {
         montre_ = r.Text();
         runs_ = r.Runs();
+        police_ = r.GetFont();
+        couleur_ = r.ForeColor();
+        fait_ = true;
         zone.document()->setDefaultFont(PoliceQt(r.GetFont()));
-        zone.setPlainText(LignesVersQt(r.Text()));
-        QTextCursor tout(zone.document());
-        tout.select(QTextCursor::Document);
+        zone.clear();
         QTextCharFormat base;
         base.setForeground(CouleurQt(r.ForeColor()));
-        tout.mergeCharFormat(base);
+        QTextCursor(zone.document()).insertText(LignesVersQt(r.Text()), base);
         for (const forms::RichTextBox::Run& run : r.Runs()) {
             QTextCharFormat f;
             f.setFontWeight(run.Bold ? QFont::Bold : QFont::Normal);
@@ -255,6 +257,9 @@ private:
 
     std::string montre_;
     std::vector<forms::RichTextBox::Run> runs_;
+    Font police_;
+    Color couleur_{};
+    bool fait_ = false;
 };
 
 } // namespace

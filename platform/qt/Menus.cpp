@@ -23,8 +23,10 @@ MenusDeForm::MenusDeForm(Renderer& renderer, forms::Form& form, QWidget* proprie
 
 MenusDeForm::~MenusDeForm()
 {
+    liens_.Coupe();
     for (auto& [m, q] : hauts_)
-        delete q.data();
+        if (q)
+            q->deleteLater();
 }
 
 // The top-level Qt menus stay (one may be opening right now); their contents are made anew.
@@ -41,7 +43,7 @@ void MenusDeForm::Reconstruit()
         if (!q) {
             q = new QMenu(proprietaire_);
             forms::Menu* menu = m.get();
-            QObject::connect(q, &QMenu::aboutToShow, q, [this, menu, q] { Ouverture(*menu, *q); });
+            liens_.Relie(q, &QMenu::aboutToShow, q, [this, menu, q] { Ouverture(*menu, *q); });
         }
         for (QMenu* sous : q->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
             sous->deleteLater();
@@ -61,7 +63,7 @@ void MenusDeForm::Reconstruit()
 QMenu* MenusDeForm::Sous(forms::Menu& m, QWidget* parent)
 {
     auto* q = new QMenu(parent);
-    QObject::connect(q, &QMenu::aboutToShow, q, [this, menu = &m, q] { Ouverture(*menu, *q); });
+    liens_.Relie(q, &QMenu::aboutToShow, q, [this, menu = &m, q] { Ouverture(*menu, *q); });
     actions_[&m] = q->menuAction();
     menus_[&m] = q;
     Applique(*q->menuAction(), m);
@@ -82,7 +84,7 @@ void MenusDeForm::Remplit(QMenu& q, forms::Menu& m)
         Applique(*action, *menu);
         if (menu->IsSeparator())
             continue;
-        QObject::connect(action, &QAction::triggered, action, [this, menu, action] {
+        liens_.Relie(action, &QAction::triggered, action, [this, menu, action] {
             // An action of menus rebuilt since it showed answers nothing.
             auto it = actions_.find(menu);
             if (it == actions_.end() || it->second != action)
@@ -167,7 +169,7 @@ void MenusDeForm::ListeDesFenetres(QMenu& q)
         a->setCheckable(true);
         a->setChecked(enfant == renderer_.env().ActiveForm());
         QPointer<QMdiSubWindow> sous = qobject_cast<QMdiSubWindow*>(renderer_.Fenetre(*enfant));
-        QObject::connect(a, &QAction::triggered, a, [this, sous] {
+        liens_.Relie(a, &QAction::triggered, a, [this, sous] {
             if (sous && renderer_.ZoneMdi())
                 renderer_.ZoneMdi()->setActiveSubWindow(sous);
         });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/forms/Form.h"
+#include "platform/qt/Liens.h"
 
 class QAction;
 class QMenu;
@@ -22,6 +23,8 @@ class Renderer;
 class MenusDeForm {
 public:
     MenusDeForm(Renderer& renderer, forms::Form& form, QWidget* proprietaire);
+    // The form's menus go with it, perhaps inside the handler of one of their items: they are
+    // cut from the model now and destroyed once Qt is out of them.
     ~MenusDeForm();
     MenusDeForm(const MenusDeForm&) = delete;
     MenusDeForm& operator=(const MenusDeForm&) = delete;
@@ -49,6 +52,7 @@ private:
     // A handler may unload the form and with it these menus: what follows a call into the
     // model checks first that they still exist.
     std::shared_ptr<int> vivant_ = std::make_shared<int>(0);
+    Liens liens_;
 };
 
 } // namespace platform::qt

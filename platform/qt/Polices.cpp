@@ -10,7 +10,8 @@ namespace platform::qt {
 namespace {
 
 // FixedSys 9 and Courier New 10.5 are given the same pitch, so that rows and rulers line up:
-// both become the one monospace at 10 points, whose advance is 8 pixels, 120 twips, the FixedSys cell.
+// both become the one monospace at 10 points, whose advance is 8 pixels, 120 twips, the FixedSys
+// cell.
 constexpr double kTailleMono = 10;
 
 struct Correspondance {
@@ -56,7 +57,12 @@ QFont PoliceQt(const Font& police)
     f.setUnderline(police.Underline);
     f.setStrikeOut(police.Strikethrough);
     f.setHintingPreference(QFont::PreferFullHinting);
-    f.setStyleHint(famille.contains(u"Mono"_qs) ? QFont::Monospace : QFont::SansSerif);
+    const bool fixe = famille.contains(u"Mono"_qs);
+    f.setStyleHint(fixe ? QFont::Monospace : QFont::SansSerif);
+    // Sequences are Latin letters in one pitch: shaping them adds nothing but its cost, which
+    // on a long line is most of the time spent laying it out.
+    if (fixe)
+        f.setStyleStrategy(QFont::PreferNoShaping);
     return f;
 }
 

@@ -5,12 +5,14 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTranslator>
 
 #include "platform/qt/Couleurs.h"
 #include "platform/qt/Texte.h"
@@ -26,7 +28,7 @@ QWidget* Parent()
 
 QString Titre(const std::string& title)
 {
-    return title.empty() ? u"Tessiva"_qs : EnQString(title);
+    return title.empty() ? u"Tessiva"_qs : Lisible(title);
 }
 
 struct Bouton {
@@ -72,10 +74,38 @@ bool Representable(const QString& chemin)
 
 } // namespace
 
+QTranslator* TraductionsQt()
+{
+    auto* traducteur = new QTranslator(QCoreApplication::instance());
+    if (!traducteur->load(QLocale(QLocale::French), u"qtbase"_qs, u"_"_qs,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(traducteur)) {
+        delete traducteur;
+        return nullptr;
+    }
+    return traducteur;
+}
+
+// Qt lays a box out in time that grows much faster than its text: a name of a few megabytes
+// freezes the program for minutes. The start and the end of a long line are what tell it.
+QString Lisible(const std::string& texte)
+{
+    constexpr qsizetype kLargeur = 200, kLignes = 40;
+    const QChar points(u'\u2026');
+    QStringList lignes = EnQString(texte).split(QChar(u'\n'));
+    if (lignes.size() > kLignes) {
+        lignes.resize(kLignes - 1);
+        lignes << QString(points);
+    }
+    for (QString& ligne : lignes)
+        if (ligne.size() > kLargeur)
+            ligne = ligne.left(kLargeur * 2 / 3) + points + ligne.right(kLargeur / 3 - 1);
+    return lignes.join(QChar(u'\n'));
+}
+
 int QtUi::MsgBox(const std::string& prompt, int flags, const std::string& title)
 {
-    QMessageBox boite(Icone(flags), Titre(title), EnQString(prompt), QMessageBox::NoButton,
-                      Parent());
+    QMessageBox boite(Icone(flags), Titre(title), Lisible(prompt), QMessageBox::NoButton, Parent());
     const std::vector<Bouton>& boutons = Boutons(ButtonsOf(flags));
     std::vector<std::pair<QAbstractButton*, int>> reponses;
     for (const Bouton& b : boutons) {
@@ -105,7 +135,7 @@ std::optional<std::string> QtUi::InputBox(const std::string& prompt, const std::
 {
     QInputDialog dialogue(Parent());
     dialogue.setWindowTitle(Titre(title));
-    dialogue.setLabelText(EnQString(prompt));
+    dialogue.setLabelText(Lisible(prompt));
     dialogue.setTextValue(EnQString(defaultText));
     dialogue.setOkButtonText(u"OK"_qs);
     dialogue.setCancelButtonText(u"Annuler"_qs);

@@ -5,6 +5,7 @@
 #include "platform/Ui.h"
 
 class QDialog;
+class QTranslator;
 
 namespace platform::qt {
 
@@ -31,6 +32,12 @@ private:
 // "Séquences (*.adn;*.arn)|*.adn;*.arn|Tous (*.*)|*.*" as Qt's filters, each pattern in both
 // cases: "Séquences (*.adn *.ADN *.arn *.ARN)", "Tous (*)".
 QStringList FiltresQt(const std::string& filtre);
+// Qt's own dialogs and menus (a file dialog's columns, a text box's context menu) in French;
+// nullptr when Qt's translations are not installed.
+QTranslator* TraductionsQt();
+// A text of a box as shown: each line at most 200 characters, at most 40 lines, "…" where they
+// are cut (a long line keeps its start and its end).
+QString Lisible(const std::string& texte);
 // The standard buttons of a dialog's button boxes in French.
 void Francise(QDialog& dialogue);
 

@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 
@@ -205,12 +207,16 @@ Adaptateur& Renderer::CreeAdaptateur(forms::Control& control)
     return *a;
 }
 
+// Every widget of the form is cut from the model before any is hidden: hiding the focused one
+// moves the focus to another, which must find nothing to call.
 void Renderer::Oublie(FenetreForm& f)
 {
+    std::vector<Adaptateur*> partants;
     for (auto it = adaptateurs_.begin(); it != adaptateurs_.end();) {
         forms::Control* c = it->second->control();
         if (!c || &c->form() == f.form) {
             it->second->Detache();
+            partants.push_back(it->second);
             it = adaptateurs_.erase(it);
         } else {
             ++it;
@@ -222,15 +228,19 @@ void Renderer::Oublie(FenetreForm& f)
     if (auto* s = dynamic_cast<SousFenetre*>(f.fenetre))
         s->Oublie();
     f.menus.reset();
+    for (Adaptateur* a : partants)
+        a->Retire();
 }
 
+// The window may be the one whose event unloads the form: hidden now, destroyed later.
 void Renderer::Detruit(FenetreForm& f)
 {
+    bool mdi = f.form->IsMdiForm();
     Oublie(f);
     f.fenetre->hide();
     if (f.sous && zoneMdi_)
         zoneMdi_->removeSubWindow(f.sous);
-    if (f.form->IsMdiForm())
+    if (mdi)
         zoneMdi_ = nullptr;
     f.fenetre->deleteLater();
 }
@@ -287,6 +297,7 @@ void Renderer::FormChanged(forms::Form& form, Aspect aspect)
         for (auto& [c, a] : adaptateurs_)
             if (&c->form() == &form)
                 a->RefleteTout();
+        PeintMaintenant(f->client, f->client->rect());
         [[fallthrough]];
     default:
         if (zoneMdi_ && form.IsMdiForm())
@@ -428,6 +439,7 @@ void Renderer::ControlUnloaded(forms::Control& control)
     Adaptateur* a = it->second;
     adaptateurs_.erase(it);
     a->Detache();
+    a->Retire();
 }
 
 void Renderer::ControlChanged(forms::Control& control, Aspect aspect)
@@ -444,10 +456,45 @@ void Renderer::FocusSet(forms::Control& control)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void Renderer::FocusEntre(forms::Control& control)
+// Qt also moves the focus on its own: a sub-window hidden and shown again as it is maximised
+// or restored hands it to the first box of its chain. Only a click, a shortcut or the user's
+// Tab moves the model's focus; otherwise the control the form holds takes it back, and the
+// widget Qt chose must not handle the focus it never had (no selection, no caret): false.
+bool Renderer::FocusEntre(forms::Control& control, Qt::FocusReason raison)
 {
-    if (env_.FocusedControl() != &control && control.CanFocus())
-        Appelle([&] { env_.UserFocus(control); });
+    if (env_.FocusedControl() == &control || !control.CanFocus())
+        return true;
+    bool tab = raison == Qt::TabFocusReason || raison == Qt::BacktabFocusReason;
+    bool voulu = raison == Qt::MouseFocusReason || raison == Qt::ShortcutFocusReason ||
+                 (tab && tabDuClavier_);
+    forms::Control* garde = control.form().ActiveControl();
+    if (!voulu && garde && garde != &control && garde->CanFocus())
+        if (QWidget* w = Widget(*garde); w && w->focusPolicy() != Qt::NoFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    Appelle([&] { env_.UserFocus(control); });
+    return true;
+}
+
+// The long work that often follows a Refresh gives the event loop no turn: the paint is done
+// now, once the display has shown a window that was just opened (it paints nothing before).
+void Renderer::PeintMaintenant(QWidget* widget, const QRect& partie)
+{
+    if (!widget || !widget->isVisible())
+        return;
+    QWindow* fenetre = widget->window()->windowHandle();
+    QElapsedTimer attente;
+    attente.start();
+    while (fenetre && !fenetre->isExposed() && attente.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    widget->repaint(partie);
+}
+
+void Renderer::ToucheTab()
+{
+    tabDuClavier_ = true;
+    QTimer::singleShot(0, this, [this] { tabDuClavier_ = false; });
 }
 
 // ---- menus ----

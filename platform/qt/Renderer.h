@@ -26,6 +26,7 @@ class QMenuBar;
 class QWidget;
 class QEvent;
 class QEventLoop;
+class QRect;
 
 namespace platform::qt {
 
@@ -74,7 +75,13 @@ public:
     // --- used by the windows, canvases and adapters ---
     Adaptateur* AdaptateurDe(const forms::Control& control) const;
     double TwipsParPixel() const { return env_.TwipsPerPixelX(); }
-    void FocusEntre(forms::Control& control);
+    // Qt gave the control's widget the focus for this reason; false when the model's focus
+    // stays where it was and the widget is to ignore it.
+    bool FocusEntre(forms::Control& control, Qt::FocusReason raison);
+    // The user's Tab is moving the focus, until the events of this key are over.
+    void ToucheTab();
+    // A Refresh: the part of the widget is painted before the model goes on.
+    void PeintMaintenant(QWidget* widget, const QRect& partie);
     // Enter and Escape reach the default and cancel buttons before the focused control.
     bool BoutonsDuClavier(forms::Form& form, int code);
     void FenetreActivee(forms::Form& form);
@@ -110,6 +117,7 @@ private:
     QPointer<QMdiArea> zoneMdi_;
     int profondeur_ = 0;
     bool signalement_ = false;
+    bool tabDuClavier_ = false;
 };
 
 } // namespace platform::qt

@@ -69,6 +69,9 @@ void Renderer::ApresEvenement(forms::Form& form, int type)
             if (!f->sous && f->fenetre->frameGeometry().size() != f->fenetre->geometry().size())
                 AppliqueGeometrie(*f);
         }
+        // A sub-window is hidden while it is maximised or restored: the size it took then is
+        // only told now.
+        RapporteGeometrie(*f);
         break;
     case QEvent::Resize:
     case QEvent::Move:
@@ -81,6 +84,7 @@ void Renderer::ApresEvenement(forms::Form& form, int type)
                                              : forms::vbNormal;
         if (etat != form.WindowState())
             Appelle([&] { form.UserWindowState(etat); });
+        RapporteGeometrie(*f);
         break;
     }
     case QEvent::ActivationChange:
@@ -152,8 +156,10 @@ bool Renderer::ToucheDeFenetre(forms::Form& form, QEvent* e)
         return false;
     auto* touche = static_cast<QKeyEvent*>(e);
     int code = CodeTouche(*touche);
-    if (code == forms::vbKeyTab)
+    if (code == forms::vbKeyTab) {
+        ToucheTab();
         return false;
+    }
     if (BoutonsDuClavier(form, code))
         return true;
     int ascii = CodeAscii(*touche);

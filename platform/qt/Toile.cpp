@@ -1,9 +1,13 @@
 #include "platform/qt/Toile.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <QtWidgets/qdrawutil.h>
 #include <algorithm>
 #include <cmath>
@@ -325,6 +329,28 @@ void Toile::Souris(QMouseEvent* e, int quoi)
     });
 }
 
+bool Toile::event(QEvent* e)
+{
+    if (e->type() != QEvent::ToolTip)
+        return QWidget::event(e);
+    Bulle(static_cast<QHelpEvent*>(e));
+    return true;
+}
+
+// The lightweight controls have no widget to carry their tooltip: the canvas shows the one of
+// the control under the mouse, read as it is now (a row's changes with its line).
+void Toile::Bulle(QHelpEvent* e)
+{
+    forms::Control* sous = form_ ? Touche(e->pos()) : nullptr;
+    if (!sous || sous == proprietaire_ || sous->ToolTipText().empty()) {
+        QToolTip::hideText();
+        e->ignore();
+        return;
+    }
+    QRect zone = EnPixels(sous->Left(), sous->Top(), sous->Width(), sous->Height());
+    QToolTip::showText(e->globalPos(), EnQString(sous->ToolTipText()), this, zone);
+}
+
 void Toile::mousePressEvent(QMouseEvent* e)
 {
     if (proprietaire_ && proprietaire_->CanFocus())
@@ -345,6 +371,28 @@ void Toile::mouseDoubleClickEvent(QMouseEvent* e)
 void Toile::mouseMoveEvent(QMouseEvent* e)
 {
     Souris(e, Mouvement);
+}
+
+// The wheel over the canvas (the rows of a sequence window) turns the container's vertical
+// scroll bar, as over the bar itself: the same steps, the same Change of the model's bar.
+void Toile::wheelEvent(QWheelEvent* e)
+{
+    QWidget* barre = nullptr;
+    if (form_)
+        for (forms::Control* c : form_->Controls())
+            if (c->kind() == Kind::VScrollBar && c->Container() == proprietaire_ && c->Visible() &&
+                c->Enabled())
+                if ((barre = renderer_.Widget(*c)))
+                    break;
+    if (!barre) {
+        QWidget::wheelEvent(e);
+        return;
+    }
+    QPointF ici = barre->mapFromGlobal(e->globalPosition());
+    QWheelEvent transmis(ici, e->globalPosition(), e->pixelDelta(), e->angleDelta(), e->buttons(),
+                         e->modifiers(), e->phase(), e->inverted(), e->source());
+    QApplication::sendEvent(barre, &transmis);
+    e->setAccepted(transmis.isAccepted());
 }
 
 void Toile::resizeEvent(QResizeEvent* e)

@@ -8,6 +8,8 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 
+class QHelpEvent;
+
 namespace platform::qt {
 
 class Renderer;
@@ -30,11 +32,13 @@ public:
     void DessinChange();
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void showEvent(QShowEvent*) override;
 
@@ -44,6 +48,7 @@ private:
         double x, y;             // in the target's units
     };
     forms::Control* Touche(QPointF position) const; // the owner when no control is there
+    void Bulle(QHelpEvent* e);
     Cible Coordonnees(forms::Control* c, QPointF position) const;
     void Souris(QMouseEvent* e, int quoi);
     void PeintFond(QPainter& p);

@@ -86,8 +86,17 @@ const MessageBoxRecord* ScriptedUi::LastMessage() const
     return messages_.empty() ? nullptr : &messages_.back();
 }
 
+void ScriptedUi::WhileShown()
+{
+    if (auto act = std::move(whileNext_)) {
+        whileNext_ = nullptr;
+        act();
+    }
+}
+
 int ScriptedUi::MsgBox(const std::string& prompt, int flags, const std::string& title)
 {
+    WhileShown();
     MessageBoxRecord record{prompt, flags, IconOf(flags), ButtonsOf(flags), title, 0};
     std::vector<int> boutons = Boutons(record.Buttons);
     record.Answer = boutons.front();
@@ -116,6 +125,7 @@ int ScriptedUi::MsgBox(const std::string& prompt, int flags, const std::string& 
 std::optional<std::string> ScriptedUi::InputBox(const std::string& prompt, const std::string& title,
                                                 const std::string& defaultText)
 {
+    WhileShown();
     inputs_.push_back({prompt, title, defaultText});
     std::optional<std::string> reponse;
     Suivant(inputAnswers_, reponse, "InputBox", prompt + " / " + title);
@@ -124,6 +134,7 @@ std::optional<std::string> ScriptedUi::InputBox(const std::string& prompt, const
 
 std::optional<FileDialogResult> ScriptedUi::ShowOpen(const FileDialogOptions& options)
 {
+    WhileShown();
     opens_.push_back(options);
     std::optional<FileDialogResult> reponse;
     Suivant(openAnswers_, reponse, "Dialogue d'ouverture", options.DialogTitle);
@@ -132,6 +143,7 @@ std::optional<FileDialogResult> ScriptedUi::ShowOpen(const FileDialogOptions& op
 
 std::optional<FileDialogResult> ScriptedUi::ShowSave(const FileDialogOptions& options)
 {
+    WhileShown();
     saves_.push_back(options);
     std::optional<FileDialogResult> reponse;
     Suivant(saveAnswers_, reponse, "Dialogue d'enregistrement", options.FileName);
@@ -140,6 +152,7 @@ std::optional<FileDialogResult> ScriptedUi::ShowSave(const FileDialogOptions& op
 
 std::optional<Color> ScriptedUi::ShowColor(Color initial)
 {
+    WhileShown();
     ++colors_;
     std::optional<Color> reponse;
     Suivant(colorAnswers_, reponse, "Dialogue des couleurs", std::to_string(initial));
@@ -148,6 +161,7 @@ std::optional<Color> ScriptedUi::ShowColor(Color initial)
 
 bool ScriptedUi::ShowPrinter(PrinterSettings& settings)
 {
+    WhileShown();
     ++printers_;
     std::optional<PrinterSettings> reponse;
     Suivant(printerAnswers_, reponse, "Dialogue d'impression", settings.PrinterName);

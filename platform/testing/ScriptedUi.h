@@ -64,6 +64,10 @@ public:
     int ColorDialogs() const { return colors_; }
     int PrinterDialogs() const { return printers_; }
 
+    // The next box or dialog of any kind runs act while it is up, before its answer: what the
+    // rest of the desktop does meanwhile.
+    void WhileNextBox(std::function<void()> act) { whileNext_ = std::move(act); }
+
     // Fails the test for every expectation not used, then forgets them.
     void VerifyDone();
 
@@ -99,11 +103,14 @@ public:
     const std::vector<std::string>& ModalForms() const { return modals_; }
 
 private:
+    void WhileShown();
+
     struct ModalExpectation {
         std::string Form;
         std::function<void(forms::Form&)> Act;
     };
     std::deque<ModalExpectation> modalAnswers_;
+    std::function<void()> whileNext_;
     std::vector<std::string> modals_;
     std::deque<MessageBoxExpectation> boxes_;
     std::deque<std::optional<std::string>> inputAnswers_;

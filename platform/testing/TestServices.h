@@ -31,9 +31,11 @@ public:
     FixedTextMetrics metrics;
     FakePictures pictures{fs};
 
-    platform::Services services()
+    platform::Services services() { return services(ui); }
+    // With the boxes shown through another Ui (the forms runtime's, which counts them).
+    platform::Services services(Ui& shown)
     {
-        return {ui,      fs,       db,          clipboard, printer, help,
+        return {shown,   fs,       db,          clipboard, printer, help,
                 process, instance, application, clock,     metrics, pictures};
     }
 };

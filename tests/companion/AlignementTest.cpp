@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "companion/Alignement.h"
+#include "companion/AlignementMultiple.h"
+#include "companion/Profils.h"
 
 using namespace companion;
 
@@ -207,7 +210,7 @@ TEST(Alignement, LignesValidesMemeSansRien)
 
 TEST(Alignement, TropGrandRefuseAvecSaRaison)
 {
-    auto r = Aligne({std::string(8000, 'A'), std::string(8000, 'C')}, 1);
+    auto r = Aligne({std::string(36000, 'A'), std::string(36000, 'C')}, 1);
     EXPECT_LT(r.longueur, 0);
     EXPECT_NE(r.raison.find("trop longues"), std::string::npos);
 }
@@ -254,3 +257,117 @@ TEST(Alignement, ResultAlignGardeLaLongueurDuTampon)
 }
 
 } // namespace
+
+namespace {
+
+std::string AdnAleatoire(size_t n, uint32_t graine)
+{
+    std::mt19937 rng(graine);
+    std::string s(n, 'A');
+    for (auto& c : s)
+        c = "ACGT"[rng() % 4];
+    return s;
+}
+
+} // namespace
+
+// The normal mode aligns every pair for its guide tree until their cells pass the stated
+// budget; past it the k-mer distances stand in and the note says why.
+TEST(Alignement, RegleDesDistancesDite)
+{
+    using multiple::ChoixDistances;
+    using multiple::SourceDistances;
+    EXPECT_EQ(ChoixDistances({300, 320, 280}, false), SourceDistances::Alignees);
+    EXPECT_EQ(ChoixDistances({300, 320, 280}, true), SourceDistances::Kmers);
+    EXPECT_EQ(ChoixDistances(std::vector<size_t>(30, 2600), false), SourceDistances::Kmers);
+    EXPECT_EQ(ChoixDistances(std::vector<size_t>(30, 1500), false), SourceDistances::Alignees);
+
+    Alignement petit;
+    petit.InitAlign("/tmp/", 2, 1, 0);
+    petit.DonneeAlign(1, "ACGTACGT");
+    petit.DonneeAlign(2, "ACGTTACGT");
+    ASSERT_GT(petit.Aligner(), 0);
+    EXPECT_TRUE(petit.Note().empty());
+
+    // Many short sequences pass the budget at a small cost for the profiles.
+    std::string ancetre = AdnAleatoire(600, 3);
+    Alignement grand;
+    grand.InitAlign("/tmp/", 110, 1, 0);
+    for (int i = 1; i <= 110; ++i) {
+        std::string s = ancetre;
+        s[size_t(i) * 5] = 'A';
+        grand.DonneeAlign(i, s);
+    }
+    ASSERT_GT(grand.Aligner(), 0);
+    EXPECT_EQ(grand.Note(), multiple::kNoteDistancesKmers);
+}
+
+namespace {
+
+// Copies of an ancestor with substitutions and short insertions and deletions.
+std::vector<std::string> Famille(size_t longueur, int copies, bool proteine, uint32_t graine)
+{
+    const std::string alphabet = proteine ? "ACDEFGHIKLMNPQRSTVWY" : "ACGT";
+    std::mt19937 rng(graine);
+    std::string ancetre(longueur, 'A');
+    for (auto& c : ancetre)
+        c = alphabet[rng() % alphabet.size()];
+    std::vector<std::string> r;
+    for (int k = 0; k < copies; ++k) {
+        std::string s;
+        for (size_t i = 0; i < ancetre.size(); ++i) {
+            uint32_t x = rng() % 1000;
+            if (x < 8)
+                continue;
+            if (x < 16)
+                s += alphabet.substr(rng() % (alphabet.size() - 3), 3);
+            s += x < 150 ? alphabet[rng() % alphabet.size()] : ancetre[i];
+        }
+        r.push_back(s);
+    }
+    return r;
+}
+
+} // namespace
+
+// Past a size the steps trace their path in linear space; forced on every step, the alignment
+// must be the one the whole trace gives.
+TEST(Alignement, EspaceLineaireDonneLeMemeAlignement)
+{
+    // Every row recomputed from the rows kept, or the last third of the rows kept whole.
+    auto compare = [](const std::vector<std::string>& sequences, bool proteine) {
+        multiple::Options complet;
+        complet.proteine = proteine;
+        complet.cellulesTraceComplete = 1e12;
+        auto a = multiple::Aligne(sequences, complet);
+        const double cellules = double(sequences[0].size()) * double(sequences[1].size());
+        for (double garde : {0.0, cellules / 3}) {
+            multiple::Options lineaire = complet;
+            lineaire.cellulesTraceComplete = garde;
+            auto b = multiple::Aligne(sequences, lineaire);
+            EXPECT_EQ(a.longueur, b.longueur);
+            EXPECT_EQ(a.identites, b.identites);
+            EXPECT_EQ(a.lignes, b.lignes);
+        }
+        return a;
+    };
+    for (bool proteine : {false, true}) {
+        auto a = compare(Famille(proteine ? 400 : 1200, 4, proteine, proteine ? 11 : 12), proteine);
+        ASSERT_GT(a.longueur, 0);
+        EXPECT_NE(a.identites.find('*'), std::string::npos);
+    }
+    // The shared part lies 500 columns off the diagonal.
+    auto f = Famille(1500, 2, false, 13);
+    auto a = compare(
+        {f[0].substr(0, 1000) + f[1].substr(0, 500), f[1].substr(1000, 500) + f[0].substr(0, 1000)},
+        false);
+    EXPECT_GT(std::count(a.identites.begin(), a.identites.end(), '*'), 900);
+}
+
+TEST(Alignement, MemoireDuCheminLineaire)
+{
+    // Two whole mitochondria with their gaps: the whole trace would take 330 MB.
+    EXPECT_GT(multiple::MemoireChemin(18200, 18200, 1e12), 3e8);
+    EXPECT_LT(multiple::MemoireChemin(18200, 18200, multiple::kCellulesTraceComplete), 1.3e8);
+    EXPECT_LT(multiple::MemoireChemin(18200, 18200, 0), 2e7);
+}

@@ -261,6 +261,24 @@ TEST(FichierFenetre, UnGenreInconnuNEcritRienEtNeSeLitPas)
 }
 
 // A grouped file must bring its own first marker, whatever the last file read left behind.
+// A window file holding its header alone says so rather than open nothing in silence.
+TEST(FichierFenetre, UnEnteteSeulDitQuIlNeContientAucuneFenetre)
+{
+    for (const char* genre :
+         {"Edition", "Aligne", "Compare", "Conversion", "ActionEnz", "Carte", "DotPlot"}) {
+        SCOPED_TRACE(genre);
+        Banc banc;
+        banc.fs.AddFile("/data/seul.edi", std::string("; Tessiva - Fenêtre ") + genre + "\r\n");
+        banc.ui.ExpectTitled(vbOK, "Lecture de fichier",
+                             "Aucune séquence n'a pu être lue dans le fichier :\n/data/seul.edi"
+                             "\nVérifiez son format !");
+        EXPECT_FALSE(LireFenetre(banc.contexte, "/data", "seul.edi"));
+        EXPECT_TRUE(banc.ouvertures.empty());
+        EXPECT_EQ(banc.partage.NbSeqEditeur, -1);
+        EXPECT_EQ(banc.partage.NbSeqCarte, -1);
+    }
+}
+
 TEST(FichierFenetre, UnFichierGroupeSansPremiereMarqueEstUnEchec)
 {
     for (const char* entete : {"Alignement", "Comparaison", "Conversion", "Action enzymatique",

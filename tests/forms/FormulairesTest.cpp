@@ -167,6 +167,69 @@ TEST(Modal, LesDemandesArriveesPendantUnDialogueAttendentSaFermeture)
                         "unload Dialogue,requete,directe");
 }
 
+// Every kind of box of the runtime's Ui holds requests back until the program is back in its
+// event loop with no box up.
+struct CasBoite {
+    const char* nom;
+    std::function<void(platform::testing::ScriptedUi&)> attendu;
+    std::function<void(platform::Ui&)> montre;
+};
+
+class BoiteOuverte : public ::testing::TestWithParam<CasBoite> {};
+
+TEST_P(BoiteOuverte, LesDemandesAttendentSaFermeture)
+{
+    Banc banc;
+    Journal j;
+    GetParam().attendu(banc.services.ui);
+    banc.services.ui.WhileNextBox([&] {
+        banc.env.WhenNoModal([&] { j("requete"); });
+        j("boite");
+    });
+    GetParam().montre(banc.env.ui());
+    j("suite");
+    banc.services.clock.Advance(1);
+    banc.env.WhenNoModal([&] { j("directe"); });
+    EXPECT_EQ(j.Tout(), "boite,suite,requete,directe");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modal, BoiteOuverte,
+    ::testing::Values(CasBoite{"message", [](auto& ui) { ui.Expect(platform::vbOK); },
+                               [](platform::Ui& ui) { ui.MsgBox("?"); }},
+                      CasBoite{"saisie", [](auto& ui) { ui.ExpectInput("x"); },
+                               [](platform::Ui& ui) { ui.InputBox("?", "t"); }},
+                      CasBoite{"ouverture", [](auto& ui) { ui.ExpectOpen(std::nullopt); },
+                               [](platform::Ui& ui) { ui.ShowOpen({}); }},
+                      CasBoite{"enregistrement", [](auto& ui) { ui.ExpectSave(std::nullopt); },
+                               [](platform::Ui& ui) { ui.ShowSave({}); }},
+                      CasBoite{"couleur", [](auto& ui) { ui.ExpectColor(std::nullopt); },
+                               [](platform::Ui& ui) { ui.ShowColor(0); }},
+                      CasBoite{"impression", [](auto& ui) { ui.ExpectPrinter(std::nullopt); },
+                               [](platform::Ui& ui) {
+                                   platform::PrinterSettings p;
+                                   ui.ShowPrinter(p);
+                               }}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// A box inside a dialog: the request waits for both, and then runs at the dialog's close.
+TEST(Modal, UneBoiteDansUnDialogueRetientLaDemandeJusquALaFermetureDuDialogue)
+{
+    Banc banc;
+    Journal j;
+    Fenetre dialogue(banc.env, "Dialogue", j);
+    banc.services.ui.Expect(platform::vbOK);
+    banc.boucle.script = [&](Form& f) {
+        banc.services.ui.WhileNextBox([&] { banc.env.WhenNoModal([&] { j("requete"); }); });
+        banc.env.ui().MsgBox("?");
+        banc.services.clock.Advance(1);
+        j("dialogue");
+        f.Hide();
+    };
+    dialogue.Show(vbModal);
+    EXPECT_EQ(j.Tout(), "load Dialogue,activate Dialogue,dialogue,requete");
+}
+
 TEST(GroupeDeControles, ChargerCopieLElementZeroCacheEtBrancheSesEvenements)
 {
     Banc banc;

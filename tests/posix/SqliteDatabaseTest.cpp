@@ -90,3 +90,30 @@ TEST_F(Sqlite, OpenIsReadOnlyAndRefusesWhatIsNotTheDatabase)
         CreateSequenceDatabase(dossier / "double.mdb", {{"Été", 1, "A", {}}, {"éTÉ", 1, "C", {}}}));
     EXPECT_FALSE(std::filesystem::exists(Cp1252ToUtf8(dossier / "double.mdb")));
 }
+
+// The supplied database is only read: a journal left beside it, in a folder whose name holds
+// what a URI would take for its own, cannot stop it opening.
+TEST_F(Sqlite, UnJournalLaisseALaPorteNEmpechePasDeLire)
+{
+    db.Close();
+    for (const char* nom : {"simple", "point?d'interrogation", "di#ese", "pour%20cent", "accent é",
+                            "file:deux-points"}) {
+        SCOPED_TRACE(nom);
+        const std::string sous = dossier / nom;
+        std::filesystem::create_directory(Cp1252ToUtf8(sous));
+        const std::string base = sous + "/tessiva.mdb";
+        ASSERT_TRUE(CreateSequenceDatabase(base, {{"Zeta", 2, "ACGU", ""}}));
+        std::ofstream journal(Cp1252ToUtf8(base + "-journal"), std::ios::binary);
+        const char magie[] = "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7";
+        journal.write(magie, 8);
+        journal << std::string(4088, '\x01');
+        journal.close();
+        ASSERT_TRUE(db.Open(base));
+        auto zeta = db.Seek("zeta");
+        ASSERT_TRUE(zeta.ok());
+        ASSERT_TRUE(zeta->has_value());
+        EXPECT_EQ((*zeta)->Sequence, "ACGU");
+        db.Close();
+        EXPECT_TRUE(std::filesystem::exists(Cp1252ToUtf8(base + "-journal")));
+    }
+}

@@ -1,5 +1,6 @@
 // How the renderer behaves with forms: modal loops, control arrays, drawings, focus, errors,
 // keys, highlighting shapes, windows and menus.
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -8,6 +9,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <stdexcept>
 
 #include "Banc.h"
@@ -175,6 +178,12 @@ struct Legende {
     const char16_t* unicode;
 };
 
+// GoogleTest would print the bytes, unset ones included, which valgrind rightly flags.
+void PrintTo(const Legende& l, std::ostream* os)
+{
+    *os << l.nom;
+}
+
 class Legendes : public banc::Banc, public ::testing::WithParamInterface<Legende> {};
 
 TEST_P(Legendes, Cp1252CaptionsReachTheWidgetsAsUnicode)
@@ -200,6 +209,11 @@ struct Frappe {
     int remplace; // what the KeyPress handler leaves: -1 the key as it came
     const char16_t* texte;
 };
+
+void PrintTo(const Frappe& f, std::ostream* os)
+{
+    *os << f.nom;
+}
 
 class KeyPressParReference : public banc::Banc, public ::testing::WithParamInterface<Frappe> {};
 
@@ -286,6 +300,64 @@ TEST_F(Comportement, MergeNotPenShapeShowsTheTextUnderItHighlighted)
             apres += image.pixelColor(x, y).lightness() < 60;
     EXPECT_GT(apres, 30);
     EXPECT_EQ(image.pixelColor(100, 35), QColor(255, 0, 0));
+}
+
+// Labels and images are painted by the canvas: it shows the tooltip of the one under the
+// mouse, as the model has it at that moment.
+TEST_F(Comportement, TheCanvasShowsTheTooltipOfTheLightweightControlUnderTheMouse)
+{
+    Fenetre f(env);
+    forms::Label rang(f, "Rang"), regle(f, "Regle"), muet(f, "Muet");
+    rang.Move(0, 0, 3000, 300);
+    regle.Move(0, 600, 3000, 300);
+    muet.Move(0, 1200, 3000, 300);
+    rang.SetToolTipText("S\xe9quence peptidique");
+    regle.SetToolTipText("R\xe8gle \xe0 pas de 1");
+    f.Show();
+    QWidget* toile = Client(f);
+    // What shows; nothing, the event left to the window behind (and Qt hides the last one).
+    auto survole = [&](QPoint p) {
+        QHelpEvent e(QEvent::ToolTip, p, toile->mapToGlobal(p));
+        QApplication::sendEvent(toile, &e);
+        return e.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(survole({10, 10}), u"S\u00e9quence peptidique"_qs);
+    EXPECT_EQ(survole({10, 50}), u"R\u00e8gle \u00e0 pas de 1"_qs);
+    regle.SetToolTipText("R\xe8gle en triplets");
+    EXPECT_EQ(survole({12, 50}), u"R\u00e8gle en triplets"_qs);
+    EXPECT_EQ(survole({10, 90}), QString());  // no tooltip of its own
+    EXPECT_EQ(survole({10, 200}), QString()); // the form
+}
+
+TEST_F(Comportement, TheWheelOverTheCanvasTurnsItsVerticalScrollBarAsOverTheBar)
+{
+    Fenetre f(env);
+    forms::Label rang(f, "Rang");
+    forms::VScrollBar barre(f, "Barre");
+    rang.Move(0, 0, 3000, 300);
+    barre.Move(3000, 0, 255, 1500);
+    barre.SetMax(100);
+    barre.SetLargeChange(10); // Qt turns no more than a page at a time
+    int changes = 0;
+    barre.Change = [&] { ++changes; };
+    f.Show();
+    auto tourne = [&](QWidget* w, int cran) {
+        QPointF p(10, 10);
+        QWheelEvent e(p, w->mapToGlobal(p), QPoint(), QPoint(0, -120 * cran), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    tourne(Widget(barre), 1);
+    int parCran = barre.Value();
+    EXPECT_GT(parCran, 0);
+    EXPECT_EQ(changes, 1);
+
+    tourne(Client(f), 1); // over the row
+    EXPECT_EQ(barre.Value(), 2 * parCran);
+    EXPECT_EQ(changes, 2);
+    tourne(Client(f), -1);
+    EXPECT_EQ(barre.Value(), parCran);
+    EXPECT_EQ(changes, 3);
 }
 
 TEST_F(Comportement, TheUsersResizeAndCloseReachTheForm)

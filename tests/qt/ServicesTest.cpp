@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTranslator>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -116,6 +118,58 @@ TEST_F(Services, MessageBoxesHaveFrenchButtonsAndTheDefaultTheFlagsName)
               platform::vbIgnore);
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); }); // its frame
     EXPECT_EQ(ui.MsgBox("Q", platform::vbOKCancel, ""), platform::vbCancel);
+}
+
+TEST_F(Services, QtsOwnDialogsAndMenusAreInFrench)
+{
+    QTranslator* traducteur = platform::qt::TraductionsQt();
+    ASSERT_NE(traducteur, nullptr) << "qt6-translations-l10n";
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), u"Voir dans :"_qs);
+    EXPECT_EQ(QCoreApplication::translate("QWidgetTextControl", "&Copy"), u"Cop&ier"_qs);
+    QCoreApplication::removeTranslator(traducteur);
+    delete traducteur;
+}
+
+// A name read from a file may be of any size: the box shows its start and its end, at once.
+TEST_F(Services, OutsideTextQuotedInABoxIsCutToAReadableLength)
+{
+    struct Cas {
+        std::string texte;
+        QString attendu;
+    } cas[] = {
+        {"Court", u"Court"_qs},
+        {std::string(200, 'a'), QString(200, u'a')},
+        {std::string(150, 'a') + std::string(150, 'b'),
+         QString(133, u'a') + u"\u2026"_qs + QString(65, u'b')},
+        {"Ad\xe9nine\n" + std::string(250, 'x'),
+         u"Ad\u00e9nine\n"_qs + QString(133, u'x') + u"\u2026"_qs + QString(65, u'x')},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(platform::qt::Lisible(c.texte), c.attendu) << c.texte.substr(0, 20);
+    std::string lignes;
+    for (int i = 0; i < 100; ++i)
+        lignes += "ligne " + std::to_string(i) + "\n";
+    QStringList montrees = platform::qt::Lisible(lignes).split(u'\n');
+    EXPECT_EQ(montrees.size(), 40);
+    EXPECT_EQ(montrees.front(), u"ligne 0"_qs);
+    EXPECT_EQ(montrees.back(), u"\u2026"_qs);
+
+    platform::qt::QtUi ui;
+    std::string nom(10 * 1024 * 1024, 'N');
+    QString texte;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(boite, nullptr);
+        texte = boite->text();
+        boite->defaultButton()->click();
+    });
+    auto debut = std::chrono::steady_clock::now();
+    ui.MsgBox("Le fichier " + nom + " est introuvable !", platform::vbExclamation, nom);
+    // Minutes for the whole name; a fraction of a second cut, even under valgrind.
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(30));
+    EXPECT_TRUE(texte.startsWith(u"Le fichier NNN"_qs));
+    EXPECT_TRUE(texte.endsWith(u"NNN est introuvable !"_qs));
+    EXPECT_LE(texte.size(), 200);
 }
 
 TEST_F(Services, ClipboardTextRoundTripsThroughUnicode)

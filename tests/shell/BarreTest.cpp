@@ -390,7 +390,8 @@ TEST(Exemplaire, UnSecondDemarrageQuiOuvreUnFichierNeDitRien)
     EXPECT_TRUE(b.Invites().empty());
     EXPECT_TRUE(b.Termine());
     EXPECT_EQ(b.services.instance.Claims(),
-              std::vector<std::string>{"[open(\"/ici/globine.adn\")]"});
+              std::vector<std::string>{std::string("[open(\"/ici/globine.adn\")]") + '\0' +
+                                       "/ici/globine.adn"});
 }
 
 TEST(Exemplaire, LePremierOuvreSonFichierApresLeDemarrage)
@@ -427,6 +428,173 @@ TEST(Exemplaire, LesDemandesAttendentLaFinDuDialogueEtRamenentLaFenetre)
     b.services.instance.Deliver("");
     EXPECT_EQ(principale->WindowState(), forms::vbNormal);
     EXPECT_EQ(b.env.ActiveWindow(), principale);
+}
+
+// The file of "--open" reaches the running copy whole, whatever its name holds; the
+// command's own reader is for the command alone.
+struct CasNom {
+    const char* nom;
+    std::string fichier; // given to --open, from /ici
+    std::string ouvert;  // "folder|file"
+};
+
+class NomDuFichierDemande : public ::testing::TestWithParam<CasNom> {};
+
+TEST_P(NomDuFichierDemande, ArriveEntierALaCopieQuiTourne)
+{
+    const CasNom& c = GetParam();
+    Banc premier;
+    premier.Demarre();
+    std::vector<std::string> ouverts;
+    premier.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
+        ouverts.push_back(d + "|" + f);
+    };
+    Banc second;
+    second.services.instance.SetFirstCopy(false);
+    second.Demarre({"--open", c.fichier});
+    ASSERT_EQ(second.services.instance.Claims().size(), 1u);
+    premier.services.instance.Deliver(second.services.instance.Claims()[0]);
+    EXPECT_EQ(ouverts, std::vector<std::string>{c.ouvert});
+    EXPECT_TRUE(second.Invites().empty());
+    EXPECT_TRUE(premier.Invites().empty());
+
+    // The first copy's own "--open" goes the same way.
+    Banc seul;
+    std::vector<std::string> siens;
+    EnregistreFenetres(seul.ctx, AnalyseArguments({"--open", c.fichier}, "/ici", Programme));
+    seul.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
+        siens.push_back(d + "|" + f);
+    };
+    seul.fenetres.Charger("Tessiva");
+    EXPECT_EQ(siens, std::vector<std::string>{c.ouvert});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tessiva, NomDuFichierDemande,
+    ::testing::Values(CasNom{"fin_de_commande_dans_le_nom", "q\")]z.adn", "/ici|q\")]z.adn"},
+                      CasNom{"commande_dans_le_nom", "[open(\"a.adn\")]", "/ici|[open(\"a.adn\")]"},
+                      CasNom{"guillemet_final", "fin\"", "/ici|fin\""},
+                      CasNom{"barre_inverse_dans_le_nom", "sous/a\\b.adn", "/ici/sous|a\\b.adn"},
+                      CasNom{"absolu_a_la_racine", "/x.adn", "/|x.adn"},
+                      CasNom{"blancs_et_accents", "Gène lacZ (début).adn",
+                             "/ici|Gène lacZ (début).adn"}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// A name the code page cannot hold is never used mangled, nor passed over in silence.
+struct CasNomRefuse {
+    const char* nom;
+    bool premiere; // this start is the first copy
+};
+
+class NomHorsCodePage : public ::testing::TestWithParam<CasNomRefuse> {};
+
+TEST_P(NomHorsCodePage, LUtilisateurEstPrevenu)
+{
+    Banc b;
+    b.services.instance.SetFirstCopy(GetParam().premiere);
+    std::vector<std::string> ouverts;
+    b.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
+        ouverts.push_back(d + "|" + f);
+    };
+    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le nom du fichier :\nsé?uence ?.adn\ncontient");
+    EnregistreFenetres(
+        b.ctx, AnalyseLancement({{"1"}, {"--open"}, {"sé?uence ?.adn", false}, {"?", false}},
+                                "/ici", Programme));
+    b.fenetres.Charger("Tessiva");
+    b.ui.VerifyDone();
+    EXPECT_EQ(b.Invites().size(), 1u);
+    EXPECT_EQ(b.ui.Messages()[0].Icon, vbExclamation);
+    EXPECT_TRUE(ouverts.empty());
+    EXPECT_EQ(b.services.instance.Claims(), std::vector<std::string>{""});
+    EXPECT_EQ(b.Termine(), !GetParam().premiere);
+    if (GetParam().premiere) {
+        EXPECT_FALSE(b.partage.CodeTroisLettres); // "1" still read, the mangled word left out
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tessiva, NomHorsCodePage,
+                         ::testing::Values(CasNomRefuse{"premiere_copie", true},
+                                           CasNomRefuse{"seconde_copie", false}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+// A copy that holds the place but takes no request is never joined by a second full one.
+struct CasRefusDuPremier {
+    const char* nom;
+    int numero;
+    std::vector<std::string> arguments;
+    std::string message; // "" when this start goes on alone
+};
+
+class PremiereCopieMuette : public ::testing::TestWithParam<CasRefusDuPremier> {};
+
+TEST_P(PremiereCopieMuette, OnLeDitEtOnSArrete)
+{
+    const CasRefusDuPremier& c = GetParam();
+    Banc b;
+    b.services.instance.SetClaimFailure(platform::Error{"ne répond pas", c.numero});
+    if (!c.message.empty())
+        b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", c.message);
+    b.Demarre(c.arguments);
+    b.ui.VerifyDone();
+    EXPECT_EQ(b.Termine(), !c.message.empty());
+    EXPECT_EQ(b.services.db.IsOpen(), c.message.empty());
+    if (!c.message.empty()) {
+        EXPECT_EQ(b.Invites().size(), 1u);
+        EXPECT_FALSE(b.fenetres.Charge("Tessiva")->Visible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tessiva, PremiereCopieMuette,
+    ::testing::Values(
+        CasRefusDuPremier{
+            "occupee_simple", platform::InstanceBusy, {}, "ne répond pas pour le moment"},
+        CasRefusDuPremier{"occupee_avec_fichier",
+                          platform::InstanceBusy,
+                          {"--open", "a.adn"},
+                          "Le fichier suivant n'a pas été ouvert :\n/ici/a.adn"},
+        // No place could be prepared: no copy can hold it either, this one runs alone.
+        CasRefusDuPremier{"dossier_refuse", 70, {}, ""}),
+    [](const auto& i) { return std::string(i.param.nom); });
+
+// A request that arrives while a box is up waits for it: for the end of the earlier request
+// that showed it, or for the event loop after the handler that showed it.
+TEST(Exemplaire, UneDemandeAttendQuAucuneBoiteNeSoitOuverte)
+{
+    Banc b;
+    b.Demarre();
+    std::vector<std::string> journal;
+    b.fenetres.OuvrirFichier = [&](const std::string&, std::string& f) {
+        journal.push_back("ouvre " + f);
+        b.s.ui.MsgBox("Ouvrir " + f, vbOKOnly, "Ouvrir");
+        journal.push_back("fin " + f);
+    };
+    auto demande = [](const std::string& chemin) {
+        return DemandeTransmise(AnalyseArguments({"--open", chemin}, "/ici", Programme));
+    };
+    b.ui.Expect(vbOK, "Ouvrir a.adn");
+    b.ui.WhileNextBox([&] {
+        b.services.instance.Deliver(demande("/x/b.adn"));
+        b.services.instance.Deliver("[open(\"/x/c.adn\")]");
+        EXPECT_EQ(journal, std::vector<std::string>{"ouvre a.adn"});
+    });
+    b.ui.Expect(vbOK, "Ouvrir b.adn");
+    b.ui.Expect(vbOK, "Ouvrir c.adn");
+    b.services.instance.Deliver(demande("/x/a.adn"));
+    EXPECT_EQ(journal, (std::vector<std::string>{"ouvre a.adn", "fin a.adn", "ouvre b.adn",
+                                                 "fin b.adn", "ouvre c.adn", "fin c.adn"}));
+
+    // A box of the user's own doing: its caller goes on first.
+    journal.clear();
+    b.ui.Expect(vbOK, "Question");
+    b.ui.WhileNextBox([&] { b.services.instance.Deliver(demande("/x/d.adn")); });
+    b.ui.Expect(vbOK, "Ouvrir d.adn");
+    b.s.ui.MsgBox("Question");
+    journal.push_back("suite du gestionnaire");
+    b.services.clock.Advance(1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"suite du gestionnaire", "ouvre d.adn", "fin d.adn"}));
+    b.ui.VerifyDone();
 }
 
 } // namespace

@@ -76,6 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "Initialisation", true},
         CasDemarrage{"rsites_absent", [](Banc& b) { ASSERT_TRUE(b.fs.Remove("/prog/rsites.txt")); },
                      "Le fichier d'enzymes (RSITES.TXT) est absent !", "Initialisation", true},
+        CasDemarrage{"dossier_au_nom_de_rsites",
+                     [](Banc& b) {
+                         ASSERT_TRUE(b.fs.Remove("/prog/rsites.txt"));
+                         b.fs.AddDirectory("/prog/rsites.txt");
+                     },
+                     "Erreur d'accès au chemin/fichier\nIncident avec un des fichiers d'enzymes ! "
+                     "(RSITES.TXT ou *.ZYM)",
+                     "Initialisation", true},
         CasDemarrage{"assoc_avec_une_ligne_vide",
                      [](Banc& b) { b.fs.AddFile("/prog/assoc.txt", "PDF;xdg-open %1\r\n\r\n"); },
                      "La ligne 2 ne contient pas de \";\".\nIncident avec le fichier "
@@ -291,6 +299,9 @@ TEST_P(LigneDeCommande, SeuleLaLigneEntiereCompte)
     EXPECT_EQ(p.ModeAdminThemes, c.admin);
     EXPECT_EQ(p.ModeAdminDocuments, c.admin);
     EXPECT_EQ(l.Requete, c.requete);
+    EXPECT_EQ(l.Fichier, c.requete.empty() ? "" : c.requete.substr(7, c.requete.size() - 10));
+    EXPECT_EQ(LitDemande(DemandeTransmise(l)).Commande, c.requete);
+    EXPECT_EQ(LitDemande(DemandeTransmise(l)).Fichier, l.Fichier);
     EXPECT_EQ(l.DossierProgramme, "/prog");
 }
 

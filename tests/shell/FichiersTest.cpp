@@ -77,6 +77,32 @@ TEST(Fichiers, UnFastaVenuDeLinuxDevientUneLigneAvecSonCommentaire)
     EXPECT_EQ(e.Edition()->NomLigne(0).Text(), "seq1.fa");
 }
 
+// A protein in capitals is stored three letters per residue, so that saving it writes back
+// the same residues.
+TEST(Fichiers, UneProteineEnMajusculesGardeSesResidusJusquAuFichier)
+{
+    Essai e;
+    e.fs.AddFile(Sauve + "/p.fa", ">p1 kinase\nMKVLAAGIVG\n");
+    e.ui.ExpectTitled(vbYes, "Ouvrir", "Tessiva ne reconnaît pas le fichier :");
+    e.ui.ExpectModal("SeqAid");
+    e.Ouvre({Sauve + "/p.fa"});
+    ASSERT_EQ(e.partage.NbSeqEditeur, 0);
+    const SequenceRec& l = e.partage.SeqEditeur[0];
+    EXPECT_EQ(l.Type, TypeProt);
+    EXPECT_EQ(l.Sequence, "MetLysValLeuAlaAlaGlyIleValGly");
+
+    e.partage.SeqEditeur[0].Modifie = Vrai;
+    e.ui.ExpectModal("ChoixSauve", [](forms::Form& f) {
+        auto& choix = static_cast<provisoire::ChoixSauve&>(f);
+        choix.Quoi(0).SetValue(true);
+        choix.SurDisque_Click();
+    });
+    e.ui.ExpectSave(FileDialogResult{{Sauve + "/p.pro"}});
+    e.Edition()->FindMenu("MnuEnregistrer")->UserClick();
+    EXPECT_NE(e.Lit(Sauve + "/p.pro").find("\r\nMKVLAAGIVG\r\n"), std::string::npos)
+        << e.Lit(Sauve + "/p.pro");
+}
+
 TEST(Fichiers, UneExtensionAssocieeLanceSaCommandeSansShell)
 {
     Essai e;

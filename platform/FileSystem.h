@@ -72,6 +72,12 @@ public:
     virtual std::vector<std::string> Drives() = 0;
     virtual std::string CurrentDirectory() = 0;
     virtual std::string TempDirectory() = 0;
+    // Creates an empty file of a name nobody else has, in `folder` (the temporary folder when
+    // empty): prefix, some characters, extension ("tmp", ".txt"). Two calls, from this program
+    // or another, never get the same file.
+    virtual Result<std::string> CreateTempFile(const std::string& prefix,
+                                               const std::string& extension,
+                                               const std::string& folder = "") = 0;
 };
 
 // Helpers on paths joined with "/" (text read from files may use "\").

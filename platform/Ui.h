@@ -58,6 +58,15 @@ struct PrinterSettings {
     bool Landscape = false;
 };
 
+// An item of a pop-up menu as the user sees it.
+struct PopupItem {
+    std::string Name;
+    std::string Caption;  // "&" marks the access letter
+    bool Enabled = true;
+    bool Checked = false;
+    bool Separator = false;
+};
+
 struct ScreenInfo {
     double Width = 15360, Height = 11520;  // twips
     double TwipsPerPixelX = 15, TwipsPerPixelY = 15;
@@ -81,6 +90,8 @@ public:
     virtual void Beep() = 0;
     virtual char DecimalSeparator() = 0;
     virtual ScreenInfo Screen() = 0;
+    // A pop-up menu at the mouse: the index of the item chosen, -1 when dismissed.
+    virtual int PopupMenu(const std::vector<PopupItem>& items) { return -1; }
 };
 
 } // namespace platform

@@ -82,6 +82,12 @@ void Control::SetFontBold(bool bold)
     SetFont(f);
 }
 
+void Control::SetMouseIcon(const platform::Picture& picture)
+{
+    mouseIcon_ = picture;
+    Changed(Aspect::MousePointer);
+}
+
 void Control::SetForeColor(Color c)
 {
     Set(foreColor_, c, Aspect::Colors);
@@ -215,6 +221,7 @@ void Control::CopyPropertiesFrom(const Control& source)
     Tag = source.Tag;
     TabStop = source.TabStop;
     MousePointer = source.MousePointer;
+    mouseIcon_ = source.mouseIcon_;
 }
 
 } // namespace forms

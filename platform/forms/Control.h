@@ -15,11 +15,30 @@ using platform::Color;
 using platform::Font;
 
 class Form;
+class Control;
+
+// A property that reads and writes like a plain field and tells the renderer when it changes,
+// so that a window may set it at design time or at run time alike.
+template <class T> class Property {
+public:
+    Property(Control& owner, Aspect what, T initial)
+        : owner_(&owner), what_(what), value_(std::move(initial)) {}
+    Property(const Property&) = delete;
+    Property& operator=(const T& value);
+    Property& operator=(const Property& other) { return *this = other.value_; }
+    operator const T&() const { return value_; }
+    const T& get() const { return value_; }
+
+private:
+    Control* owner_;
+    Aspect what_;
+    T value_;
+};
 
 enum class Kind {
     Label, TextBox, CheckBox, OptionButton, CommandButton, ComboBox, ListBox, Frame, PictureBox,
     Image, Shape, LineShape, HScrollBar, VScrollBar, UpDown, Timer, RichTextBox, Toolbar,
-    DirListBox, DriveListBox, TreeView, ListView, Slider
+    DirListBox, DriveListBox, TreeView, ListView, Slider, ImageList
 };
 
 class Control {
@@ -62,7 +81,10 @@ public:
     std::string Tag;
     int TabIndex = 0;
     bool TabStop = true;
-    int MousePointer = 0;
+    // The system pointers (vbHourglass …) or vbCustom with MouseIcon.
+    Property<int> MousePointer{*this, Aspect::MousePointer, 0};
+    const platform::Picture& MouseIcon() const { return mouseIcon_; }
+    void SetMouseIcon(const platform::Picture& picture);
 
     const Font& GetFont() const { return font_; }
     void SetFont(const Font& font);
@@ -105,6 +127,7 @@ public:
     void SetIndex(int index) { index_ = index; }
 
 protected:
+    template <class T> friend class Property;
     void Changed(Aspect what);
     virtual void OnChanged(Aspect what) {}
     // Sets a property and tells the renderer, only when the value differs.
@@ -137,6 +160,16 @@ private:
     Color foreColor_ = platform::vbWindowText;
     Color backColor_ = platform::vbButtonFace;
     int64_t z_ = 0;
+    platform::Picture mouseIcon_;
 };
+
+template <class T> Property<T>& Property<T>::operator=(const T& value)
+{
+    if (!(value_ == value)) {
+        value_ = value;
+        owner_->Changed(what_);
+    }
+    return *this;
+}
 
 } // namespace forms

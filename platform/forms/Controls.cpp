@@ -952,3 +952,104 @@ void DriveListBox::UserSelect(const std::string& drive)
 }
 
 } // namespace forms
+
+namespace forms {
+
+bool ListControl::ItemSelected(int index) const
+{
+    if (kind() == Kind::ComboBox)
+        return index == listIndex_ && index >= 0 && index < ListCount();
+    return items_.at(size_t(index)).Selected;
+}
+
+// ---- Slider ----
+
+Slider::Slider(Form& form, std::string name) : ScrollBar(form, std::move(name), Kind::Slider)
+{
+    SetMax(10);
+    SetLargeChange(5);
+}
+
+void Slider::SetTickFrequency(int v)
+{
+    Set(tickFrequency_, v, Aspect::Range);
+}
+
+void Slider::SetText(const std::string& text)
+{
+    Set(text_, text, Aspect::Text);
+}
+
+void Slider::CopyPropertiesFrom(const Control& source)
+{
+    ScrollBar::CopyPropertiesFrom(source);
+    if (auto* s = dynamic_cast<const Slider*>(&source)) {
+        tickFrequency_ = s->tickFrequency_;
+        TickStyle = s->TickStyle;
+        Orientation = s->Orientation;
+        text_ = s->text_;
+    }
+}
+
+// ---- ImageList ----
+
+const ImageList::ListImage& ImageList::Add(int index, const std::string& key,
+                                           const platform::Picture& picture)
+{
+    if (!key.empty() && Find(key))
+        throw std::invalid_argument("La clé n'est pas unique dans la collection : " + key);
+    size_t at = index <= 0 ? images_.size() : std::min(size_t(index - 1), images_.size());
+    images_.insert(images_.begin() + std::ptrdiff_t(at), ListImage{key, picture, 0});
+    for (size_t i = 0; i < images_.size(); ++i)
+        images_[i].Index = int(i) + 1;
+    Changed(Aspect::Items);
+    return images_[at];
+}
+
+void ImageList::Remove(const std::string& key)
+{
+    auto it = std::find_if(images_.begin(), images_.end(),
+                           [&](const ListImage& i) { return i.Key == key; });
+    if (it == images_.end())
+        throw std::out_of_range("L'élément est introuvable : " + key);
+    images_.erase(it);
+    for (size_t i = 0; i < images_.size(); ++i)
+        images_[i].Index = int(i) + 1;
+    Changed(Aspect::Items);
+}
+
+void ImageList::Clear()
+{
+    images_.clear();
+    Changed(Aspect::Items);
+}
+
+const ImageList::ListImage* ImageList::Find(const std::string& key) const
+{
+    for (const ListImage& i : images_)
+        if (i.Key == key)
+            return &i;
+    return nullptr;
+}
+
+const ImageList::ListImage& ImageList::Item(int index) const
+{
+    if (index < 1 || index > Count())
+        throw std::out_of_range("Indice hors limites");
+    return images_[size_t(index - 1)];
+}
+
+const ImageList::ListImage& ImageList::Item(const std::string& key) const
+{
+    if (const ListImage* i = Find(key))
+        return *i;
+    throw std::out_of_range("L'élément est introuvable : " + key);
+}
+
+platform::Picture ImageList::PictureOf(const std::string& key) const
+{
+    const ListImage* i = key.empty() ? nullptr : Find(key);
+    return i ? i->Picture : platform::Picture{};
+}
+
+} // namespace forms

@@ -13,11 +13,11 @@ public:
     Label(Form& form, std::string name) : Control(form, std::move(name), Kind::Label) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    int Alignment = 0;  // 0 left, 1 right, 2 centre
+    Property<int> Alignment{*this, Aspect::Style, 0};  // 0 left, 1 right, 2 centre
     bool AutoSize = false;
     bool WordWrap = false;
-    int BackStyle = 1;    // 0 transparent, 1 opaque
-    int BorderStyle = 0;  // 0 none, 1 fixed single
+    int BackStyle = 1;                                   // 0 transparent, 1 opaque
+    Property<int> BorderStyle{*this, Aspect::Style, 0};  // 0 none, 1 fixed single
     bool UseMnemonic = true;
     void CopyPropertiesFrom(const Control& source) override;
 
@@ -40,12 +40,12 @@ public:
     void SetSelLength(int length);
     std::string SelText() const;
     void SetSelText(const std::string& text);  // replaces the selection, fires Change
-    int MaxLength = 0;  // 0: no limit
-    bool Locked = false;
+    Property<int> MaxLength{*this, Aspect::Style, 0};  // 0: no limit
+    Property<bool> Locked{*this, Aspect::Style, false};
     bool MultiLine = false;
     int ScrollBars = 0;
-    int Alignment = 0;
-    int BorderStyle = 1;
+    Property<int> Alignment{*this, Aspect::Style, 0};
+    Property<int> BorderStyle{*this, Aspect::Style, 1};
     std::string PasswordChar;
 
     std::function<void()> Change;
@@ -111,8 +111,8 @@ public:
         : Control(form, std::move(name), Kind::CommandButton) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    bool Default = false;  // answers Enter
-    bool Cancel = false;   // answers Escape
+    Property<bool> Default{*this, Aspect::Style, false};  // answers Enter
+    Property<bool> Cancel{*this, Aspect::Style, false};   // answers Escape
     int Style = 0;         // 1: graphical, shows Picture
     const platform::Picture& Picture() const { return picture_; }
     void SetPicture(const platform::Picture& picture);
@@ -127,9 +127,21 @@ private:
     platform::Picture picture_;
 };
 
-// The list part shared by combo boxes and list boxes.
-class ListControl : public Control {
+// What code reads of any list, a list box's or a list view's (indices from 0).
+class ItemsReader {
 public:
+    virtual ~ItemsReader() = default;
+    virtual int ItemCount() const = 0;
+    virtual std::string ItemText(int index) const = 0;
+    virtual bool ItemSelected(int index) const = 0;
+};
+
+// The list part shared by combo boxes and list boxes.
+class ListControl : public Control, public ItemsReader {
+public:
+    int ItemCount() const override { return ListCount(); }
+    std::string ItemText(int index) const override { return List(index); }
+    bool ItemSelected(int index) const override;
     int ListCount() const { return int(items_.size()); }
     const std::string& List(int index) const;
     void SetList(int index, const std::string& text);
@@ -143,7 +155,7 @@ public:
     void Clear();
     int NewIndex() const { return newIndex_; }
     bool Sorted = false;
-    int TopIndex = 0;
+    Property<int> TopIndex{*this, Aspect::Style, 0};  // the first item shown
 
     // The user picked an item: ListIndex, then Click.
     void UserSelect(int index);
@@ -189,7 +201,7 @@ public:
     {
         SetBackColor(platform::vbWindowBackground);
     }
-    int MultiSelect = 0;  // 0 one, 1 simple, 2 extended
+    Property<int> MultiSelect{*this, Aspect::Style, 0};  // 0 one, 1 simple, 2 extended
     int Style = 0;        // 1: a check box per item
     bool Selected(int index) const;
     void SetSelected(int index, bool selected);
@@ -207,7 +219,7 @@ public:
     Frame(Form& form, std::string name) : Control(form, std::move(name), Kind::Frame) {}
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
-    int BorderStyle = 1;
+    Property<int> BorderStyle{*this, Aspect::Style, 1};
     void CopyPropertiesFrom(const Control& source) override;
 
 private:
@@ -220,7 +232,7 @@ public:
     const platform::Picture& Picture() const { return picture_; }
     void SetPicture(const platform::Picture& picture);
     bool Stretch = false;
-    int BorderStyle = 0;
+    Property<int> BorderStyle{*this, Aspect::Style, 0};
     bool HasToolTip() const override { return true; }
     void CopyPropertiesFrom(const Control& source) override;
 
@@ -318,6 +330,24 @@ private:
     int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
 };
 
+// The slider: a range like a scroll bar's, ticks, and a text shown beside the thumb while it is
+// dragged.
+class Slider : public ScrollBar {
+public:
+    Slider(Form& form, std::string name);
+    int TickFrequency() const { return tickFrequency_; }
+    void SetTickFrequency(int v);
+    int TickStyle = 0;    // 0 below or right, 1 above or left, 2 both, 3 none
+    int Orientation = 0;  // 0 horizontal, 1 vertical
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);  // the drag text
+    void CopyPropertiesFrom(const Control& source) override;
+
+private:
+    int tickFrequency_ = 1;
+    std::string text_;
+};
+
 class HScrollBar : public ScrollBar {
 public:
     HScrollBar(Form& form, std::string name) : ScrollBar(form, std::move(name), Kind::HScrollBar) {}
@@ -396,7 +426,7 @@ public:
     void SetSelFontName(const std::string& name);
     void SetSelFontSize(double size);
     const std::vector<Run>& Runs() const { return runs_; }
-    bool Locked = false;
+    Property<bool> Locked{*this, Aspect::Style, false};
     bool MultiLine = true;
     int ScrollBars = 3;
     std::function<void()> Change, SelChange;
@@ -490,6 +520,37 @@ public:
 
 private:
     std::string drive_;
+};
+
+// Pictures under a key, from 1 in the order they were added; no widget.
+class ImageList : public Control {
+public:
+    ImageList(Form& form, std::string name) : Control(form, std::move(name), Kind::ImageList) {}
+    struct ListImage {
+        std::string Key;
+        platform::Picture Picture;
+        int Index = 0;  // from 1
+    };
+    // index 0 appends. Throws std::invalid_argument when the key is already used.
+    const ListImage& Add(int index, const std::string& key, const platform::Picture& picture);
+    const ListImage& Add(const std::string& key, const platform::Picture& picture)
+    {
+        return Add(0, key, picture);
+    }
+    void Remove(const std::string& key);
+    void Clear();
+    int Count() const { return int(images_.size()); }
+    const ListImage* Find(const std::string& key) const;  // nullptr when none
+    const ListImage& Item(int index) const;              // from 1; throws std::out_of_range
+    const ListImage& Item(const std::string& key) const;
+    // The picture of a key, an empty one when there is none.
+    platform::Picture PictureOf(const std::string& key) const;
+    int ImageWidth = 16, ImageHeight = 16;  // pixels
+    bool HasToolTip() const override { return false; }
+    bool CanFocus() const override { return false; }
+
+private:
+    std::vector<ListImage> images_;
 };
 
 } // namespace forms

@@ -209,6 +209,12 @@ std::optional<platform::Color> WatchedUi::ShowColor(platform::Color initial)
     return ui_.ShowColor(initial);
 }
 
+int WatchedUi::PopupMenu(const std::vector<platform::PopupItem>& items)
+{
+    Boite b(env_);
+    return ui_.PopupMenu(items);
+}
+
 bool WatchedUi::ShowPrinter(platform::PrinterSettings& settings)
 {
     Boite b(env_);

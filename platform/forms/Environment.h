@@ -39,7 +39,6 @@ public:
     virtual void MenusRebuilt(Form&) {}
     virtual void FocusSet(Control&) {}  // the model moved the focus: move it, raise nothing
     virtual void Arrange(Form& mdiForm, int how) {}
-    virtual void PopupMenu(Form&, Menu&) {}
 };
 
 // Runs a modal form until it hides or unloads (a nested event loop in the program, the test's
@@ -70,6 +69,7 @@ public:
     void Beep() override { ui_.Beep(); }
     char DecimalSeparator() override { return ui_.DecimalSeparator(); }
     platform::ScreenInfo Screen() override { return ui_.Screen(); }
+    int PopupMenu(const std::vector<platform::PopupItem>& items) override;
 
 private:
     platform::Ui& ui_;

@@ -13,6 +13,8 @@ Form::Form(Environment& env, std::string name, FormKind kind)
     scaleHeight_ = height_ - env.FrameHeight;
     if (kind == FormKind::MdiParent)
         backColor_ = platform::vbApplicationWorkspace;  // the MDI area, as on the platform
+    BackgroundIs(backColor_);
+    SizeChanged();
 }
 
 Form::~Form()
@@ -117,6 +119,7 @@ void Form::Move(double left, double top, double width, double height)
         return;
     scaleWidth_ = std::max(0.0, scaleWidth_ + width - width_);
     scaleHeight_ = std::max(0.0, scaleHeight_ + height - height_);
+    SizeChanged();
     left_ = left;
     top_ = top;
     width_ = width;
@@ -142,6 +145,12 @@ void Form::SetEnabled(bool enabled)
     Changed(Aspect::Enabled);
 }
 
+void Form::SetMouseIcon(const platform::Picture& picture)
+{
+    mouseIcon_ = picture;
+    Changed(Aspect::MousePointer);
+}
+
 void Form::SetMousePointer(int pointer)
 {
     if (mousePointer_ == pointer)
@@ -161,6 +170,14 @@ void Form::SetBackColor(Color c)
     if (backColor_ == c)
         return;
     backColor_ = c;
+    Changed(Aspect::Colors);
+}
+
+void Form::SetForeColor(Color c)
+{
+    if (foreColor_ == c)
+        return;
+    foreColor_ = c;
     Changed(Aspect::Colors);
 }
 
@@ -268,8 +285,30 @@ void Form::Arrange(int how)
 
 void Form::PopupMenu(Menu& menu)
 {
-    if (loaded_ && env_->observer())
-        env_->observer()->PopupMenu(*this, menu);
+    if (!loaded_)
+        return;
+    // Opening it is its Click: the window updates the items there.
+    if (menu.Click)
+        menu.Click();
+    std::vector<std::pair<std::string, int>> shown;  // name and index, to find it again
+    std::vector<platform::PopupItem> items;
+    for (auto& item : menu.Items()) {
+        if (!item->Visible())
+            continue;
+        shown.emplace_back(item->Name(), item->Index());
+        items.push_back({item->Name(), item->Caption(), item->Enabled(), item->Checked(),
+                         item->IsSeparator()});
+    }
+    if (items.empty())
+        return;
+    int chosen = env_->ui().PopupMenu(items);
+    if (chosen < 0 || size_t(chosen) >= shown.size() || items[size_t(chosen)].Separator ||
+        !loaded_)
+        return;
+    // While the menu was up the window may have rebuilt its menus: the item is found again.
+    auto& [name, index] = shown[size_t(chosen)];
+    if (Menu* item = FindMenu(name, index))
+        item->UserChoose();
 }
 
 std::vector<Form*> Form::MdiChildren() const
@@ -345,6 +384,7 @@ void Form::UserResize(double width, double height, double innerWidth, double inn
     height_ = height;
     scaleWidth_ = innerWidth;
     scaleHeight_ = innerHeight;
+    SizeChanged();
     if (resized && loaded_)
         Form_Resize();
 }

@@ -12,6 +12,7 @@
 #include "platform/forms/Environment.h"
 #include "platform/forms/Keys.h"
 #include "platform/forms/Menu.h"
+#include "platform/forms/Surface.h"
 
 namespace forms {
 
@@ -25,7 +26,8 @@ constexpr int vbFixedSingle = 1;
 constexpr int vbSizable = 2;
 constexpr int vbFixedDialog = 3;
 
-class Form {
+// A form is also a drawing surface, as a picture box is.
+class Form : public Surface {
 public:
     Form(Environment& env, std::string name, FormKind kind = FormKind::Normal);
     virtual ~Form();
@@ -51,9 +53,8 @@ public:
     void SetWidth(double v) { Move(left_, top_, v, height_); }
     void SetHeight(double v) { Move(left_, top_, width_, v); }
     void Move(double left, double top, double width, double height);
-    // Inner size (the client area), twips.
-    double ScaleWidth() const { return scaleWidth_; }
-    double ScaleHeight() const { return scaleHeight_; }
+    // The inner size (the client area) is ScaleWidth × ScaleHeight, in twips unless a scale
+    // is set.
 
     int WindowState() const { return windowState_; }
     void SetWindowState(int state);
@@ -62,10 +63,14 @@ public:
     void SetEnabled(bool enabled);
     int MousePointer() const { return mousePointer_; }
     void SetMousePointer(int pointer);
+    const platform::Picture& MouseIcon() const { return mouseIcon_; }
+    void SetMouseIcon(const platform::Picture& picture);
     const platform::Picture& Picture() const { return picture_; }
     void SetPicture(const platform::Picture& picture);
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color c);
+    Color ForeColor() const { return foreColor_; }
+    void SetForeColor(Color c);
     const Font& GetFont() const { return font_; }
     void SetFont(const Font& font);
     int BorderStyle = vbSizable;
@@ -153,6 +158,13 @@ public:
 
 protected:
     void Changed(Aspect what);
+    double InnerWidth() const override { return scaleWidth_; }
+    double InnerHeight() const override { return scaleHeight_; }
+    Environment& SurfaceEnv() const override { return *env_; }
+    const platform::Font& SurfaceFont() const override { return font_; }
+    Color SurfaceForeColor() const override { return foreColor_; }
+    Color SurfaceBackColor() const override { return backColor_; }
+    void SurfaceChanged() override { Changed(Aspect::Drawing); }
 
 private:
     bool UnloadMdiChildren(int mode);
@@ -171,8 +183,10 @@ private:
     bool unloading_ = false;
     Form* owner_ = nullptr;
     int mousePointer_ = 0;
+    platform::Picture mouseIcon_;
     platform::Picture picture_;
     Color backColor_ = platform::vbButtonFace;
+    Color foreColor_ = platform::vbWindowText;
     Font font_;
     Control* activeControl_ = nullptr;
     std::vector<Control*> controls_;

@@ -67,8 +67,18 @@ constexpr int vbDefault = 0;
 constexpr int vbArrow = 1;
 constexpr int vbCrosshair = 2;
 constexpr int vbIbeam = 3;
+constexpr int vbSizePointer = 5;
+constexpr int vbSizeNESW = 6;
+constexpr int vbSizeNS = 7;
+constexpr int vbSizeNWSE = 8;
 constexpr int vbSizeWE = 9;
+constexpr int vbUpArrow = 10;
 constexpr int vbHourglass = 11;
+constexpr int vbNoDrop = 12;
+constexpr int vbArrowHourglass = 13;
+constexpr int vbArrowQuestion = 14;
+constexpr int vbSizeAll = 15;
+constexpr int vbCustom = 99;  // the picture of MouseIcon
 
 // MDI arrangement.
 constexpr int vbCascade = 0;

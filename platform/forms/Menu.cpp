@@ -89,6 +89,12 @@ void Menu::SetVisible(bool visible)
     Changed(Aspect::Visible);
 }
 
+void Menu::UserChoose()
+{
+    if (enabled_ && visible_ && Click)
+        Click();
+}
+
 void Menu::UserClick()
 {
     for (Menu* m = this; m; m = m->parent_)

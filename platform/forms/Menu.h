@@ -48,6 +48,9 @@ public:
     std::function<void()> Click;
     // The user chose it (or pressed its shortcut): a disabled or hidden item does nothing.
     void UserClick();
+    // Chosen in a pop-up menu: its parent is usually hidden from the menu bar, so only the
+    // item's own state counts.
+    void UserChoose();
 
 private:
     void Changed(Aspect what);

@@ -635,6 +635,29 @@ std::string PosixFileSystem::CurrentDirectory()
     return dossier ? Utf8ToCp1252Lossy(dossier.get()) : "/";
 }
 
+Result<std::string> PosixFileSystem::CreateTempFile(const std::string& prefix,
+                                                    const std::string& extension,
+                                                    const std::string& folder)
+{
+    std::string dossier = folder.empty() ? TempDirectory() : folder;
+    std::string modele = JoinPath(dossier, prefix + "XXXXXX" + extension);
+    std::optional<std::string> systeme = CheminSysteme(modele);
+    std::optional<std::string> suffixe = CheminSysteme(extension);
+    if (!systeme || !suffixe)
+        return FileError(52);
+    std::vector<char> tampon(systeme->begin(), systeme->end());
+    tampon.push_back('\0');
+    // mkstemps opens with O_EXCL: the name is ours alone.
+    int fd = ::mkstemps(tampon.data(), int(suffixe->size()));
+    if (fd < 0)
+        return ErreurSysteme(errno, *systeme);
+    ::close(fd);
+    // Only the six X changed, into ASCII letters and digits.
+    size_t ou = systeme->size() - suffixe->size() - 6;
+    std::string lettres(tampon.data() + ou, 6);
+    return JoinPath(dossier, prefix + lettres + extension);
+}
+
 std::string PosixFileSystem::TempDirectory()
 {
     const char* tmp = std::getenv("TMPDIR");

@@ -48,7 +48,9 @@ public:
     bool IsOwned(const std::string& folder) override;
     std::vector<std::string> Drives() override;
     std::string CurrentDirectory() override;
-    std::string TempDirectory() override; // $TMPDIR, else /tmp
+    std::string TempDirectory() override;
+    Result<std::string> CreateTempFile(const std::string& prefix, const std::string& extension,
+                                       const std::string& folder = "") override; // $TMPDIR, else /tmp
 
     // The mount points of real file systems in a /proc/self/mounts text, "/" first, without
     // the system's own (proc, sysfs, cgroup, devpts, anything under /dev /proc /run /sys).

@@ -206,7 +206,7 @@ void Adaptateur::RefleteCommun(Aspect aspect)
         Empile();
         break;
     case Aspect::MousePointer:
-        AppliqueCurseur(*widget_, c.MousePointer);
+        AppliqueCurseur(*widget_, c.MousePointer, c.MouseIcon());
         break;
     default:
         break;

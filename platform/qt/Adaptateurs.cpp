@@ -2,6 +2,9 @@
 // the containers that are canvases.
 #include "platform/qt/Adaptateurs.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/forms/Controls.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/qt/Renderer.h"
@@ -15,7 +18,7 @@ using forms::Kind;
 namespace {
 
 // Labels, images, shapes and lines are painted by their container's canvas; a timer ticks
-// through the clock; kinds the renderer does not draw yet show nothing.
+// through the clock; an image list only holds pictures.
 class SansWidget : public Adaptateur {
 public:
     using Adaptateur::Adaptateur;
@@ -47,7 +50,9 @@ protected:
 
     void Propre(Aspect a) override
     {
-        if (a == Aspect::Caption || a == Aspect::Drawing || a == Aspect::Picture ||
+        if (a == Aspect::Drawing)
+            toile()->DessinChange();
+        else if (a == Aspect::Caption || a == Aspect::Picture ||
             a == Aspect::Colors || a == Aspect::Style)
             widget()->update();
     }
@@ -65,7 +70,21 @@ Adaptateur* NouvelAdaptateur(Renderer& renderer, forms::Control& control)
         return a;
     if (Adaptateur* a = AdaptateurDeTexte(renderer, control))
         return a;
-    return new SansWidget(renderer, control);
+    if (Adaptateur* a = AdaptateurCommun(renderer, control))
+        return a;
+    switch (control.kind()) {
+    case Kind::Label:
+    case Kind::Image:
+    case Kind::Shape:
+    case Kind::LineShape:
+    case Kind::Timer:
+    case Kind::ImageList:
+        return new SansWidget(renderer, control);
+    default:
+        throw std::logic_error("Le contrôle " + control.Name() + " (genre " +
+                               std::to_string(int(control.kind())) +
+                               ") n'a pas de représentation à l'écran");
+    }
 }
 
 } // namespace platform::qt

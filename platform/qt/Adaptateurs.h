@@ -15,13 +15,15 @@ class QTextDocument;
 
 namespace platform::qt {
 
-// The adapter of any control kind (lightweight ones and timers have no widget).
+// The adapter of any control kind (lightweight ones and timers have no widget). A kind the
+// renderer does not know throws std::logic_error: a window never silently shows nothing.
 Adaptateur* NouvelAdaptateur(Renderer& renderer, forms::Control& control);
 
 // Each file's kinds; nullptr when the kind is not one of them.
 Adaptateur* AdaptateurDeBouton(Renderer& renderer, forms::Control& control);
 Adaptateur* AdaptateurDeListe(Renderer& renderer, forms::Control& control);
 Adaptateur* AdaptateurDeTexte(Renderer& renderer, forms::Control& control);
+Adaptateur* AdaptateurCommun(Renderer& renderer, forms::Control& control);
 
 // A picture with its pressed and disabled looks.
 QIcon IconeDe(const Picture& normale, const Picture& enfoncee = {}, const Picture& grisee = {});

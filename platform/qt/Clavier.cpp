@@ -2,6 +2,10 @@
 
 #include "platform/Cp1252.h"
 #include "platform/forms/Keys.h"
+#include "platform/qt/Dessin.h"
+
+#include <QCursor>
+#include <QPixmap>
 
 namespace platform::qt {
 
@@ -108,8 +112,16 @@ int BoutonVb(Qt::MouseButtons boutons)
 
 namespace platform::qt {
 
-void AppliqueCurseur(QWidget& widget, int pointeur)
+void AppliqueCurseur(QWidget& widget, int pointeur, const Picture& icone)
 {
+    if (pointeur == forms::vbCustom) {
+        QImage image = ImageDe(icone);
+        if (image.isNull())
+            widget.unsetCursor();
+        else
+            widget.setCursor(QCursor(QPixmap::fromImage(image)));
+        return;
+    }
     constexpr Qt::CursorShape kFormes[] = {
         Qt::ArrowCursor,     Qt::ArrowCursor,   Qt::CrossCursor,     Qt::IBeamCursor,
         Qt::ArrowCursor,     Qt::SizeAllCursor, Qt::SizeBDiagCursor, Qt::SizeVerCursor,

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "platform/Drawing.h"
+
 namespace platform::qt {
 
 int CodeTouche(const QKeyEvent& e);     // vbKey... code, 0 when the key has none
@@ -13,6 +15,7 @@ int BoutonVb(Qt::MouseButtons boutons); // vbLeftButton | vbRightButton | vbMidd
 } // namespace platform::qt
 
 namespace platform::qt {
-// The mouse pointer of a MousePointer value (0: the widget's own).
-void AppliqueCurseur(QWidget& widget, int pointeur);
+// The mouse pointer of a MousePointer value (0: the widget's own; vbCustom: the picture, its
+// hot spot in the middle).
+void AppliqueCurseur(QWidget& widget, int pointeur, const Picture& icone = {});
 } // namespace platform::qt

@@ -129,12 +129,38 @@ Picture PictureDepuisImage(const QImage& image, const std::string& format)
 
 void RejoueDessin(QPainter& peintre, const Drawing& dessin, double pixelsParTwip, QPointF origine)
 {
+    RejoueCommandes(peintre, dessin.Commandes, pixelsParTwip, origine);
+}
+
+void RejoueCommandes(QPainter& peintre, const std::vector<DrawCommand>& commandes,
+                     double pixelsParTwip, QPointF origine)
+{
     peintre.save();
     peintre.setRenderHint(QPainter::TextAntialiasing);
     Contexte c{peintre, pixelsParTwip, origine};
-    for (const DrawCommand& commande : dessin.Commandes)
+    for (const DrawCommand& commande : commandes)
         std::visit([&](const auto& cmd) { Trace(c, cmd); }, commande);
     peintre.restore();
+}
+
+QRect EtendueDe(const DrawCommand& commande, double k, QPointF origine)
+{
+    auto autour = [&](double x1, double y1, double x2, double y2, double epaisseur) {
+        QRectF r = QRectF(origine + QPointF(x1 * k, y1 * k), origine + QPointF(x2 * k, y2 * k))
+                       .normalized();
+        double marge = std::max(1.0, epaisseur * k * 15) + 1;
+        return r.adjusted(-marge, -marge, marge, marge).toAlignedRect();
+    };
+    if (auto* l = std::get_if<LineCmd>(&commande))
+        return autour(l->X1, l->Y1, l->X2, l->Y2, l->Epaisseur);
+    if (auto* p = std::get_if<PointCmd>(&commande))
+        return autour(p->X, p->Y, p->X, p->Y, p->Epaisseur);
+    if (auto* e = std::get_if<EllipseCmd>(&commande))
+        return autour(e->X - e->Rayon, e->Y - e->Rayon * e->Aspect, e->X + e->Rayon,
+                      e->Y + e->Rayon * e->Aspect, 1);
+    if (auto* i = std::get_if<ImageCmd>(&commande))
+        return autour(i->X, i->Y, i->X + i->Largeur, i->Y + i->Hauteur, 1);
+    return {};
 }
 
 QImage ImageDe(const Picture& picture)

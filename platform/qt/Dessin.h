@@ -22,6 +22,14 @@ Picture PictureDepuisImage(const QImage& image, const std::string& format);
 void RejoueDessin(QPainter& peintre, const Drawing& dessin, double pixelsParTwip,
                   QPointF origine = {});
 
+// Replays some commands only (what was drawn since a raster was last painted).
+void RejoueCommandes(QPainter& peintre, const std::vector<DrawCommand>& commandes,
+                     double pixelsParTwip, QPointF origine = {});
+
+// The pixels a command may touch, pen width included; an empty rectangle when they are not
+// known cheaply (the whole drawing must then be repainted).
+QRect EtendueDe(const DrawCommand& commande, double pixelsParTwip, QPointF origine = {});
+
 // The picture as an image: its own pixels, or its drawing rendered at 15 twips per pixel.
 QImage ImageDe(const Picture& picture);
 

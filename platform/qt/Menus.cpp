@@ -176,11 +176,4 @@ void MenusDeForm::ListeDesFenetres(QMenu& q)
     }
 }
 
-void MenusDeForm::Popup(forms::Menu& menu, const QPoint& ou)
-{
-    auto it = menus_.find(&menu);
-    if (it != menus_.end())
-        it->second->exec(ou);
-}
-
 } // namespace platform::qt

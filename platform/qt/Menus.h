@@ -33,7 +33,6 @@ public:
     void Change(forms::Menu& menu, forms::Aspect aspect);
     bool AUnMenuVisible() const;
     void Installe(QMenuBar& barre) const;
-    void Popup(forms::Menu& menu, const QPoint& ou);
     // The Qt action of a menu item (tests look at what it shows).
     QAction* Action(const forms::Menu& menu) const;
 

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -291,6 +292,22 @@ void QtUi::SetBusy(bool busy)
 void QtUi::Beep()
 {
     QApplication::beep();
+}
+
+int QtUi::PopupMenu(const std::vector<PopupItem>& items)
+{
+    QMenu menu(QApplication::activeWindow());
+    std::vector<QAction*> actions;
+    for (const PopupItem& i : items) {
+        QAction* a = i.Separator ? menu.addSeparator() : menu.addAction(EnQString(i.Caption));
+        a->setEnabled(i.Enabled);
+        a->setCheckable(i.Checked);
+        a->setChecked(i.Checked);
+        actions.push_back(a);
+    }
+    QAction* choisie = menu.exec(QCursor::pos());
+    auto it = std::find(actions.begin(), actions.end(), choisie);
+    return choisie && it != actions.end() ? int(it - actions.begin()) : -1;
 }
 
 char QtUi::DecimalSeparator()

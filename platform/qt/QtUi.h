@@ -22,6 +22,7 @@ public:
     void Beep() override;
     char DecimalSeparator() override;
     ScreenInfo Screen() override;
+    int PopupMenu(const std::vector<PopupItem>& items) override;
 
 private:
     std::optional<FileDialogResult> Fichiers(const FileDialogOptions&, bool enregistrer);

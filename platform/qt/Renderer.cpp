@@ -285,7 +285,10 @@ void Renderer::FormChanged(forms::Form& form, Aspect aspect)
         AppliqueEtat(*f);
         break;
     case Aspect::MousePointer:
-        AppliqueCurseur(*f->fenetre, form.MousePointer());
+        AppliqueCurseur(*f->fenetre, form.MousePointer(), form.MouseIcon());
+        break;
+    case Aspect::Drawing:
+        f->client->DessinChange();
         break;
     case Aspect::Font:
         f->client->setFont(PoliceQt(form.GetFont()));
@@ -527,12 +530,6 @@ void Renderer::MetAJourBarre()
     if (!f || !enfant->Visible() || !f->menus->AUnMenuVisible())
         f = principale;
     f->menus->Installe(*principale->principale->menuBar());
-}
-
-void Renderer::PopupMenu(forms::Form& form, forms::Menu& menu)
-{
-    if (MenusDeForm* m = MenusDe(form))
-        m->Popup(menu, QCursor::pos());
 }
 
 void Renderer::Arrange(forms::Form&, int how)

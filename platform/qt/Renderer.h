@@ -52,7 +52,6 @@ public:
     void MenusRebuilt(forms::Form&) override;
     void FocusSet(forms::Control&) override;
     void Arrange(forms::Form& mdiForm, int how) override;
-    void PopupMenu(forms::Form&, forms::Menu&) override;
 
     // --- forms::EventLoop ---
     void RunModal(forms::Form& form) override;

@@ -185,6 +185,30 @@ std::optional<Color> ScriptedFileUi::ShowColor(Color initial)
     return reponse;
 }
 
+int ScriptedFileUi::PopupMenu(const std::vector<PopupItem>& items)
+{
+    std::string details;
+    for (const PopupItem& i : items)
+        details += (details.empty() ? "" : ",") + (i.Separator ? std::string("-") : i.Caption);
+    Ligne ligne;
+    bool attendu = Prend("popup", "", ligne);
+    int choisi = -1;
+    if (attendu && ligne.champs[0] != kAnnuler) {
+        for (size_t k = 0; k < items.size() && choisi < 0; ++k) {
+            std::string sans = items[k].Caption;
+            std::erase(sans, '&');
+            const std::string& voulu = ligne.champs[0];
+            if (!items[k].Separator && items[k].Enabled &&
+                (items[k].Name == voulu || items[k].Caption == voulu || sans == voulu))
+                choisi = int(k);
+        }
+    }
+    Note("popup", "items=" + PourJournal(details),
+         choisi >= 0 ? items[size_t(choisi)].Caption : std::string(kAnnuler),
+         attendu && (choisi >= 0 || ligne.champs[0] == kAnnuler));
+    return choisi;
+}
+
 bool ScriptedFileUi::ShowPrinter(PrinterSettings& reglages)
 {
     Ligne ligne;

@@ -12,6 +12,7 @@
 //     save;<path>                    the file chosen in the save dialog
 //     color;<number>                 the colour chosen, 0xBBGGRR in decimal or &H...
 //     printer;<file.pdf>             the print dialog prints into that PDF file
+//     popup;<item>                   the pop-up menu item chosen, by name or caption
 // "!annuler" as the answer cancels an input box or a dialog. A fragment, when given, must occur
 // in the box's text. A box that does not match the next line (another kind, or a fragment
 // missing) is unexpected: it is logged as such and answered with its first button (an input
@@ -45,6 +46,7 @@ public:
     void Beep() override { reel_.Beep(); }
     char DecimalSeparator() override { return reel_.DecimalSeparator(); }
     ScreenInfo Screen() override { return reel_.Screen(); }
+    int PopupMenu(const std::vector<PopupItem>& items) override;
 
     int Unexpected() const { return inattendus_; }
 

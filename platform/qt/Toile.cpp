@@ -112,24 +112,73 @@ void Toile::paintEvent(QPaintEvent*)
     PeintLegers(p);
 }
 
+forms::Surface* Toile::SurfaceDe() const
+{
+    if (!form_)
+        return nullptr;
+    if (!proprietaire_)
+        return form_;
+    if (proprietaire_->kind() == Kind::PictureBox)
+        return static_cast<forms::PictureBox*>(proprietaire_);
+    return nullptr;
+}
+
+void Toile::DessinChange()
+{
+    forms::Surface* s = SurfaceDe();
+    if (!s || s->DrawGeneration() != trame_.generation || s->Unpainted().empty() || trame_.image.isNull()) {
+        update();
+        return;
+    }
+    QRect r = EtendueDe(s->Unpainted().back(), 1 / renderer_.TwipsParPixel(), Origine());
+    if (r.isEmpty())
+        update();
+    else
+        update(r);
+}
+
+void Toile::PeintSurface(QPainter& p, forms::Surface& s, const Picture& picture, Color fond,
+                         QRect zone)
+{
+    double k = 1 / renderer_.TwipsParPixel();
+    QSize taille = zone.size().expandedTo(QSize(1, 1));
+    const void* identite = picture.Pixels ? static_cast<const void*>(picture.Pixels.get())
+                                          : static_cast<const void*>(picture.Dessin.get());
+    bool refaire = trame_.image.size() != taille || trame_.generation != s.DrawGeneration() ||
+                   trame_.fond != fond || trame_.picture != identite;
+    if (refaire) {
+        trame_.image = QImage(taille, QImage::Format_RGB32);
+        trame_.image.fill(CouleurQt(fond));
+        QPainter q(&trame_.image);
+        QImage image = ImageDe(picture);
+        if (!image.isNull())
+            q.drawImage(0, 0, image);
+        RejoueCommandes(q, s.Drawing().Commandes, k);
+        trame_.generation = s.DrawGeneration();
+        trame_.fond = fond;
+        trame_.picture = identite;
+    } else if (!s.Unpainted().empty()) {
+        QPainter q(&trame_.image);
+        RejoueCommandes(q, s.Unpainted(), k);
+    }
+    s.MarkPainted();
+    p.drawImage(zone.topLeft(), trame_.image);
+}
+
 void Toile::PeintFond(QPainter& p)
 {
     if (!proprietaire_) {
-        p.fillRect(rect(), CouleurQt(form_->BackColor()));
-        QImage image = ImageDe(form_->Picture());
-        if (!image.isNull())
-            p.drawImage(0, 0, image);
+        PeintSurface(p, *form_, form_->Picture(), form_->BackColor(), rect());
         return;
     }
     p.fillRect(rect(), CouleurQt(proprietaire_->BackColor()));
     if (auto* boite = CommeBoite(proprietaire_)) {
         p.save();
-        p.setClipRect(
-            rect().adjusted(Origine().x(), Origine().y(), -Origine().x(), -Origine().y()));
-        QImage image = ImageDe(boite->Picture());
-        if (!image.isNull())
-            p.drawImage(Origine(), image);
-        RejoueDessin(p, boite->Drawing(), 1 / renderer_.TwipsParPixel(), Origine());
+        QRect zone =
+            rect().adjusted(Origine().x(), Origine().y(), -Origine().x(), -Origine().y());
+        p.setClipRect(zone);
+        PeintSurface(p, *const_cast<forms::PictureBox*>(boite), boite->Picture(),
+                     boite->BackColor(), zone);
         p.restore();
     }
 }
@@ -372,7 +421,7 @@ void Toile::DemandePeinture()
         auto* boite = CommeBoite(proprietaire_);
         if (proprietaire_ && !boite)
             return;
-        if (boite && (boite->AutoRedraw || !boite->Paint))
+        if (boite && (boite->AutoRedraw() || !boite->Paint))
             return;
         forms::Form* f = form_;
         renderer_.Appelle([&] {

@@ -28,6 +28,8 @@ public:
     void Dispose();
     void SetRemplissage(QWidget* widget);
     void Oublie(); // the model is gone: paint and report nothing
+    // Something was drawn on the surface it shows: only the new command's pixels repaint.
+    void DessinChange();
 
 protected:
     bool event(QEvent* e) override;
@@ -53,6 +55,17 @@ private:
     void PeintCadre(QPainter& p);
     void PeintLegers(QPainter& p);
     void DemandePeinture();
+    forms::Surface* SurfaceDe() const;
+    // The surface's raster brought up to date (only the commands drawn since), then shown.
+    void PeintSurface(QPainter& p, forms::Surface& surface, const Picture& picture, Color fond,
+                      QRect zone);
+
+    struct Trame {
+        QImage image;
+        uint64_t generation = ~uint64_t(0);
+        Color fond = 0;
+        const void* picture = nullptr;
+    } trame_;
 
     Renderer& renderer_;
     forms::Form* form_;

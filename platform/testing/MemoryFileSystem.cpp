@@ -195,6 +195,22 @@ FileInfo Info(const std::string& name, bool directory, bool link, int64_t size, 
 
 } // namespace
 
+Result<std::string> MemoryFileSystem::CreateTempFile(const std::string& prefix,
+                                                    const std::string& extension,
+                                                    const std::string& folder)
+{
+    std::string dossier = folder.empty() ? temp_ : folder;
+    for (;;) {
+        std::string chemin = JoinPath(dossier, prefix + std::to_string(++tempCounter_) + extension);
+        if (Exists(chemin))
+            continue;
+        Status ecrit = WriteFile(chemin, "");
+        if (!ecrit.ok())
+            return ecrit.error();
+        return chemin;
+    }
+}
+
 Result<std::string> MemoryFileSystem::ReadFile(const std::string& path)
 {
     if (BadName(path))

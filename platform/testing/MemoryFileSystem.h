@@ -74,6 +74,9 @@ public:
     std::vector<std::string> Drives() override { return drives_; }
     std::string CurrentDirectory() override { return current_; }
     std::string TempDirectory() override { return temp_; }
+    // Names numbered in the order asked, "~tmp1.txt", "~tmp2.txt"…, skipping those that exist.
+    Result<std::string> CreateTempFile(const std::string& prefix, const std::string& extension,
+                                       const std::string& folder = "") override;
 
 private:
     struct Node;
@@ -104,6 +107,7 @@ private:
     int64_t now_ = 1700000000;
     std::string current_ = "/";
     std::string temp_ = "/tmp";
+    int tempCounter_ = 0;
     std::vector<std::string> drives_{"/"};
 };
 

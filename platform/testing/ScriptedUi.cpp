@@ -196,6 +196,34 @@ void ScriptedUi::ExpectPrinter(std::optional<PrinterSettings> answer)
     printerAnswers_.push_back(std::move(answer));
 }
 
+void ScriptedUi::ExpectPopup(std::optional<std::string> item)
+{
+    popupAnswers_.push_back(std::move(item));
+}
+
+int ScriptedUi::PopupMenu(const std::vector<PopupItem>& items)
+{
+    std::vector<std::string> captions;
+    std::string detail;
+    for (const PopupItem& i : items) {
+        captions.push_back(i.Separator ? "-" : i.Caption);
+        detail += (detail.empty() ? "" : ", ") + captions.back();
+    }
+    popups_.push_back(captions);
+    std::optional<std::string> reponse;
+    Suivant(popupAnswers_, reponse, "Menu contextuel", detail);
+    if (!reponse)
+        return -1;
+    for (size_t k = 0; k < items.size(); ++k)
+        if (!items[k].Separator && (items[k].Name == *reponse || items[k].Caption == *reponse)) {
+            if (!items[k].Enabled)
+                Echoue("Article désactivé choisi dans le menu contextuel : " + *reponse);
+            return items[k].Enabled ? int(k) : -1;
+        }
+    Echoue("Article absent du menu contextuel : " + *reponse + " (" + detail + ")");
+    return -1;
+}
+
 void ScriptedUi::VerifyDone()
 {
     for (const auto& e : boxes_)
@@ -209,6 +237,7 @@ void ScriptedUi::VerifyDone()
     restants(saveAnswers_.size(), "dialogue(s) d'enregistrement");
     restants(colorAnswers_.size(), "dialogue(s) des couleurs");
     restants(printerAnswers_.size(), "dialogue(s) d'impression");
+    restants(popupAnswers_.size(), "menu(s) contextuel(s)");
     for (const auto& m : modalAnswers_)
         Echoue("Fenêtre modale attendue jamais affichée : " + m.Form);
     boxes_.clear();
@@ -217,6 +246,7 @@ void ScriptedUi::VerifyDone()
     saveAnswers_.clear();
     colorAnswers_.clear();
     printerAnswers_.clear();
+    popupAnswers_.clear();
 }
 
 void ScriptedUi::SetBusy(bool busy)

@@ -53,6 +53,11 @@ public:
     void ExpectSave(std::optional<FileDialogResult> answer);
     void ExpectColor(std::optional<Color> answer);
     void ExpectPrinter(std::optional<PrinterSettings> answer);
+    // The item's name (or caption) the user chooses in the next pop-up menu; empty optional:
+    // the menu is dismissed.
+    void ExpectPopup(std::optional<std::string> item);
+    // Each pop-up menu shown, as its items' captions.
+    const std::vector<std::vector<std::string>>& Popups() const { return popups_; }
     const std::vector<InputBoxRecord>& Inputs() const { return inputs_; }
     const std::vector<FileDialogOptions>& OpenDialogs() const { return opens_; }
     const std::vector<FileDialogOptions>& SaveDialogs() const { return saves_; }
@@ -87,6 +92,7 @@ public:
     void Beep() override { ++beeps_; }
     char DecimalSeparator() override { return decimal_; }
     ScreenInfo Screen() override { return screen_; }
+    int PopupMenu(const std::vector<PopupItem>& items) override;
 
     // --- Modal forms ---
     // A modal form that shows runs the next function given for it, which plays the user
@@ -111,6 +117,8 @@ private:
     std::deque<std::optional<FileDialogResult>> openAnswers_, saveAnswers_;
     std::deque<std::optional<Color>> colorAnswers_;
     std::deque<std::optional<PrinterSettings>> printerAnswers_;
+    std::deque<std::optional<std::string>> popupAnswers_;
+    std::vector<std::vector<std::string>> popups_;
 
     std::vector<MessageBoxRecord> messages_;
     std::vector<InputBoxRecord> inputs_;

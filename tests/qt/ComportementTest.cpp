@@ -441,3 +441,35 @@ TEST_F(Comportement, TheMainMenuBarShowsTheActiveChildsMenusElseItsOwn)
 }
 
 } // namespace
+
+// The raster keeps the plot: a crosshair drawn with the inverting pen, then drawn again, gives
+// back every pixel, and only the new commands are painted.
+TEST_F(Comportement, ACrosshairInvertedTwiceRestoresThePixels)
+{
+    for (int mode : {platform::vbInvert, platform::vbXorPen}) {
+        Fenetre f(env);
+        forms::PictureBox boite(f, "Boite");
+        boite.BorderStyle = 0;
+        boite.SetBackColor(platform::vbWhite);
+        boite.Move(0, 0, 3000, 1500);
+        boite.SetScaleMode(forms::vbPixels);
+        f.Show();
+        boite.Cls();
+        for (int i = 0; i < 100; i += 3)
+            boite.PSet(i * 2, i, platform::vbBlue);
+        boite.Line(50, 40, 80, 70, platform::vbRed, forms::PictureBox::Box::BF);
+        QImage avant = Image(Widget(boite));
+        boite.DrawMode = mode;
+        auto croix = [&] {
+            boite.Line(40, 55, 100, 55, platform::vbGreen);
+            boite.Line(70, 20, 70, 90, platform::vbGreen);
+        };
+        croix();
+        QImage avec = Image(Widget(boite));
+        EXPECT_NE(avec.pixelColor(45, 55), avant.pixelColor(45, 55)) << mode;
+        EXPECT_NE(avec.pixelColor(70, 25), avant.pixelColor(70, 25)) << mode;
+        EXPECT_TRUE(boite.Unpainted().empty());  // the screen has painted them
+        croix();
+        EXPECT_EQ(Image(Widget(boite)), avant) << mode;
+    }
+}

@@ -11,13 +11,18 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QHeaderView>
+#include <QSlider>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <functional>
 #include <map>
 
 #include "Banc.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ListView.h"
 #include "platform/forms/PictureBox.h"
+#include "platform/forms/TreeView.h"
 #include "platform/qt/Dessin.h"
 
 namespace {
@@ -35,6 +40,8 @@ public:
         for (forms::Control* c : Controls())
             if (c != &dansCadre)
                 c->Move(cellule % 4 * 2100.0, cellule / 4 * 900.0, 1500, 600), ++cellule;
+        arbre.SetHeight(1500);  // room for a few rows
+        vue.SetHeight(1500);
         dansCadre.SetContainer(&cadre);
         dansCadre.Move(300, 300, 600, 200);
         interrupteur.Style = 1;
@@ -61,6 +68,15 @@ public:
             Compte("Barre.ButtonClick." + b.Key);
         };
         dossiers.Change = [this] { Compte("Dossiers.Change"); };
+        arbre.NodeClick = [this](forms::Node&) { Compte("Arbre.NodeClick"); };
+        arbre.Expand = [this](forms::Node&) { Compte("Arbre.Expand"); };
+        arbre.BeforeLabelEdit = [this](int&) { Compte("Arbre.BeforeLabelEdit"); };
+        arbre.AfterLabelEdit = [this](int&, std::string&) { Compte("Arbre.AfterLabelEdit"); };
+        vue.ItemClick = [this](forms::ListItem&) { Compte("Vue.ItemClick"); };
+        vue.ItemCheck = [this](forms::ListItem&) { Compte("Vue.ItemCheck"); };
+        vue.ColumnClick = [this](const forms::ColumnHeader&) { Compte("Vue.ColumnClick"); };
+        curseur.Scroll = [this] { Compte("Curseur.Scroll"); };
+        curseur.Change = [this] { Compte("Curseur.Change"); };
         lecteurs.Change = [this] { Compte("Lecteurs.Change"); };
     }
     void Compte(const std::string& nom) { ++evenements[nom]; }
@@ -89,6 +105,10 @@ public:
     forms::Toolbar barre{*this, "Barre"};
     forms::DirListBox dossiers{*this, "Dossiers"};
     forms::DriveListBox lecteurs{*this, "Lecteurs"};
+    forms::ImageList images{*this, "Images"};
+    forms::TreeView arbre{*this, "Arbre"};
+    forms::ListView vue{*this, "Vue"};
+    forms::Slider curseur{*this, "Curseur"};
     forms::CommandButton dansCadre{*this, "DansCadre"};
 
     std::map<std::string, int> evenements;
@@ -123,6 +143,26 @@ platform::Picture Rouge()
 QPoint CentreItem(QListWidget* l, int i)
 {
     return l->visualItemRect(l->item(i)).center();
+}
+
+void ArbreDeDeux(Scene& s)
+{
+    s.v.images.Add("C", Rouge());
+    s.v.arbre.Images = &s.v.images;
+    s.v.arbre.Add(nullptr, forms::tvwLast, "r", "Racine", "C");
+    s.v.arbre.Add("r", forms::tvwChild, "e", "Enfant");
+    s.v.arbre.Item("r").SetExpanded(true);
+}
+
+void VueEnRapport(Scene& s)
+{
+    s.v.vue.SetView(forms::lvwReport);
+    s.v.vue.AddColumn("Enzyme", 600);
+    s.v.vue.AddColumn("Site", 600);
+    s.v.vue.SetCheckboxes(true);
+    s.v.vue.Add(0, "a", "MboI").SetSubItems(1, "GATC");
+    s.v.vue.Add(0, "b", "EcoRI").SetGhosted(true);
+    s.v.vue.Item(1).SetChecked(true);
 }
 
 struct Cas {
@@ -417,6 +457,161 @@ const Cas kCas[] = {
          EXPECT_EQ(s.v.lecteurs.Drive(), "/media/cle");
      },
      {"Lecteurs.Change"}},
+    {"ImageListHasNoWidget",
+     [](Scene& s) { s.v.images.Add("C", Rouge()); },
+     [](Scene& s) { EXPECT_EQ(s.Widget(s.v.images), nullptr); },
+     nullptr,
+     {}},
+    {"TreeView",
+     ArbreDeDeux,
+     [](Scene& s) {
+         auto* t = s.Widget<QTreeWidget>(s.v.arbre);
+         ASSERT_EQ(t->topLevelItemCount(), 1);
+         EXPECT_EQ(t->topLevelItem(0)->text(0), u"Racine"_qs);
+         EXPECT_FALSE(t->topLevelItem(0)->icon(0).isNull());
+         EXPECT_TRUE(t->topLevelItem(0)->isExpanded());
+         ASSERT_EQ(t->topLevelItem(0)->childCount(), 1);
+         // Rows have the model's height, so that its HitTest matches the screen.
+         int ligne = t->visualItemRect(t->topLevelItem(0)).height();
+         EXPECT_EQ(s.v.arbre.HitTest(0, ligne * 1.5 * 15), &s.v.arbre.Item("e"));
+     },
+     [](Scene& s) {
+         auto* t = s.Widget<QTreeWidget>(s.v.arbre);
+         QTreeWidgetItem* enfant = t->topLevelItem(0)->child(0);
+         Clic(t->viewport(), t->visualItemRect(enfant).center());
+         EXPECT_EQ(s.v.arbre.SelectedItem(), &s.v.arbre.Item("e"));
+     },
+     {"Arbre.NodeClick"}},
+    {"TreeViewLabelEditFromCode",
+     [](Scene& s) {
+         ArbreDeDeux(s);
+         s.v.arbre.Item("e").SetSelected(true);
+         s.v.arbre.SetFont(platform::Font{"MS Sans Serif", 8.25});
+     },
+     [](Scene& s) {
+         EXPECT_EQ(s.Widget<QTreeWidget>(s.v.arbre)->currentItem()->text(0), u"Enfant"_qs);
+     },
+     [](Scene& s) {
+         s.v.arbre.StartLabelEdit();
+         auto* editeur = s.Widget(s.v.arbre)->findChild<QLineEdit*>();
+         ASSERT_NE(editeur, nullptr);
+         editeur->setText(u"Fille"_qs);
+         Touche(editeur, ::Qt::Key_Return);
+         banc::Traite();  // the editor commits at the next turn of the loop
+         banc::Traite();  // and the tree shows it at the one after
+         EXPECT_EQ(s.v.arbre.Item("e").Text(), "Fille");
+         EXPECT_EQ(s.Widget<QTreeWidget>(s.v.arbre)->topLevelItem(0)->child(0)->text(0),
+                   u"Fille"_qs);
+     },
+     {"Arbre.BeforeLabelEdit", "Arbre.AfterLabelEdit"}},
+    {"ListViewReportWithChecks",
+     VueEnRapport,
+     [](Scene& s) {
+         auto* t = s.Widget<QTreeWidget>(s.v.vue);
+         EXPECT_FALSE(t->isHeaderHidden());
+         EXPECT_EQ(t->headerItem()->text(1), u"Site"_qs);
+         ASSERT_EQ(t->topLevelItemCount(), 2);
+         EXPECT_EQ(t->topLevelItem(0)->text(1), u"GATC"_qs);
+         EXPECT_EQ(t->topLevelItem(0)->checkState(0), ::Qt::Checked);
+         EXPECT_EQ(t->topLevelItem(1)->checkState(0), ::Qt::Unchecked);
+         EXPECT_NE(t->topLevelItem(1)->foreground(0).color(),
+                   t->topLevelItem(0)->foreground(0).color());  // ghosted
+     },
+     [](Scene& s) {
+         s.Widget<QTreeWidget>(s.v.vue)->topLevelItem(1)->setCheckState(0, ::Qt::Checked);
+         EXPECT_TRUE(s.v.vue.Item(2).Checked());
+     },
+     {"Vue.ItemCheck"}},
+    {"ListViewItemAndColumnClicks",
+     VueEnRapport,
+     [](Scene& s) { EXPECT_EQ(s.Widget<QTreeWidget>(s.v.vue)->columnCount(), 2); },
+     [](Scene& s) {
+         auto* t = s.Widget<QTreeWidget>(s.v.vue);
+         QRect r = t->visualItemRect(t->topLevelItem(1));
+         Clic(t->viewport(), QPoint(30, r.center().y()));  // the text, past the check box
+         EXPECT_EQ(s.v.vue.SelectedItem(), &s.v.vue.Item(2));
+         QHeaderView* h = t->header();
+         Clic(h->viewport(), QPoint(h->sectionPosition(1) + 5, h->height() / 2));
+     },
+     {"Vue.ItemClick", "Vue.ColumnClick"}},
+    {"TextBoxLockedMaxLengthAlignmentAfterShow",
+     [](Scene& s) {
+         s.v.texte.SetText("ab");
+         s.v.texte.Locked = true;
+         s.v.texte.MaxLength = 2;
+         s.v.texte.Alignment = 1;
+         s.v.texte.BorderStyle = 0;
+     },
+     [](Scene& s) {
+         auto* t = s.Widget<QLineEdit>(s.v.texte);
+         EXPECT_TRUE(t->isReadOnly());
+         EXPECT_EQ(t->maxLength(), 2);
+         EXPECT_TRUE(t->alignment() & ::Qt::AlignRight);
+         EXPECT_FALSE(t->hasFrame());
+     },
+     [](Scene& s) {
+         Touche(s.Widget(s.v.texte), ::Qt::Key_X, u"x"_qs);
+         EXPECT_EQ(s.v.texte.Text(), "ab");
+     },
+     {}},
+    {"ListBoxTopIndexAndMultiSelectAfterShow",
+     [](Scene& s) {
+         for (int i = 0; i < 30; ++i)
+             s.v.liste.AddItem("item " + std::to_string(i));
+         s.v.liste.MultiSelect = 2;
+         s.v.liste.TopIndex = 5;
+     },
+     [](Scene& s) {
+         auto* l = s.Widget<QListWidget>(s.v.liste);
+         EXPECT_EQ(l->selectionMode(), QAbstractItemView::ExtendedSelection);
+         EXPECT_EQ(l->indexAt(QPoint(5, 3)).row(), 5);
+     },
+     [](Scene& s) {
+         auto* l = s.Widget<QListWidget>(s.v.liste);
+         Clic(l->viewport(), CentreItem(l, 5));
+         EXPECT_TRUE(s.v.liste.Selected(5));
+     },
+     {"Liste.Click"}},
+    {"CommandButtonDefaultAfterShow",
+     [](Scene& s) { s.v.bouton.Default = true; },
+     [](Scene& s) { EXPECT_TRUE(s.Widget<QPushButton>(s.v.bouton)->isDefault()); },
+     [](Scene& s) { Touche(s.Widget(s.v.texte), ::Qt::Key_Return); },
+     {"Bouton.Click"}},
+    {"MousePointersAfterShow",
+     [](Scene& s) {
+         s.v.texte.MousePointer = forms::vbHourglass;
+         s.v.caseACocher.SetMouseIcon(Rouge());
+         s.v.caseACocher.MousePointer = forms::vbCustom;
+     },
+     [](Scene& s) {
+         EXPECT_EQ(s.Widget(s.v.texte)->cursor().shape(), ::Qt::WaitCursor);
+         EXPECT_EQ(s.Widget(s.v.caseACocher)->cursor().shape(), ::Qt::BitmapCursor);
+     },
+     [](Scene& s) { s.v.texte.MousePointer = forms::vbDefault; },
+     {}},
+    {"Slider",
+     [](Scene& s) {
+         s.v.curseur.SetMin(-2);
+         s.v.curseur.SetMax(12);
+         s.v.curseur.SetTickFrequency(2);
+         s.v.curseur.SetValue(3);
+     },
+     [](Scene& s) {
+         auto* c = s.Widget<QSlider>(s.v.curseur);
+         EXPECT_EQ(c->minimum(), -2);
+         EXPECT_EQ(c->maximum(), 12);
+         EXPECT_EQ(c->tickInterval(), 2);
+         EXPECT_EQ(c->value(), 3);
+     },
+     [](Scene& s) {
+         auto* c = s.Widget<QSlider>(s.v.curseur);
+         c->setSliderDown(true);
+         c->setSliderPosition(7);
+         EXPECT_EQ(s.v.evenements["Curseur.Change"], 0);
+         c->setSliderDown(false);
+         EXPECT_EQ(s.v.curseur.Value(), 7);
+     },
+     {"Curseur.Scroll", "Curseur.Change"}},
 };
 
 void PrintTo(const Cas& cas, std::ostream* os)
@@ -434,6 +629,7 @@ TEST_P(ChaqueGenre, PropertyReachesWidgetAndUserEventReachesHandlerOnce)
     Scene s{renderer, clock, fs, v};
     if (cas.regle)
         cas.regle(s);
+    banc::Traite();  // what the renderer does once per turn of the loop
     cas.verifie(s);
     v.evenements.clear();
     if (cas.agit)
@@ -442,6 +638,16 @@ TEST_P(ChaqueGenre, PropertyReachesWidgetAndUserEventReachesHandlerOnce)
     for (const std::string& nom : cas.attendus)
         attendus[nom] = 1;
     EXPECT_EQ(v.evenements, attendus);
+}
+
+// A kind the renderer cannot show is refused when its form loads, not shown as nothing.
+class Refus : public banc::Banc {};
+
+TEST_F(Refus, AnUnknownKindIsRefusedLoudly)
+{
+    forms::Form f(env, "Inconnue");
+    forms::Control bizarre(f, "Bizarre", forms::Kind(999));
+    EXPECT_THROW(f.Load(), std::logic_error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, ChaqueGenre, ::testing::ValuesIn(kCas),

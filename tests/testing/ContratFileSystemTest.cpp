@@ -193,6 +193,21 @@ TEST_P(Contrat, OwnedFolderEmptiesAndGoes)
     EXPECT_FALSE(fs.Exists(P("temp")));
 }
 
+TEST_P(Contrat, TempFilesAreUniqueAndCreatedEmpty)
+{
+    auto a = fs.CreateTempFile("~imp", ".txt", banc.racine);
+    auto b = fs.CreateTempFile("~imp", ".txt", banc.racine);
+    ASSERT_TRUE(a.ok() && b.ok());
+    EXPECT_NE(a.value(), b.value());
+    for (const std::string& p : {a.value(), b.value()}) {
+        EXPECT_EQ(FolderOf(p), banc.racine);
+        EXPECT_EQ(NameOf(p).rfind("~imp", 0), 0u) << p;
+        EXPECT_EQ(p.substr(p.size() - 4), ".txt");
+        EXPECT_EQ(fs.ReadFile(p).value(), "");
+    }
+    EXPECT_EQ(Numero(fs.CreateTempFile("x", ".tmp", P("absent"))), 76);
+}
+
 INSTANTIATE_TEST_SUITE_P(DeuxSystemes, Contrat,
                          ::testing::Values(Systeme{"Posix", Posix}, Systeme{"Memoire", Memoire}),
                          [](const auto& info) { return std::string(info.param.nom); });

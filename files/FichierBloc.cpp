@@ -12,9 +12,9 @@ bool EstMarque(const std::string& ligne)
 }
 
 // Each file starts afresh: a grouped file must bring its own first marker.
-void NouveauFichier(ContexteFichiers& contexte)
+void NouveauFichier(LectureGroupee& lecture)
 {
-    contexte.partage.DebutBlocLu = -1;
+    lecture.DebutBlocLu = -1;
 }
 
 void EnteteBloc(FichierEcrit& fichier, const std::string& libelle)
@@ -49,38 +49,37 @@ void EcritBloc(FichierEcrit& fichier, int32_t pointee, int32_t dernier,
 
 } // namespace
 
-void LitGroupe(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+void LitGroupe(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
                int32_t& dernier, std::vector<int16_t>* blocs)
 {
-    Partage& p = contexte.partage;
     while (!fichier.Eof())
-        LireSequence(fichier, lignes, dernier, blocs, p.DebutBlocLu, p.CodeTroisLettres);
+        LireSequence(fichier, lignes, dernier, blocs, lecture.DebutBlocLu,
+                     lecture.CodeTroisLettres);
 }
 
-void LitPairesActionEnz(ContexteFichiers& contexte, FichierLu& fichier,
+void LitPairesActionEnz(LectureGroupee lecture, FichierLu& fichier,
                         std::vector<SequenceRec>& lignes, std::vector<SequenceRec>& enzymes,
                         int32_t& dernier, std::vector<int16_t>& blocs)
 {
-    Partage& p = contexte.partage;
     while (!fichier.Eof()) {
-        LectureAnnulable paire(lignes, dernier, &blocs, &p.DebutBlocLu);
-        LireSequence(fichier, lignes, dernier, &blocs, p.DebutBlocLu, p.CodeTroisLettres);
+        LectureAnnulable paire(lignes, dernier, &blocs, &lecture.DebutBlocLu);
+        LireSequence(fichier, lignes, dernier, &blocs, lecture.DebutBlocLu,
+                     lecture.CodeTroisLettres);
         // The enzyme record takes the same index: the second read raises it again. Blocks
         // begin at lines, never at enzyme records: a marker there is passed over.
         --dernier;
-        int16_t marqueEnzyme = p.DebutBlocLu;
-        LireSequence(fichier, enzymes, dernier, nullptr, marqueEnzyme, p.CodeTroisLettres);
+        int16_t marqueEnzyme = lecture.DebutBlocLu;
+        LireSequence(fichier, enzymes, dernier, nullptr, marqueEnzyme, lecture.CodeTroisLettres);
         paire.Garde();
     }
 }
 
-void LitCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+void LitCarte(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
               int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes)
 {
-    Partage& p = contexte.partage;
     const size_t premiereLigne = fichier.NumeroLigne() + 1;
-    LireSequence(fichier, lignes, dernier, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
-    if (p.DebutBlocLu != dernier) {
+    LireSequence(fichier, lignes, dernier, nullptr, lecture.DebutBlocLu, lecture.CodeTroisLettres);
+    if (lecture.DebutBlocLu != dernier) {
         --dernier;
         RetrecitTableau(lignes, dernier);
         throw ErreurFichier(premiereLigne,
@@ -94,8 +93,9 @@ void LitCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<Sequen
             fichier.LireLigne(); // a map without enzymes
             return;
         }
-        LireSequence(fichier, lignes, dernier, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
-    } while (dernier != p.DebutBlocLu);
+        LireSequence(fichier, lignes, dernier, nullptr, lecture.DebutBlocLu,
+                     lecture.CodeTroisLettres);
+    } while (dernier != lecture.DebutBlocLu);
     try {
         AjouteLigne(enzymes, dernierEnzymes);
     } catch (...) {
@@ -107,7 +107,8 @@ void LitCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<Sequen
     --dernier;
     RetrecitTableau(lignes, dernier);
     while (!fichier.Eof())
-        LireSequence(fichier, enzymes, dernierEnzymes, nullptr, p.DebutBlocLu, p.CodeTroisLettres);
+        LireSequence(fichier, enzymes, dernierEnzymes, nullptr, lecture.DebutBlocLu,
+                     lecture.CodeTroisLettres);
 }
 
 void EcritGroupe(FichierEcrit& fichier, std::vector<SequenceRec>& lignes, int32_t dernier,
@@ -140,30 +141,29 @@ void EcritCarte(FichierEcrit& fichier, Partage& partage)
     EcritGroupe(fichier, partage.EnzCarte, partage.NbEnzCarte, nullptr);
 }
 
-void LitBlocTraitement(ContexteFichiers& contexte, FichierLu& fichier,
-                       std::vector<SequenceRec>& lignes, int32_t& dernier,
-                       std::vector<int16_t>& blocs)
+void LitBlocTraitement(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+                       int32_t& dernier, std::vector<int16_t>& blocs)
 {
-    NouveauFichier(contexte);
+    NouveauFichier(lecture);
     fichier.LireLigne();
-    LitGroupe(contexte, fichier, lignes, dernier, &blocs);
+    LitGroupe(lecture, fichier, lignes, dernier, &blocs);
 }
 
-void LitBlocActionEnz(ContexteFichiers& contexte, FichierLu& fichier,
-                      std::vector<SequenceRec>& lignes, std::vector<SequenceRec>& enzymes,
-                      int32_t& dernier, std::vector<int16_t>& blocs)
+void LitBlocActionEnz(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+                      std::vector<SequenceRec>& enzymes, int32_t& dernier,
+                      std::vector<int16_t>& blocs)
 {
-    NouveauFichier(contexte);
+    NouveauFichier(lecture);
     fichier.LireLigne();
-    LitPairesActionEnz(contexte, fichier, lignes, enzymes, dernier, blocs);
+    LitPairesActionEnz(lecture, fichier, lignes, enzymes, dernier, blocs);
 }
 
-void LitBlocCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+void LitBlocCarte(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
                   int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes)
 {
-    NouveauFichier(contexte);
+    NouveauFichier(lecture);
     fichier.LireLigne();
-    LitCarte(contexte, fichier, lignes, dernier, enzymes, dernierEnzymes);
+    LitCarte(lecture, fichier, lignes, dernier, enzymes, dernierEnzymes);
 }
 
 void EcritBlocTraitement(FichierEcrit& fichier, int32_t pointee, std::vector<SequenceRec>& lignes,
@@ -195,7 +195,7 @@ bool LireBlocTraitement(ContexteFichiers& contexte, const std::string& dossier,
                         int32_t& dernier, std::vector<int16_t>& blocs)
 {
     return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
-        LitBlocTraitement(contexte, fichier, lignes, dernier, blocs);
+        LitBlocTraitement(LectureDe(contexte.partage), fichier, lignes, dernier, blocs);
     });
 }
 
@@ -205,7 +205,7 @@ bool LireBlocActionEnz(ContexteFichiers& contexte, const std::string& dossier,
                        std::vector<int16_t>& blocs)
 {
     return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
-        LitBlocActionEnz(contexte, fichier, lignes, enzymes, dernier, blocs);
+        LitBlocActionEnz(LectureDe(contexte.partage), fichier, lignes, enzymes, dernier, blocs);
     });
 }
 
@@ -214,7 +214,8 @@ bool LireBlocCarte(ContexteFichiers& contexte, const std::string& dossier,
                    int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes)
 {
     return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
-        LitBlocCarte(contexte, fichier, lignes, dernier, enzymes, dernierEnzymes);
+        LitBlocCarte(LectureDe(contexte.partage), fichier, lignes, dernier, enzymes,
+                     dernierEnzymes);
     });
 }
 

@@ -18,16 +18,27 @@
 
 inline constexpr const char* EnteteFichierBloc = "; Tessiva - ";
 
+// What the readers of grouped records carry from one record to the next: the index where the
+// block being read began, and whether peptides are spelled in three letters.
+struct LectureGroupee {
+    int16_t& DebutBlocLu;
+    bool CodeTroisLettres;
+};
+inline LectureGroupee LectureDe(Partage& p)
+{
+    return {p.DebutBlocLu, p.CodeTroisLettres};
+}
+
 // --- bodies, to the end of the file (an ErreurFichier keeps the records read before) ---
 // Records of a grouped window, the first carrying the block marker.
-void LitGroupe(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+void LitGroupe(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
                int32_t& dernier, std::vector<int16_t>* blocs);
 // Pairs of an enzyme-action window: the line, then its enzyme record at the same index.
-void LitPairesActionEnz(ContexteFichiers& contexte, FichierLu& fichier,
+void LitPairesActionEnz(LectureGroupee lecture, FichierLu& fichier,
                         std::vector<SequenceRec>& lignes, std::vector<SequenceRec>& enzymes,
                         int32_t& dernier, std::vector<int16_t>& blocs);
 // A restriction map: the sequences up to the second block marker, then the enzymes.
-void LitCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+void LitCarte(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
               int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes);
 
 // Every line, with the block marker before each block header when blocs is given.
@@ -39,13 +50,12 @@ void EcritPairesActionEnz(FichierEcrit& fichier, std::vector<SequenceRec>& ligne
 void EcritCarte(FichierEcrit& fichier, Partage& partage);
 
 // --- block files as texts ---
-void LitBlocTraitement(ContexteFichiers& contexte, FichierLu& fichier,
-                       std::vector<SequenceRec>& lignes, int32_t& dernier,
-                       std::vector<int16_t>& blocs);
-void LitBlocActionEnz(ContexteFichiers& contexte, FichierLu& fichier,
-                      std::vector<SequenceRec>& lignes, std::vector<SequenceRec>& enzymes,
-                      int32_t& dernier, std::vector<int16_t>& blocs);
-void LitBlocCarte(ContexteFichiers& contexte, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+void LitBlocTraitement(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+                       int32_t& dernier, std::vector<int16_t>& blocs);
+void LitBlocActionEnz(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
+                      std::vector<SequenceRec>& enzymes, int32_t& dernier,
+                      std::vector<int16_t>& blocs);
+void LitBlocCarte(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
                   int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes);
 // The block that holds line `pointee`; a line outside the array, or a block whose header is
 // not met before its lines, is an ErreurFichier.

@@ -138,14 +138,14 @@ bool LitFenetre(ContexteFichiers& contexte, FichierLu& fichier, const std::strin
     case TagFenetre::Aligne:
     case TagFenetre::Compare:
     case TagFenetre::Convert:
-        LitGroupe(contexte, fichier, p.*l.Seq, p.*l.NbSeq, l.Bloc ? &(p.*l.Bloc) : nullptr);
+        LitGroupe(LectureDe(p), fichier, p.*l.Seq, p.*l.NbSeq, l.Bloc ? &(p.*l.Bloc) : nullptr);
         break;
     case TagFenetre::ActionEnz:
-        LitPairesActionEnz(contexte, fichier, p.SeqActionEnz, p.EnzActionEnz, p.NbSeqActionEnz,
+        LitPairesActionEnz(LectureDe(p), fichier, p.SeqActionEnz, p.EnzActionEnz, p.NbSeqActionEnz,
                            p.BlocActionEnz);
         break;
     case TagFenetre::GrafEnz:
-        LitCarte(contexte, fichier, p.SeqCarte, p.NbSeqCarte, p.EnzCarte, p.NbEnzCarte);
+        LitCarte(LectureDe(p), fichier, p.SeqCarte, p.NbSeqCarte, p.EnzCarte, p.NbEnzCarte);
         break;
     case TagFenetre::DotPlot:
         LitDotPlot(contexte, fichier);

@@ -6,10 +6,10 @@
 #include "core/Genres.h"
 #include "core/Tessiva1.h"
 #include "core/Visionneuse.h"
+#include "files/EcritureVisionneuses.h"
 #include "files/FichierFenetre.h"
 #include "files/FichierSequence.h"
 #include "files/OutilsCommandes.h"
-#include "files/Sauvegarde.h"
 #include "platform/Texte.h"
 
 namespace {

@@ -68,7 +68,7 @@ void OuvrirSelonEntete(Contexte& ctx, GenreFichier genre, const std::string& dos
         LireFenetre(fc, dossier, fichier);
         break;
     case GenreFichier::Theme:
-        OuvrirTheme(ctx, dossier, fichier);
+        OuvrirTheme(ctx, dossier, fichier, OuvrirFichier);
         break;
     case GenreFichier::Enzymes:
         if (ctx.services.ui.MsgBox("Le fichier " + platform::JoinPath(dossier, fichier) +
@@ -215,13 +215,6 @@ void AmeneFenetreTheme(Contexte& ctx)
 }
 
 } // namespace
-
-void PrendInstantanes(Partage& p)
-{
-    for (const Genre& g : Genres())
-        if (g.Lignes.NbSeqAvant)
-            p.*g.Lignes.NbSeqAvant = p.*g.Lignes.NbSeq;
-}
 
 std::string FiltreFichiers(const Partage& p)
 {

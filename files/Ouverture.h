@@ -8,9 +8,7 @@
 #include <string_view>
 
 #include "core/Contexte.h"
-
-// The last indexes of the six windows, before a batch of files is loaded.
-void PrendInstantanes(Partage& p);
+#include "files/Instantanes.h"
 
 // The filter of the Open, Import and Link dialogs, "name|patterns" joined by "|"; the
 // associated extensions come last, when there are any.

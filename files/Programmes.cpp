@@ -2,7 +2,7 @@
 
 #include "core/Genres.h"
 #include "core/Tessiva1.h"
-#include "files/Ouverture.h"
+#include "files/Instantanes.h"
 #include "platform/Texte.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "core/ChoixSauve.h"
 #include "core/Genres.h"
-#include "core/Visionneuse.h"
 #include "files/FichierBloc.h"
 #include "files/FichierFenetre.h"
 #include "files/FichierSequence.h"
@@ -10,22 +9,6 @@
 #include "platform/Texte.h"
 
 namespace {
-
-// The viewer of that kind in slot iCourant, or a failure's text.
-FenetreVisionneuse* VisionneuseDuSlot(Partage& p, TagFenetre tag, std::string& erreur)
-{
-    auto* fenetre = dynamic_cast<FenetreVisionneuse*>(TableSlots(p, tag).Fenetre(p.iCourant));
-    if (!fenetre)
-        erreur = "Indice hors limites : aucune fenêtre n'occupe cette place.";
-    return fenetre;
-}
-
-bool Echec(Contexte& ctx, const std::string& erreur, const char* phrase, std::string& fichier)
-{
-    ctx.services.ui.MsgBox(erreur + "\n" + phrase, platform::vbExclamation, TitreEcriture);
-    fichier.clear();
-    return false;
-}
 
 bool EnregistrerLigneEditeur(Contexte& ctx, const std::string& dossier, std::string& fichier)
 {
@@ -114,34 +97,4 @@ bool EnregistrerFenetreSous(Contexte& ctx, const std::string& dossier, std::stri
         return EcrireTexte(ctx, dossier, fichier);
     ContexteFichiers fc = FichiersDe(ctx);
     return EcrireFenetre(fc, dossier, fichier);
-}
-
-bool EcrireImage(Contexte& ctx, const std::string& dossier, std::string& fichier)
-{
-    constexpr const char* phrase = "L'image n'a pas été correctement enregistrée !";
-    Partage& p = ctx.partage;
-    std::string erreur;
-    FenetreVisionneuse* photo = VisionneuseDuSlot(p, TagFenetre::Photo, erreur);
-    if (!photo)
-        return Echec(ctx, erreur, phrase, fichier);
-    platform::Status ecrit =
-        ctx.services.pictures.Save(photo->Image(), platform::JoinPath(dossier, fichier), "bmp");
-    if (!ecrit)
-        return Echec(ctx, ecrit.error().Text, phrase, fichier);
-    return true;
-}
-
-bool EcrireTexte(Contexte& ctx, const std::string& dossier, std::string& fichier)
-{
-    constexpr const char* phrase = "Le texte n'a pas été correctement enregistré !";
-    Partage& p = ctx.partage;
-    std::string erreur;
-    FenetreVisionneuse* texte = VisionneuseDuSlot(p, TagFenetre::Word, erreur);
-    if (!texte)
-        return Echec(ctx, erreur, phrase, fichier);
-    platform::Status ecrit = ctx.services.fs.WriteFile(platform::JoinPath(dossier, fichier),
-                                                       texte->TexteAffiche() + "\r\n");
-    if (!ecrit)
-        return Echec(ctx, ecrit.error().Text, phrase, fichier);
-    return true;
 }

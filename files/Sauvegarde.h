@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Contexte.h"
+#include "files/EcritureVisionneuses.h"
 
 // The save-file dialog on nom + extension (with its dot) in the working folder, then the
 // writer; ChoixSauve is unloaded whatever happened.
@@ -16,7 +17,3 @@ void DialogueEnregistrer(Contexte& ctx, const std::string& nom, const std::strin
 bool EnregistrerBloc(Contexte& ctx, const std::string& dossier, std::string& fichier);
 // The window named by sFenetreCourante: a picture, a text or a window file.
 bool EnregistrerFenetreSous(Contexte& ctx, const std::string& dossier, std::string& fichier);
-// The picture of picture window iCourant, always as a bitmap.
-bool EcrireImage(Contexte& ctx, const std::string& dossier, std::string& fichier);
-// The whole text of text window iCourant, then one line end.
-bool EcrireTexte(Contexte& ctx, const std::string& dossier, std::string& fichier);

@@ -6,29 +6,16 @@
 #include "core/Genres.h"
 #include "files/ContexteFichiers.h"
 #include "files/FichierTexte.h"
+#include "files/FichierTheme.h"
 #include "files/NomsUniques.h"
 #include "files/OutilsCommandes.h"
-#include "files/Ouverture.h"
 #include "files/Programmes.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
 namespace {
 
-struct Entree {
-    std::string nom;
-    std::optional<std::string> legende;
-};
-
 enum class Service { Fenetre, Image, Texte };
-
-// Appended, not literal + temporary: g++ 12 at -O3 reports a false overlap (-Wrestrict) there.
-std::string Precede(const char* debut, const std::string& suite)
-{
-    std::string ligne(debut);
-    ligne += suite;
-    return ligne;
-}
 
 // How a theme writes the item of a window opened several times.
 Service ServiceDe(const Genre& genre)
@@ -58,10 +45,10 @@ std::string Ecrit(Contexte& ctx, const std::string& dossier, const std::string& 
 }
 
 // Every open window's item, written into the folder; those that failed are left out.
-std::vector<Entree> EcritEntrees(Contexte& ctx, const std::string& dossier)
+std::vector<ElementTheme> EcritElementThemes(Contexte& ctx, const std::string& dossier)
 {
     Partage& p = ctx.partage;
-    std::vector<Entree> entrees;
+    std::vector<ElementTheme> entrees;
     auto garde = [&](std::string nom, std::optional<std::string> legende) {
         if (!nom.empty())
             entrees.push_back({std::move(nom), std::move(legende)});
@@ -112,32 +99,19 @@ void RefuseElement(Contexte& ctx, const std::string& item, const char* titre)
                            platform::vbExclamation, titre);
 }
 
-int32_t NombreEntrees(FichierLu& fichier)
-{
-    return int32_t(NombreLu(fichier, fichier.LireLigne(), INT16_MIN, INT16_MAX));
-}
-
-// Items of a theme being read: the name, then its caption line where its kind has one.
-Entree LitEntree(FichierLu& fichier)
-{
-    Entree e{fichier.LireLigne(), std::nullopt};
-    if (AvecLegende(e.nom))
-        e.legende = fichier.LireLigne();
-    return e;
-}
-
-void OuvreElements(Contexte& ctx, FichierLu& fichier, const std::string& dossier)
+void OuvreElements(Contexte& ctx, FichierLu& fichier, const std::string& dossier,
+                   OuvreFichier ouvrir)
 {
     Partage& p = ctx.partage;
     fichier.LireLigne();
     fichier.LireLigne();
-    const int32_t n = NombreEntrees(fichier);
+    const int32_t n = NombreElements(fichier);
     for (int32_t i = 0; i < n; ++i) {
         const std::string item = fichier.LireLigne();
         p.TypeDernierOuvert = 0;
         if (NomSimple(item)) {
             std::string nom = item;
-            OuvrirFichier(ctx, dossier, nom);
+            ouvrir(ctx, dossier, nom);
         } else if (!item.empty()) {
             RefuseElement(ctx, item, "Ouvrir");
         }
@@ -149,39 +123,21 @@ void OuvreElements(Contexte& ctx, FichierLu& fichier, const std::string& dossier
 
 } // namespace
 
-bool AvecLegende(const std::string& item)
-{
-    static const char* const genres[] = {"BMP", "WMF", "RLE", "DIB", "GIF",
-                                         "JPG", "WEB", "VID", "EXC", "TXT"};
-    const std::string trois = vb::UCase(vb::Right(item, 3));
-    return std::any_of(std::begin(genres), std::end(genres),
-                       [&](const char* g) { return trois == g; });
-}
-
 bool EcrireTheme(Contexte& ctx, const std::string& dossier, std::string& fichier,
                  const std::string& titre)
 {
     Partage& p = ctx.partage;
     Retabli<std::string> fenetre(p.sFenetreCourante, p.sFenetreCourante);
     Retabli<int32_t> courant(p.iCourant, p.iCourant);
-    const std::vector<Entree> entrees = EcritEntrees(ctx, dossier);
+    const std::vector<ElementTheme> entrees = EcritElementThemes(ctx, dossier);
     ContexteFichiers fc = FichiersDe(ctx);
-    return EcritFichierEntier(fc, dossier, fichier,
-                              "Le thème n'a pas été correctement enregistré !",
-                              [&](FichierEcrit& f) {
-                                  f.Ligne(EnteteFichierTheme);
-                                  f.Ligne(Precede("; ", SansControles(titre)));
-                                  f.Ligne(vb::Str(int64_t(entrees.size())) + " ");
-                                  for (const Entree& e : entrees) {
-                                      f.Ligne(e.nom);
-                                      if (e.legende)
-                                          f.Ligne(*e.legende);
-                                  }
-                                  f.Ligne(Precede("*", SansControles(p.FenetreActiveTheme)));
-                              });
+    return EcritFichierEntier(
+        fc, dossier, fichier, "Le thème n'a pas été correctement enregistré !",
+        [&](FichierEcrit& f) { EcritTheme(f, titre, entrees, p.FenetreActiveTheme); });
 }
 
-void OuvrirTheme(Contexte& ctx, const std::string& dossier, const std::string& fichier)
+void OuvrirTheme(Contexte& ctx, const std::string& dossier, const std::string& fichier,
+                 OuvreFichier ouvrir)
 {
     Partage& p = ctx.partage;
     const std::string chemin = platform::JoinPath(dossier, fichier);
@@ -204,7 +160,7 @@ void OuvrirTheme(Contexte& ctx, const std::string& dossier, const std::string& f
         if (!texte)
             throw ErreurFichier(texte.error().Text);
         FichierLu lu(*texte);
-        OuvreElements(ctx, lu, dossier);
+        OuvreElements(ctx, lu, dossier, ouvrir);
     } catch (const ErreurFichier& erreur) {
         ctx.services.ui.MsgBox(std::string(erreur.what()) +
                                    "\nLe fichier de thème n'a pas été correctement ouvert !",
@@ -237,22 +193,17 @@ std::string NouvelleCopieTheme(Contexte& ctx, const std::string& dossier, std::s
         const std::string titre = lu.LireLigne();
         copie.Ligne(titre);
         fichier = vb::Mid(titre, 3);
-        std::vector<Entree> entrees;
-        const int32_t n = NombreEntrees(lu);
+        std::vector<ElementTheme> entrees;
+        const int32_t n = NombreElements(lu);
         for (int32_t i = 0; i < n; ++i) {
-            Entree e = LitEntree(lu);
+            ElementTheme e = LitElement(lu);
             if (e.nom.empty())
                 continue;
             e.nom = NouvelleCopieFichier(ctx, dossier, e.nom);
             if (!e.nom.empty())
                 entrees.push_back(std::move(e));
         }
-        copie.Ligne(vb::Str(int64_t(entrees.size())) + " ");
-        for (const Entree& e : entrees) {
-            copie.Ligne(e.nom);
-            if (e.legende)
-                copie.Ligne(*e.legende);
-        }
+        EcritElements(copie, entrees);
         platform::Status ecrit = copie.Enregistre(ctx.services.fs, platform::JoinPath(sauve, nom));
         if (!ecrit)
             throw ErreurFichier(ecrit.error().Text);
@@ -275,9 +226,9 @@ void SupprimerTheme(Contexte& ctx, const std::string& fichier)
             FichierLu lu(*texte);
             lu.LireLigne();
             lu.LireLigne();
-            const int32_t n = NombreEntrees(lu);
+            const int32_t n = NombreElements(lu);
             for (int32_t i = 0; i < n; ++i) {
-                Entree e = LitEntree(lu);
+                ElementTheme e = LitElement(lu);
                 if (NomSimple(e.nom))
                     fs.Remove(platform::JoinPath(sauve, e.nom));
             }
@@ -304,7 +255,7 @@ void ModifierTitreFichier(Contexte& ctx, const std::string& dossier, const std::
         FichierEcrit nouveau(ctx.partage.CodeTroisLettres);
         nouveau.Ligne(lu.LireLigne());
         lu.LireLigne();
-        nouveau.Ligne(Precede("; ", SansControles(titre)));
+        nouveau.Ligne(LigneTitre(titre));
         while (!lu.Eof())
             nouveau.Ligne(lu.LireLigne());
         // A replacing write: the new text goes under a name of its own, renamed over the file.

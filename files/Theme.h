@@ -1,33 +1,25 @@
 #pragma once
-// FichierTheme: the windows of a study theme, saved and opened together.
-//
-//   ; Tessiva - Theme
-//   ; <title>
-//    2                        the number of entries written
-//   Edit4821.edi              an entry: a file name in the theme's own folder;
-//   Phot7304.bmp              a picture, text, web-page, video or program window adds its
-//   La cellule                caption on the next line
-//   *<caption>                the window to bring forward; a copied theme has none
+// The theme commands: writing every open window as a study theme, opening one, copying,
+// deleting and retitling. The file format itself is FichierTheme.h.
 //
 // A window whose file could not be written is left out of the theme, its caption with it.
 // Opening, copying and deleting take only plain names (no path, not "." or "..").
 #include <string>
 
 #include "core/Contexte.h"
+#include "files/FichierTheme.h"
 
-inline constexpr const char* EnteteFichierTheme = "; Tessiva - Theme";
-
-// Whether an item's name is followed by its window's caption: its last three characters, in
-// capitals, are BMP, WMF, RLE, DIB, GIF, JPG, WEB, VID, EXC or TXT.
-bool AvecLegende(const std::string& item);
-
+// How a theme opens each of its items. A theme's item can itself be a theme: the opener is
+// handed down by the Open command rather than called from here.
+using OuvreFichier = void (*)(Contexte& ctx, const std::string& dossier, std::string& fichier);
 // A theme of every open window into dossier/fichier, the item files beside it. On failure the
 // user is told, the name is emptied and false is returned; item files written stay.
 bool EcrireTheme(Contexte& ctx, const std::string& dossier, std::string& fichier,
                  const std::string& titre);
-// Opens every item of the theme after offering to close the open windows; the caller then
-// shows the windows that received lines (AffNouveauxBlocs).
-void OuvrirTheme(Contexte& ctx, const std::string& dossier, const std::string& fichier);
+// Opens every item of the theme through `ouvrir` after offering to close the open windows;
+// the caller then shows the windows that received lines (AffNouveauxBlocs).
+void OuvrirTheme(Contexte& ctx, const std::string& dossier, const std::string& fichier,
+                 OuvreFichier ouvrir);
 // A theme of every open window under a new unique name (unique in the working folder); "" when
 // it failed.
 std::string NouveauFichierTheme(Contexte& ctx, const std::string& dossier,

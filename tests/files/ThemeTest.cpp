@@ -3,6 +3,7 @@
 
 #include "Doubles.h"
 #include "FenetresDorees.h"
+#include "files/FichierTheme.h"
 #include "files/NomsUniques.h"
 #include "files/Ouverture.h"
 #include "files/Theme.h"
@@ -109,7 +110,7 @@ TEST(OuvrirTheme, LesElementsLesLegendesEtLaFenetreActive)
     e.banc.ui.ExpectTitled(vbOK, "Ouvrir",
                            "Le thème nomme « ../a.adn », qui n'est pas un fichier de son "
                            "dossier : il est laissé de côté.");
-    OuvrirTheme(e.banc.ctx, "/sauve", "t.thm");
+    OuvrirTheme(e.banc.ctx, "/sauve", "t.thm", OuvrirFichier);
     EXPECT_EQ(e.p.NbSeqEditeur, 0);
     EXPECT_EQ(e.p.FenPhoto[0]->Caption(), "La cellule");
     // The page had no caption of its own in the theme: it keeps its own.
@@ -123,7 +124,7 @@ TEST(OuvrirTheme, SansDerniereLigneAucuneFenetreActive)
     Essai e;
     e.p.FenetreActiveTheme = "ancienne";
     e.Theme("t.thm", "; Tessiva - Theme\r\n; T\r\n 0 \r\n");
-    OuvrirTheme(e.banc.ctx, "/sauve", "t.thm");
+    OuvrirTheme(e.banc.ctx, "/sauve", "t.thm", OuvrirFichier);
     EXPECT_EQ(e.p.FenetreActiveTheme, "");
     EXPECT_TRUE(e.banc.ui.Messages().empty());
 }
@@ -136,7 +137,7 @@ TEST(OuvrirTheme, UnThemeCoupeEstSignaleEtCeQuiEstOuvertReste)
     e.banc.fs.AddFile("/sauve/c.bmp", "BM");
     e.banc.ui.ExpectTitled(vbOK, "Lecture de fichier",
                            "\nLe fichier de thème n'a pas été correctement ouvert !");
-    OuvrirTheme(e.banc.ctx, "/sauve", "t.thm");
+    OuvrirTheme(e.banc.ctx, "/sauve", "t.thm", OuvrirFichier);
     EXPECT_EQ(e.p.NbSeqEditeur, 0);
     EXPECT_EQ(e.p.NbPhoto, 0);
 }
@@ -320,3 +321,27 @@ TEST(ModifierTitreFichier, LaSecondeLigneSeulementEtSansToucherAuxAutresFichiers
 }
 
 } // namespace
+
+// The format alone, without a window or a context: what is written reads back, captions only
+// after the kinds that carry one, and a title's control characters do not survive.
+TEST(FichierTheme, CeQuiEstEcritSeRelit)
+{
+    const std::vector<ElementTheme> elements = {
+        {"Edit4821.edi", std::nullopt}, {"Phot7304.bmp", "La cellule"}, {"Web112.web", ""}};
+    FichierEcrit ecrit(false);
+    EcritTheme(ecrit, "Mi\ttose", elements, "La cellule");
+    EXPECT_EQ(ecrit.Texte(), "; Tessiva - Theme\r\n; Mi tose\r\n 3 \r\nEdit4821.edi\r\n"
+                             "Phot7304.bmp\r\nLa cellule\r\nWeb112.web\r\n\r\n*La cellule\r\n");
+
+    FichierLu lu(ecrit.Texte());
+    lu.LireLigne();
+    lu.LireLigne();
+    ASSERT_EQ(NombreElements(lu), 3);
+    for (const ElementTheme& attendu : elements) {
+        const ElementTheme e = LitElement(lu);
+        EXPECT_EQ(e.nom, attendu.nom);
+        EXPECT_EQ(e.legende, attendu.legende);
+    }
+    EXPECT_EQ(lu.LireLigne(), "*La cellule");
+    EXPECT_TRUE(lu.Eof());
+}

@@ -105,12 +105,10 @@ template <class T> inline uint8_t Meilleur3(T m, T x, T y, T& valeur)
 // same path: every row is computed by the same code from the same values.
 class Programmation {
 public:
-    Programmation(const Profil& A, const Profil& B, const Bareme& bareme,
-                  const Consistance& consistance)
-        : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1, 0.f), m_(A.colonnes),
-          n_(B.colonnes), largeur_(size_t(n_) + 1), o_(bareme.ouverture), e_(bareme.extension),
-          oF_(bareme.ouvertureFin), eF_(bareme.extensionFin),
-          interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
+    Programmation(const Profil& A, const Profil& B, const Bareme& bareme)
+        : A_(A), B_(B), m_(A.colonnes), n_(B.colonnes), largeur_(size_t(n_) + 1),
+          o_(bareme.ouverture), e_(bareme.extension), oF_(bareme.ouvertureFin),
+          eF_(bareme.extensionFin), interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
     {
     }
     int m() const { return m_; }
@@ -169,17 +167,11 @@ public:
         const uint32_t* __restrict debutB = B_.debut.data();
         const uint8_t* __restrict codeB = B_.code.data();
         const float* __restrict freqB = B_.frequence.data();
-        // Row i's consistency scores, spread over B's columns for the loop and cleared after.
-        float* __restrict consistance = ligneC_.data();
-        if (!C_.Vide())
-            for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
-                consistance[C_.colonne[k]] = C_.valeur[k];
         auto cellule = [&](int j, float oX, float eX) {
             const float b = occB[j - 1];
             float s = -interne * (a + b - 2 * a * b);
             for (uint32_t k = debutB[j - 1]; k < debutB[j]; ++k)
                 s += dense[codeB[k]] * freqB[k];
-            s += consistance[j - 1];
             float m_, x_, y_;
             const float oY = oY_ * b, eY = eY_ * b;
             if constexpr (Trace) {
@@ -201,16 +193,11 @@ public:
             cellule(j, oX, eX);
         if (n_ > 0)
             cellule(n_, oF_ * a, eF_ * a);
-        if (!C_.Vide())
-            for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
-                consistance[C_.colonne[k]] = 0.f;
     }
 
 private:
     const Profil& A_;
     const Profil& B_;
-    const Consistance& C_;
-    mutable std::vector<float> ligneC_;
     const int m_, n_;
     const size_t largeur_;
     const float o_, e_, oF_, eF_, interne_;
@@ -265,9 +252,9 @@ namespace {
 
 // Operations of the path: 0 both columns, 1 A's column against a gap, 2 B's against a gap.
 std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bareme,
-                            double cellulesTraceComplete, const Consistance& consistance)
+                            double cellulesTraceComplete)
 {
-    const Programmation dp(A, B, bareme, consistance);
+    const Programmation dp(A, B, bareme);
     const int m = dp.m(), n = dp.n();
     const size_t largeur = dp.largeur();
     Programmation::Rangee p(largeur), c(largeur);
@@ -333,8 +320,7 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
 
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
-              std::vector<Ligne>& sortie, double cellulesTraceComplete,
-              const Consistance& consistance)
+              std::vector<Ligne>& sortie, double cellulesTraceComplete)
 {
     const size_t m = a.empty() ? 0 : a[0].size(), n = b.empty() ? 0 : b[0].size();
     // The inner loop walks B's residues: B is the group with fewer rows.
@@ -343,10 +329,7 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
         return false;
     Profil PA = FaitProfil(echange ? b : a, echange ? poidsB : poidsA, bareme);
     Profil PB = FaitProfil(echange ? a : b, echange ? poidsA : poidsB, bareme);
-    std::vector<uint8_t> ops =
-        echange && !consistance.Vide()
-            ? Chemin(PA, PB, bareme, cellulesTraceComplete, consistance.Transposee(n))
-            : Chemin(PA, PB, bareme, cellulesTraceComplete, consistance);
+    std::vector<uint8_t> ops = Chemin(PA, PB, bareme, cellulesTraceComplete);
     if (echange)
         for (auto& op : ops)
             op = op == 1 ? 2 : op == 2 ? 1 : 0;
@@ -365,29 +348,6 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
     for (auto& l : b)
         recopie(l, 1);
     return true;
-}
-
-Consistance Consistance::Transposee(size_t colonnesB) const
-{
-    Consistance t;
-    if (Vide())
-        return t;
-    const size_t lignes = debut.size() - 1;
-    t.debut.assign(colonnesB + 1, 0);
-    for (uint32_t c : colonne)
-        ++t.debut[c + 1];
-    for (size_t j = 0; j < colonnesB; ++j)
-        t.debut[j + 1] += t.debut[j];
-    t.colonne.resize(colonne.size());
-    t.valeur.resize(valeur.size());
-    std::vector<uint32_t> place(t.debut.begin(), t.debut.end() - 1);
-    for (size_t i = 0; i < lignes; ++i)
-        for (uint32_t k = debut[i]; k < debut[i + 1]; ++k) {
-            const uint32_t r = place[colonne[k]]++;
-            t.colonne[r] = uint32_t(i);
-            t.valeur[r] = valeur[k];
-        }
-    return t;
 }
 
 namespace {
@@ -482,108 +442,6 @@ Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
     Identite r;
     r.paires = int((bas >> 16) & 0xFFFF);
     r.identiques = int(bas & 0xFFFF);
-    return r;
-}
-
-Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
-                     std::vector<int32_t>& correspondances)
-{
-    // The band of the distances above, with a byte of trace a cell; the costs doubled to
-    // integers (the half-units of the scales stay exact): along a row each cell waits for the
-    // one before it, and integer operations keep that chain short.
-    const int m = int(x.size()), n = int(y.size());
-    correspondances.assign(size_t(m), -1);
-    if (m == 0 || n == 0)
-        return {};
-    auto entier = [](float c) { return int32_t(std::lround(2 * c)); };
-    const int32_t o = entier(bareme.ouverture), e = entier(bareme.extension);
-    const int32_t oF = entier(bareme.ouvertureFin), eF = entier(bareme.extensionFin);
-    const int K = bareme.K;
-    std::vector<int32_t> S(bareme.S.size());
-    for (size_t k = 0; k < S.size(); ++k)
-        S[k] = entier(bareme.S[k]);
-    constexpr int32_t kInf = -(int32_t(1) << 29);
-    const double pente = double(n) / m;
-    const int demiBande = DemiBande(m, n);
-    auto debutBande = [&](int i) { return std::max(1, int(std::floor(i * pente)) - demiBande); };
-    auto finBande = [&](int i) { return std::min(n, int(std::ceil(i * pente)) + demiBande); };
-    std::vector<int> lo(size_t(m) + 2), hi(size_t(m) + 2);
-    size_t largeurMax = 0;
-    for (int i = 1; i <= m; ++i) {
-        lo[i] = debutBande(i);
-        hi[i] = finBande(i);
-        largeurMax = std::max(largeurMax, size_t(hi[i] - lo[i] + 1));
-    }
-    hi[m + 1] = n;
-    std::vector<uint8_t> trace(size_t(m + 1) * largeurMax);
-    std::vector<int32_t> pM(size_t(n) + 1, kInf), pX(size_t(n) + 1, kInf), pY(size_t(n) + 1, kInf);
-    std::vector<int32_t> cM(pM), cX(pX), cY(pY);
-    pM[0] = 0;
-    for (int j = 1; j <= n; ++j)
-        pY[j] = -oF - (j - 1) * eF;
-    for (int j = hi[1] + 1; j <= n; ++j)
-        pM[j] = pX[j] = pY[j] = kInf;
-    for (int i = 1; i <= m; ++i) {
-        const int32_t* rangee = &S[size_t(x[i - 1]) * K];
-        const bool derniere = i == m;
-        cM[0] = kInf;
-        cX[0] = -oF - (i - 1) * eF;
-        cY[0] = kInf;
-        if (lo[i] > 1)
-            cM[lo[i] - 1] = cX[lo[i] - 1] = cY[lo[i] - 1] = kInf;
-        uint8_t* __restrict t = &trace[size_t(i) * largeurMax] - lo[i];
-        const int32_t* __restrict qm = pM.data();
-        const int32_t* __restrict qx = pX.data();
-        const int32_t* __restrict qy = pY.data();
-        int32_t* __restrict rm = cM.data();
-        int32_t* __restrict rx = cX.data();
-        int32_t* __restrict ry = cY.data();
-        const uint8_t* __restrict ys = y.data();
-        // The left cell in registers: the chain along the row is the loop's latency.
-        int32_t gm = rm[lo[i] - 1], gx = rx[lo[i] - 1], gy = ry[lo[i] - 1];
-        const int32_t oY = derniere ? oF : o, eY = derniere ? eF : e;
-        auto cellule = [&](int j, int32_t oX, int32_t eX) {
-            int32_t vm, vx, vy;
-            const uint8_t tm = Meilleur3(qm[j - 1], qx[j - 1], qy[j - 1], vm);
-            const uint8_t tx = Meilleur3(qm[j] - oX, qx[j] - eX, qy[j] - oX, vx);
-            const uint8_t ty = Meilleur3(gm - oY, gx - oY, gy - eY, vy);
-            rm[j] = gm = vm + rangee[ys[j - 1]];
-            rx[j] = gx = vx;
-            ry[j] = gy = vy;
-            t[j] = uint8_t(tm | (tx << 2) | (ty << 4));
-        };
-        const int dernier = hi[i] == n ? n - 1 : hi[i];
-        for (int j = lo[i]; j <= dernier; ++j)
-            cellule(j, o, e);
-        if (hi[i] == n)
-            cellule(n, oF, eF);
-        for (int j = hi[i] + 1; j <= hi[i + 1]; ++j)
-            cM[j] = cX[j] = cY[j] = kInf;
-        std::swap(pM, cM);
-        std::swap(pX, cX);
-        std::swap(pY, cY);
-    }
-    int32_t fin;
-    uint8_t etat = Meilleur3(pM[n], pX[n], pY[n], fin);
-    Identite r;
-    int i = m, j = n;
-    while (i > 0 && j > 0) {
-        const uint8_t t = trace[size_t(i) * largeurMax + size_t(j - lo[i])];
-        if (etat == 0) {
-            correspondances[i - 1] = j - 1;
-            ++r.paires;
-            r.identiques += x[i - 1] == y[j - 1];
-            etat = t & 3;
-            --i;
-            --j;
-        } else if (etat == 1) {
-            etat = (t >> 2) & 3;
-            --i;
-        } else {
-            etat = (t >> 4) & 3;
-            --j;
-        }
-    }
     return r;
 }
 

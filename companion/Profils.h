@@ -21,16 +21,6 @@ struct Bareme {
 Bareme BaremeProteines();
 Bareme BaremeNucleiques();
 
-// Scores added to the substitution score of two columns: for each column of A, B's columns and
-// their values, sparse. Empty when there are none.
-struct Consistance {
-    std::vector<uint32_t> debut; // A's columns + 1 offsets, or empty
-    std::vector<uint32_t> colonne;
-    std::vector<float> valeur;
-    bool Vide() const { return debut.empty(); }
-    Consistance Transposee(size_t colonnesB) const;
-};
-
 // Aligns group A (rows, and weights that the profile normalises) with group B and returns the
 // merged rows, A's first. Up to cellulesTraceComplete cells the path is traced from the whole
 // trace; past it the last rows keep that many cells of trace and the others are traced in linear
@@ -38,8 +28,7 @@ struct Consistance {
 // that would pass kMemoireEtapeMax.
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
-              std::vector<Ligne>& sortie, double cellulesTraceComplete,
-              const Consistance& consistance = {});
+              std::vector<Ligne>& sortie, double cellulesTraceComplete);
 // Bytes the path of an m × n step takes.
 double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete);
 
@@ -49,9 +38,6 @@ struct Identite {
     int paires = 0, identiques = 0;
 };
 Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme);
-// The same alignment traced: for each residue of x, the residue of y it is matched with or -1.
-Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
-                     std::vector<int32_t>& correspondances);
 // The cells that alignment goes through.
 double CellulesPaire(size_t m, size_t n);
 

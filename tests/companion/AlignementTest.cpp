@@ -5,8 +5,6 @@
 
 #include "companion/Alignement.h"
 #include "companion/AlignementMultiple.h"
-#include "companion/Consistance.h"
-#include "companion/Matrices.h"
 #include "companion/Profils.h"
 
 using namespace companion;
@@ -372,86 +370,4 @@ TEST(Alignement, MemoireDuCheminLineaire)
     EXPECT_GT(multiple::MemoireChemin(18200, 18200, 1e12), 3e8);
     EXPECT_LT(multiple::MemoireChemin(18200, 18200, multiple::kCellulesTraceComplete), 1.3e8);
     EXPECT_LT(multiple::MemoireChemin(18200, 18200, 0), 2e7);
-}
-
-namespace {
-
-multiple::Ligne Codes(const std::string& s, bool proteine)
-{
-    multiple::Ligne r;
-    for (unsigned char c : s)
-        r.push_back(proteine ? matrices::CodeProteine(c) : matrices::CodeNucleique(c));
-    return r;
-}
-
-} // namespace
-
-TEST(Consistance, PaireTraceeDonneSesCorrespondancesEtSesComptes)
-{
-    const multiple::Bareme bareme = multiple::BaremeNucleiques();
-    std::vector<int32_t> c;
-    auto seule = Codes("ACGTTGCAAC", false);
-    auto id = multiple::AlignePaire(seule, seule, bareme, c);
-    EXPECT_EQ(id.paires, 10);
-    EXPECT_EQ(id.identiques, 10);
-    for (int32_t i = 0; i < 10; ++i)
-        EXPECT_EQ(c[size_t(i)], i);
-    // Mutated copies: the matches go forward in both sequences and the counts are theirs.
-    auto f = Famille(700, 2, false, 21);
-    auto x = Codes(f[0], false), y = Codes(f[1], false);
-    id = multiple::AlignePaire(x, y, bareme, c);
-    ASSERT_EQ(c.size(), x.size());
-    int paires = 0, identiques = 0, precedent = -1;
-    for (size_t i = 0; i < c.size(); ++i) {
-        if (c[i] < 0)
-            continue;
-        EXPECT_GT(c[i], precedent);
-        precedent = c[i];
-        ++paires;
-        identiques += x[i] == y[size_t(c[i])];
-    }
-    EXPECT_EQ(id.paires, paires);
-    EXPECT_EQ(id.identiques, identiques);
-    EXPECT_GT(double(identiques) / paires, 0.7);
-}
-
-TEST(Consistance, TransposeeRendLesMemesValeurs)
-{
-    // 3 columns of A against 4 of B: (0,1)=1 (0,3)=2 (2,0)=3 (2,1)=4.
-    multiple::Consistance c;
-    c.debut = {0, 2, 2, 4};
-    c.colonne = {1, 3, 0, 1};
-    c.valeur = {1, 2, 3, 4};
-    auto t = c.Transposee(4);
-    EXPECT_EQ(t.debut, (std::vector<uint32_t>{0, 1, 3, 3, 4}));
-    EXPECT_EQ(t.colonne, (std::vector<uint32_t>{2, 0, 2, 0}));
-    EXPECT_EQ(t.valeur, (std::vector<float>{3, 1, 4, 2}));
-    EXPECT_EQ(t.Transposee(3).valeur, c.valeur);
-    EXPECT_TRUE(multiple::Consistance{}.Transposee(5).Vide());
-}
-
-TEST(Consistance, BibliothequeSeulementDansSesLimites)
-{
-    const multiple::Bareme bareme = multiple::BaremeProteines();
-    auto codes = [](const std::vector<std::string>& s) {
-        std::vector<multiple::Ligne> r;
-        for (auto& x : s)
-            r.push_back(Codes(x, true));
-        return r;
-    };
-    auto f = codes(Famille(200, 6, true, 22));
-    multiple::Bibliotheque b(f, bareme);
-    ASSERT_FALSE(b.Vide());
-    // A residue's matches point at other sequences' residues, with weights up to one.
-    for (int s = 0; s < 6; ++s)
-        for (int p = 0; p < int(f[size_t(s)].size()); ++p)
-            for (auto* e = b.Debut(s, p); e != b.Fin(s, p); ++e) {
-                ASSERT_NE(e->sequence, s);
-                ASSERT_LT(size_t(e->position), f[size_t(e->sequence)].size());
-                ASSERT_GT(e->poids, 0.f);
-                ASSERT_LE(e->poids, 1.0001f);
-            }
-    EXPECT_TRUE(multiple::Bibliotheque(codes(Famille(200, 2, true, 23)), bareme).Vide());
-    // 200 sequences of 300: past the library's size, the steps score by substitutions alone.
-    EXPECT_TRUE(multiple::Bibliotheque(codes(Famille(300, 200, true, 24)), bareme).Vide());
 }

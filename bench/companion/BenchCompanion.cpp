@@ -155,26 +155,41 @@ std::string SequenceMegabase(std::string& origine)
 
 // ---------------------------------------------------------------- the library's paths
 
-int32_t SixPhases(const std::string& adn)
+std::string BrinInverse(const std::string& adn)
 {
-    int32_t total = 0;
     std::string inverse = adn;
     companion::Complement(inverse);
     inverse.assign(inverse.rbegin(), inverse.rend());
-    for (const std::string* brin : std::vector<const std::string*>{&adn, &inverse}) {
+    return inverse;
+}
+
+// The codons of the open frames of one frame, marked then walked.
+int64_t CodonsOuverts(const std::string& brin, int cadre)
+{
+    int64_t total = 0;
+    std::string marques = brin;
+    companion::RechOrf(marques, cadre);
+    companion::ParcoursPhases parcours;
+    int32_t codons;
+    for (int32_t p = companion::CompteOrf(marques, -1, codons, parcours); p >= 0;
+         p = companion::CompteOrf(marques, 0, codons, parcours))
+        total += codons;
+    return total;
+}
+
+int32_t SixPhases(const std::string& adn)
+{
+    int32_t total = 0;
+    std::string inverse = BrinInverse(adn);
+    for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)}) {
         std::string arn = *brin;
         companion::Transcrire(arn);
         for (int cadre = 0; cadre < 3; ++cadre) {
             std::string traduit = arn.substr(size_t(cadre));
             total += companion::Traduire(traduit, true);
-            std::string phases = arn, marques = arn;
+            std::string phases = arn;
             companion::RechTrad(phases, true, cadre);
-            companion::RechOrf(marques, cadre);
-            companion::ParcoursPhases parcours;
-            int32_t codons;
-            for (int32_t p = companion::CompteOrf(marques, -1, codons, parcours); p >= 0;
-                 p = companion::CompteOrf(marques, 0, codons, parcours))
-                total += codons;
+            total += int32_t(CodonsOuverts(arn, cadre));
         }
     }
     return total;
@@ -569,9 +584,7 @@ void CompareAlignementsReels()
 int64_t SixTraductions(const std::string& adn)
 {
     int64_t total = 0;
-    std::string inverse = adn;
-    companion::Complement(inverse);
-    inverse.assign(inverse.rbegin(), inverse.rend());
+    std::string inverse = BrinInverse(adn);
     for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)}) {
         std::string arn = *brin;
         companion::Transcrire(arn);
@@ -587,19 +600,10 @@ int64_t SixTraductions(const std::string& adn)
 int64_t SixPhasesOuvertes(const std::string& adn)
 {
     int64_t total = 0;
-    std::string inverse = adn;
-    companion::Complement(inverse);
-    inverse.assign(inverse.rbegin(), inverse.rend());
+    std::string inverse = BrinInverse(adn);
     for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)})
-        for (int cadre = 0; cadre < 3; ++cadre) {
-            std::string marques = *brin;
-            companion::RechOrf(marques, cadre);
-            companion::ParcoursPhases parcours;
-            int32_t codons;
-            for (int32_t p = companion::CompteOrf(marques, -1, codons, parcours); p >= 0;
-                 p = companion::CompteOrf(marques, 0, codons, parcours))
-                total += codons;
-        }
+        for (int cadre = 0; cadre < 3; ++cadre)
+            total += CodonsOuverts(*brin, cadre);
     return total;
 }
 

@@ -5,6 +5,7 @@
 #include "core/Apropos.h"
 #include "core/Depart.h"
 #include "core/Dossiers.h"
+#include "core/NewTheme.h"
 #include "dotplot/DotPlot.h"
 #include "editor/Editeur.h"
 #include "enzymes/Provisoires.h"
@@ -23,6 +24,7 @@ void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
     f.Enregistre("Apropos", [&ctx] { return std::make_unique<Apropos>(ctx); });
     f.Enregistre("dlgDossiers", [&ctx] { return std::make_unique<dlgDossiers>(ctx); });
     f.Enregistre("dlgChoixDossiers", [&ctx] { return std::make_unique<dlgChoixDossiers>(ctx); });
+    f.Enregistre("NewTheme", [&ctx] { return std::make_unique<NewTheme>(ctx); });
 
     // One line per subsystem; a subsystem not built yet registers its stand-ins.
     EnregistreEditeur(ctx);

@@ -310,6 +310,9 @@ TEST_F(Programme, PicturesAreWhereTheWindowsLoadThem)
         pictures[std::string("images/") + key + ".png"] = {24, 24};
         pictures[std::string("images/") + key + "_inactif.png"] = {24, 24};
     }
+    // The image keys of the three libraries' trees and item lists.
+    for (const char* key : {"C", "O", "L", "oem", "user", "Ladn", "Larn", "Lprot", "Lseq"})
+        pictures[std::string("images/Liste_") + key + ".png"] = {16, 16};
     for (const auto& [file, size] : pictures)
         EXPECT_EQ(PngSize(dir_ + "/" + file), size) << file;
 }

@@ -86,10 +86,12 @@ void Bibliotheque::Menus()
          {std::pair{&menuArbre, &d_.MenuArbre}, std::pair{&menuSelection, &d_.MenuSelection},
           std::pair{&menuArbreGlobal, &d_.MenuArbreGlobal}}) {
         menu->SetVisible(false);
+        const char* aVenir = menu == &menuArbreGlobal ? "L'administration des listes fournies"
+                                                      : "Le classement dans la bibliothèque";
         for (auto [nom, legende] : *items) {
             forms::Menu& item = menu->Add(nom, legende);
             if (std::string(nom) != "menuInfos")
-                item.Click = [this] { ACompleter("Le classement dans la bibliothèque"); };
+                item.Click = [this, aVenir] { ACompleter(aVenir); };
         }
     }
 }

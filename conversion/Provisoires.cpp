@@ -1,6 +1,7 @@
 // The windows of the conversions until they are built: the conversion as a result window, the
-// genetic code table as a dialog that says it comes later.
+// genetic code table and the information window as dialogs that say they come later.
 #include "conversion/Conversion.h"
+#include "core/Bibliotheque.h"
 #include "core/Provisoire.h"
 #include "seqwin/Resultat.h"
 
@@ -19,10 +20,31 @@ std::unique_ptr<forms::Form> CodeGenet(Contexte& ctx)
     return std::make_unique<provisoire::Fenetre>(ctx, "CodeGenet", "Le tableau du code génétique");
 }
 
+// On a bank entry it names the entry its report will be about, as read from the bank.
+class Infos : public provisoire::Fenetre {
+public:
+    explicit Infos(Contexte& ctx) : Fenetre(ctx, "Infos", "Les informations")
+    {
+        Tag = "Informations";
+    }
+    void Form_Activate() override
+    {
+        Partage& p = ctx_.partage;
+        auto* banque = ctx_.fenetres.Objet<FenetreBanque>("Banque");
+        if (p.sFenetreCourante == "Banque" && banque)
+            if (auto article = banque->ArticleListe(p.iCourant))
+                fonction_ = std::string("Le rapport sur la séquence ") +
+                            (article->Fourni ? "fournie \"" : "personnelle \"") + article->Texte +
+                            "\"";
+        Fenetre::Form_Activate();
+    }
+};
+
 } // namespace
 
 void EnregistreConversion(Contexte& ctx)
 {
     ctx.fenetres.Enregistre("Convert", [&ctx] { return Convert(ctx); });
     ctx.fenetres.Enregistre("CodeGenet", [&ctx] { return CodeGenet(ctx); });
+    ctx.fenetres.Enregistre("Infos", [&ctx] { return std::make_unique<Infos>(ctx); });
 }

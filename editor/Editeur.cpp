@@ -181,6 +181,13 @@ void Editeur::AffClavier(bool montrer)
     ACIDE.SetVisible(type == TypeProt);
 }
 
+void Editeur::CachePalettesEtCurseur()
+{
+    for (forms::Frame* cadre : {&ADN, &ARN, &ACIDE})
+        cadre->SetVisible(false);
+    Curs.SetVisible(false);
+}
+
 void Editeur::PrepareUndo(bool debut)
 {
     if (!debut) {

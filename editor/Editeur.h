@@ -2,13 +2,15 @@
 // The editor: the sequence window over the editor's lines (SeqEditeur). It starts protected:
 // no input palette band, no editing. It adds the palette (hidden until edit mode), the undo
 // copy of the pointed line and its own menu items.
+#include "core/Bibliotheque.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Controls.h"
 #include "seqwin/FenetreSeq.h"
 
-class Editeur : public FenetreSeq {
+class Editeur : public FenetreSeq, public EditeurSousBibliotheque {
 public:
     explicit Editeur(Contexte& ctx);
+    void CachePalettesEtCurseur() override;
 
     // The input palette: one frame per line type, hidden at design.
     forms::Frame ADN{*this, "ADN"}, ARN{*this, "ARN"}, ACIDE{*this, "ACIDE"};

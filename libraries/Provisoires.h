@@ -1,12 +1,11 @@
 #pragma once
-// The libraries until they are built: the bank, the themes and the documents read their lists
-// and say that filing comes later; the binder lists its files; the save dialog chooses what to
-// save and where with the names and extensions the real dialog keeps.
+// The library windows are registered here beside the stand-ins still in this folder: the binder
+// lists its files; the save dialog chooses what to save and where with the names and
+// extensions the real dialog keeps.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/Bibliotheque.h"
 #include "core/ChoixSauve.h"
 #include "core/Contexte.h"
 #include "core/Provisoire.h"
@@ -17,33 +16,6 @@
 void EnregistreBibliotheques(Contexte& ctx);
 
 namespace provisoire {
-
-// A list file of a library, and the folder it is read from.
-struct ListeBibliotheque {
-    std::string Fichier;
-    bool DansDossierProgramme; // sPathAppli, else sPathData
-};
-
-// Shown in filing mode, it says that filing the item it was given comes later.
-class Bibliotheque : public Fenetre, public FenetreBibliotheque {
-public:
-    Bibliotheque(Contexte& ctx, const std::string& nom, std::string fonction,
-                 std::vector<ListeBibliotheque> listes, std::string incident);
-    void Form_Load() override;
-    void Form_Activate() override;
-    void SetModeEdition(int16_t mode) override { ModeEdition = mode; }
-    void ImporterFichier(const std::string& dossier, const std::string& fichier) override;
-    int16_t ModeEdition = 0;
-    std::string AClasser; // the item given, until the window shows
-
-private:
-    std::vector<ListeBibliotheque> listes_;
-    std::string incident_;
-};
-
-std::unique_ptr<forms::Form> Banque(Contexte& ctx);
-std::unique_ptr<forms::Form> Themes(Contexte& ctx);
-std::unique_ptr<forms::Form> Documents(Contexte& ctx);
 
 // The binder: its list holds the program's own files of the binder folder.
 class Tiroir : public Fenetre, public FenetreTiroir {

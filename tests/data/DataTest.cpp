@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "libraries/FichierListeArbre.h"
 #include "platform/Texte.h"
 #include "platform/posix/SqliteDatabase.h"
 
@@ -196,12 +197,47 @@ TEST_F(Programme, EveryEnzymeLineIsReadableByTheBank)
     EXPECT_EQ(sites.count("BsaI"), 0u) << "it cuts outside its site";
 }
 
-TEST_F(Programme, ListsAreEmptyBranches)
+TEST_F(Programme, PersonalListsAreEmptyBranches)
 {
-    // A record count of 0 and nothing else: each library reads a root without children.
-    for (const char* list : {"tree.dat", "treepers.dat", "them.dat", "them2006.dat",
-                             "thempers.dat", "Docs.dat", "Docspers.dat"})
+    // A record count of 0 and nothing else: each library reads a personal root without children.
+    for (const char* list : {"treepers.dat", "thempers.dat", "Docspers.dat"})
         EXPECT_EQ(ReadFile(dir_ + "/" + list), std::string(2, '\0')) << list;
+}
+
+// Every supplied list reads whole, and every entry with no children (a sequence, a document, a
+// theme's link) names a record of the database or a file of the bank folder; the bank's types
+// are the records' own.
+TEST_F(Programme, SuppliedListsNameWhatTheyOpen)
+{
+    platform::SqliteDatabase db;
+    ASSERT_TRUE(db.Open(dir_ + "/tessiva.mdb"));
+    std::set<std::string> keys;
+    for (const char* list : {"tree.dat", "them2006.dat", "them.dat", "Docs.dat"}) {
+        ListeArbreLue read = LitListeArbre(ReadFile(dir_ + "/" + list));
+        EXPECT_FALSE(read.Erreur) << list;
+        const auto& records = read.Enregistrements;
+        EXPECT_GT(records.size(), 5u) << list;
+        if (std::string(list) != "them.dat")
+            keys.clear(); // the two theme lists make one tree
+        for (size_t i = 0; i < records.size(); ++i) {
+            const EnregArbre& r = records[i];
+            EXPECT_TRUE(keys.insert(r.Cle).second) << list << ": " << r.Cle;
+            const bool leaf = i + 1 == records.size() || records[i + 1].Niveau <= r.Niveau;
+            if (!leaf) {
+                EXPECT_EQ(r.Cle.substr(0, 1), "#") << list << ": " << r.Libelle;
+                continue;
+            }
+            const std::string target = vb::Trim(r.Cle);
+            auto found = db.Seek(target);
+            ASSERT_TRUE(found);
+            if (found->has_value() && std::string(list) == "tree.dat") {
+                EXPECT_EQ(r.TypeSequence, (*found)->Type) << target;
+            } else if (!found->has_value()) {
+                EXPECT_NE(std::string(list), "tree.dat") << target;
+                EXPECT_TRUE(Exists(dir_ + "/banque/" + target)) << list << ": " << target;
+            }
+        }
+    }
 }
 
 TEST_F(Programme, AssociationsHaveNoLineThatStopsTheStart)
@@ -274,6 +310,9 @@ TEST_F(Programme, PicturesAreWhereTheWindowsLoadThem)
         pictures[std::string("images/") + key + ".png"] = {24, 24};
         pictures[std::string("images/") + key + "_inactif.png"] = {24, 24};
     }
+    // The image keys of the three libraries' trees and item lists.
+    for (const char* key : {"C", "O", "L", "oem", "user", "Ladn", "Larn", "Lprot", "Lseq"})
+        pictures[std::string("images/Liste_") + key + ".png"] = {16, 16};
     for (const auto& [file, size] : pictures)
         EXPECT_EQ(PngSize(dir_ + "/" + file), size) << file;
 }

@@ -5,6 +5,7 @@
 #include "core/Tessiva1.h"
 #include "editor/Provisoires.h"
 #include "enzymes/Provisoires.h"
+#include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
 #include "seqwin/Resultat.h"
 #include "viewers/Provisoires.h"
@@ -115,12 +116,13 @@ TEST(Barre, SansFenetreActiveLaPrincipaleEstLaCible)
 {
     Banc b;
     Tessiva* principale = b.Demarre();
-    auto* banque = b.fenetres.Objet<provisoire::Bibliotheque>("Banque");
-    banque->ModeEdition = -1;
-    b.ui.ExpectModal("Banque");
-    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "La banque de séquences : pas encore disponible.");
+    auto* banque = b.fenetres.Objet<Banque>("Banque");
+    banque->SetModeEdition(Vrai);
+    b.ui.ExpectModal("Banque", [&](forms::Form&) {
+        EXPECT_FALSE(banque->ModeEdition());
+        banque->Fermer.UserClick();
+    });
     principale->Barre_ButtonClick("ButBanque");
-    EXPECT_EQ(banque->ModeEdition, 0);
     EXPECT_EQ(banque->Owner(), principale);
     EXPECT_TRUE(b.fenetres.EstCharge("Banque"));
     EXPECT_FALSE(banque->Visible());
@@ -130,7 +132,7 @@ TEST(Barre, SansFenetreActiveLaPrincipaleEstLaCible)
          {"ButCut", "ButCopy", "ButPaste", "ButDel", "ButSave", "ButPrint", "ButConv", "ButInf"})
         principale->Barre_ButtonClick(cle);
     EXPECT_EQ(b.ui.ModalForms(), std::vector<std::string>{"Banque"});
-    EXPECT_EQ(b.Invites().size(), 1u);
+    EXPECT_TRUE(b.Invites().empty());
 
     b.ui.ExpectModal("CodeGenet");
     b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le tableau du code génétique : pas encore");

@@ -7,6 +7,7 @@
 #include "editor/Editeur.h"
 #include "editor/Provisoires.h"
 #include "enzymes/Provisoires.h"
+#include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
 #include "platform/Texte.h"
 #include "seqwin/Resultat.h"
@@ -242,15 +243,18 @@ TEST(Fichiers, UnTexteQuiNEstPasAnsiEstConvertiALaLecture)
     EXPECT_FALSE(e.partage.ConversionOem);
 }
 
-TEST(Fichiers, ImporterDansUneBibliothequeVientPlusTard)
+TEST(Fichiers, ImporterMontreLaBanqueEnClassement)
 {
     Essai e;
     e.fs.AddFile(Sauve + "/lacz.adn", Fixture("lacz.adn"));
     e.ui.ExpectOpen(FileDialogResult{{Sauve + "/lacz.adn"}});
-    e.ui.ExpectModal("Banque");
-    e.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva",
-                      "Le classement de " + Sauve +
-                          "/lacz.adn dans la banque de séquences : pas encore disponible.");
+    e.ui.ExpectModal("Banque", [](forms::Form& f) {
+        auto& banque = static_cast<Banque&>(f);
+        EXPECT_TRUE(banque.ModeEdition());
+        EXPECT_EQ(banque.ImportFichier(), "lacz.adn");
+        EXPECT_EQ(banque.Arbre.SelectedItem()->Key(), "user");
+        banque.Fermer.UserClick();
+    });
     e.principale->FindMenu("MnuImporter")->UserClick();
     EXPECT_EQ(e.partage.NbSeqEditeur, -1);
 }

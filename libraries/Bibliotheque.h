@@ -1,0 +1,156 @@
+#pragma once
+// What the three library windows share: the whole tree ArbreGlobal read from the list files,
+// the folder tree Arbre, the item list Selection, the two modes, the buttons and menus, saving
+// a branch back to its list, and the OK button that opens the chosen entries. Each window
+// gives its tables and the few rules that differ.
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/Bibliotheque.h"
+#include "core/Contexte.h"
+#include "libraries/FichierListeArbre.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/ListView.h"
+#include "platform/forms/TreeView.h"
+
+// A list that can't be read, with the text the user is shown.
+class ErreurListe : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One root of a library and its list file.
+struct RacineBibliotheque {
+    const char* Cle;
+    const char* Libelle;
+    const char* Liste;         // its name when read ("Docs.dat"); found whatever its case
+    const char* Ecrite;        // its name when written anew ("docs.dat")
+    const char* Sauvegarde;    // the one backup of a supplied list; "" for the personal list
+    bool DansDossierProgramme; // read from sPathAppli, else from sPathData
+};
+
+// Positions of a window's controls (left, top, width, height in twips).
+struct Place {
+    double Left, Top, Width, Height;
+};
+
+struct DescriptionBibliotheque {
+    const char* Nom; // Tag and form name
+    const char* Legende;
+    double LargeurInterieure; // the client area is this wide and 6135 high
+    std::vector<RacineBibliotheque> Racines;
+    std::vector<const char*> Images; // the image list's keys
+    Place Ok, Fermer, TestAdmin, Arbre, Selection;
+    const char* Incident;        // the load message
+    const char* TitreSauvegarde; // title of the save messages
+    const char* TitreRefus;      // title of "Vous ne pouvez pas sauver dans ce répertoire !"
+    const char* AucuneSelection; // OK with nothing eligible, and its title
+    const char* TitreAucuneSelection;
+    const char* NomFenetre; // in the close question: "Attention, Banque n'a pas été…"
+    int16_t Partage::*ModeAdmin;
+    // The pop-up menus' items (name, caption); the first of MenuArbre is its adding item.
+    std::vector<std::pair<const char*, const char*>> MenuArbre, MenuSelection, MenuArbreGlobal;
+};
+
+class Bibliotheque : public forms::Form, public FenetreBibliotheque {
+public:
+    Bibliotheque(Contexte& ctx, DescriptionBibliotheque description);
+
+    forms::Label Message{*this, "Message"};
+    forms::CommandButton Ok{*this, "Ok"};
+    forms::CommandButton Fermer{*this, "Fermer"};
+    forms::CommandButton TestAdmin{*this, "TestAdmin"};
+    forms::TreeView Arbre{*this, "Arbre"};
+    forms::ListView Selection{*this, "Selection"};
+    forms::TreeView ArbreGlobal{*this, "ArbreGlobal"};
+    forms::Label Lien{*this, "Lien"};
+    forms::ImageList ImageList1{*this, "ImageList1"};
+    forms::Menu& menuArbre;
+    forms::Menu& menuSelection;
+    forms::Menu& menuArbreGlobal;
+
+    // --- FenetreBibliotheque ---
+    void SetModeEdition(int16_t mode) override;
+    void ImporterFichier(const std::string& dossier, const std::string& fichier) override;
+    bool ModeEdition() const { return modeEdition_; }
+    const std::string& ImportDossier() const { return importDossier_; }
+    const std::string& ImportFichier() const { return importFichier_; }
+
+    // Writes the branch of that root to its list; false when it was not written (the user was
+    // told).
+    bool SauveBranche(const std::string& cleRacine);
+    void RemplitSelection();
+
+    // Roles of the nodes of ArbreGlobal.
+    bool EstRacineFournie(const forms::Node& n) const;
+    bool EstFourni(const forms::Node& n) const; // outside the personal branch
+    virtual bool EstDossier(const forms::Node& n) const;
+    virtual bool EstArticle(const forms::Node& n) const;
+
+    // --- handlers ---
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Ok_Click();
+    void Fermer_Click();
+    void Arbre_NodeClick(forms::Node& node);
+    void Arbre_Expand(forms::Node& node);
+    void Arbre_Collapse(forms::Node& node);
+    void Arbre_MouseUp(int button, int shift, double x, double y);
+    void Selection_MouseUp(int button, int shift, double x, double y);
+
+protected:
+    Contexte& ctx_;
+    Partage& p_;
+    const DescriptionBibliotheque d_;
+
+    // Reads a list's bytes under the root; throws ErreurListe, keeping the nodes placed.
+    void ChargeBranche(forms::Node& racine, std::string_view octets);
+    // Per window: what a record gives its node, and what a node gives its record.
+    virtual void PlaceEnregistrement(forms::Node& n, const EnregArbre& e) {}
+    virtual void RemplitEnregistrement(const forms::Node& n, EnregArbre& e) const {}
+    // Reads one root's list (the themes report a fault themselves and go on).
+    virtual void LitListe(forms::Node& racine, std::string_view octets)
+    {
+        ChargeBranche(racine, octets);
+    }
+    // The image of a node that is neither a root nor a folder, once the tree is read.
+    virtual void ImageAutre(forms::Node& n) {}
+    virtual void PrepareChargement() {}
+    // The entries OK looks for, and how each opens.
+    virtual bool Eligible(const forms::Node& n) const { return n.Children() == 0; }
+    virtual void Ouvre(const std::string& cle, const std::string& texte, bool fourni) = 0;
+    // The folder-tree menu: whether a personal folder may hold folders.
+    virtual bool DossiersDansDossiers() const { return true; }
+    virtual void PrepareMenuArbre() {}
+    // The item list's menu: Themes and Documents only in filing mode.
+    virtual bool MenuSelectionEnConsultation() const { return false; }
+    virtual void PrepareMenuSelection() {}
+
+    // Opening helpers: a target that is not a bare file name is a missing file.
+    void OuvreFichierCible(const std::string& dossier, const std::string& cible);
+    // The viewer the last open made, captioned.
+    void LegendeDernierOuvert(const std::string& legende);
+    // One more editor line, then a record of the supplied database in it.
+    void NouvelleLigneEditeur();
+    void AjouteLigneBase(const platform::SequenceRecord& r, const std::string& titre);
+    void RetireDerniereLigne();
+    void ACompleter(const std::string& quoi);
+
+private:
+    const RacineBibliotheque* Racine(const std::string& cle) const;
+    void LitRacines();
+    void ConstruitArbre();
+    void PrepareAdministration();
+    std::vector<EnregArbre> Enregistrements(const forms::Node& racine) const;
+    void Menus();
+
+    bool modeEdition_ = false;
+    std::string importDossier_, importFichier_;
+    std::set<std::string> incompletes_; // roots whose list was not read to its end
+};

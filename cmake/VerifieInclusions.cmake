@@ -1,6 +1,8 @@
 # Checks that every folder's #include "…" names only itself and the folders below it, in the
 # order of the layers: a window of a subsystem reaching into the shell, or the file layer into
-# a window, fails here instead of growing a circle.
+# a window, fails here instead of growing a circle. Inside files/, the formats include only
+# formats, the record of a line and the platform's text and numbers: never a command, a form,
+# a window or the program's context.
 #   cmake -DRACINE=<source dir> -P cmake/VerifieInclusions.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -31,6 +33,11 @@ set(permis_app shell ${fenetres} ${sous_systemes} platform/posix platform/qt)
 set(dossiers platform platform/forms platform/posix platform/testing platform/qt companion core
     files seqwin ${sous_systemes} shell app)
 
+# The formats of files/, and all they may include outside themselves.
+set(formats EnregSequence FichierBloc FichierFenetre FichierSequence FichierTexte FichierTheme)
+set(permis_formats core/SequenceRec.h companion/Conversions.h platform/FileSystem.h
+    platform/Nombres.h platform/Texte.h)
+
 set(fautes "")
 foreach(dossier IN LISTS dossiers)
     file(GLOB sources ${RACINE}/${dossier}/*.cpp ${RACINE}/${dossier}/*.h)
@@ -43,9 +50,21 @@ foreach(dossier IN LISTS dossiers)
             if(sien STREQUAL "")
                 continue() # a file beside it
             endif()
+            file(RELATIVE_PATH nom ${RACINE} ${source})
             if(NOT sien IN_LIST permis)
-                file(RELATIVE_PATH nom ${RACINE} ${source})
                 string(APPEND fautes "  ${nom} inclut ${inclus} (${sien} n'est pas sous ${dossier})\n")
+                continue()
+            endif()
+            get_filename_component(base ${source} NAME_WE)
+            if(dossier STREQUAL "files" AND base IN_LIST formats)
+                get_filename_component(inclus_base ${inclus} NAME_WE)
+                if(sien STREQUAL "files")
+                    if(NOT inclus_base IN_LIST formats)
+                        string(APPEND fautes "  ${nom} inclut ${inclus} (un format n'inclut pas une commande)\n")
+                    endif()
+                elseif(NOT inclus IN_LIST permis_formats)
+                    string(APPEND fautes "  ${nom} inclut ${inclus} (un format ne lit que textes et enregistrements)\n")
+                endif()
             endif()
         endforeach()
     endforeach()

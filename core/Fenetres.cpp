@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/FileSystem.h"
-
 Fenetres::Fenetres(forms::Environment& env, platform::Ui& ui) : env_(env), ui_(ui)
 {
     OuvrirPageWeb = [this](const std::string&, const std::string&) {
@@ -24,17 +22,6 @@ Fenetres::Fenetres(forms::Environment& env, platform::Ui& ui) : env_(env), ui_(u
     CreDotPlot = [this] { PasEncoreDisponible("Le graphique de ressemblance"); };
     LanceImpression = [this](int16_t) { PasEncoreDisponible("L'impression"); };
     DialogueImprimer = [this](int16_t) { PasEncoreDisponible("L'impression"); };
-    OuvrirFichier = [this](const std::string& dossier, std::string& fichier) {
-        PasEncoreDisponible("L'ouverture du fichier " + platform::JoinPath(dossier, fichier));
-        fichier.clear();
-    };
-    // Nothing was loaded, so no window has new lines to show.
-    AffNouveauxBlocs = [] {};
-    DialogueOuvrir = [this] { PasEncoreDisponible("L'ouverture des fichiers"); };
-    DialogueImporter = [this] { PasEncoreDisponible("L'importation des fichiers"); };
-    ProposerFermerTout = [this](int16_t) {
-        PasEncoreDisponible("La fermeture de toutes les fenêtres");
-    };
     LoadNewDotPlot = [this](int16_t& echec) {
         PasEncoreDisponible("Le graphique de ressemblance");
         echec = -1;

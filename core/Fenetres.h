@@ -66,12 +66,6 @@ public:
     std::function<void()> CreDotPlot;
     std::function<void(int16_t mode)> LanceImpression;
     std::function<void(int16_t regle)> DialogueImprimer;
-    // The file layer's commands. OuvrirFichier empties the name when the file can't be opened.
-    std::function<void(const std::string& dossier, std::string& fichier)> OuvrirFichier;
-    std::function<void()> AffNouveauxBlocs;
-    std::function<void()> DialogueOuvrir;
-    std::function<void()> DialogueImporter;
-    std::function<void(int16_t avantTheme)> ProposerFermerTout;
     // The main window's member that belongs to the dot plot: sets echec to 0, or -1 on failure.
     std::function<void(int16_t& echec)> LoadNewDotPlot;
 

@@ -146,11 +146,3 @@ struct Partage {
     int16_t iNumFichImpr = 1;
     int32_t lDebutChoix = 1, lFinChoix = 1;
 };
-
-// Makes room for index `dernier` in an array, keeping its contents.
-template <class T>
-void AgranditTableau(std::vector<T>& tableau, int32_t dernier)
-{
-    if (dernier >= 0 && tableau.size() < size_t(dernier) + 1)
-        tableau.resize(size_t(dernier) + 1);
-}

@@ -1,15 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One line of any sequence window, file, print job or binder item.
 struct SequenceRec {
-    std::string Sequence;   // the description, for a text line
+    std::string Sequence; // the description, for a text line
     std::string Titre;
     int16_t Type = 0;
-    int32_t Dec = 0;        // blank columns shown before the first character
-    int16_t Selection = 0;  // -1 selected
-    int16_t Modifie = 0;    // -1 changed since read or saved
+    int32_t Dec = 0;       // blank columns shown before the first character
+    int16_t Selection = 0; // -1 selected
+    int16_t Modifie = 0;   // -1 changed since read or saved
     std::string Commentaire;
     bool operator==(const SequenceRec&) const = default;
 };
@@ -34,3 +35,10 @@ constexpr int16_t Faux = 0;
 
 // The line arrays keep the 16-bit limits of the files they come from.
 constexpr int32_t LimiteLignes = 32767;
+
+// Makes room for index `dernier` in an array, keeping its contents.
+template <class T> void AgranditTableau(std::vector<T>& tableau, int32_t dernier)
+{
+    if (dernier >= 0 && tableau.size() < size_t(dernier) + 1)
+        tableau.resize(size_t(dernier) + 1);
+}

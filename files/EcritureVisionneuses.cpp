@@ -2,7 +2,7 @@
 
 #include "core/Genres.h"
 #include "core/Visionneuse.h"
-#include "files/ContexteFichiers.h"
+#include "files/OutilsCommandes.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "companion/Conversions.h"
-#include "core/Partage.h"
 #include "platform/Nombres.h"
 
 namespace {

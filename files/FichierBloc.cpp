@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr const char* PhraseBloc = "Le bloc n'a pas été correctement enregistré !";
-
 bool EstMarque(const std::string& ligne)
 {
     return ligne.compare(0, 4, ";* d") == 0;
@@ -133,12 +131,13 @@ void EcritPairesActionEnz(FichierEcrit& fichier, std::vector<SequenceRec>& ligne
     }
 }
 
-void EcritCarte(FichierEcrit& fichier, Partage& partage)
+void EcritCarte(FichierEcrit& fichier, std::vector<SequenceRec>& lignes, int32_t dernier,
+                std::vector<SequenceRec>& enzymes, int32_t dernierEnzymes)
 {
     fichier.Ligne(MarqueDebutBloc);
-    EcritGroupe(fichier, partage.SeqCarte, partage.NbSeqCarte, nullptr);
+    EcritGroupe(fichier, lignes, dernier, nullptr);
     fichier.Ligne(MarqueDebutBloc);
-    EcritGroupe(fichier, partage.EnzCarte, partage.NbEnzCarte, nullptr);
+    EcritGroupe(fichier, enzymes, dernierEnzymes, nullptr);
 }
 
 void LitBlocTraitement(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
@@ -184,76 +183,10 @@ void EcritBlocActionEnz(FichierEcrit& fichier, int32_t pointee, std::vector<Sequ
     });
 }
 
-void EcritBlocCarte(FichierEcrit& fichier, Partage& partage, const std::string& libelle)
+void EcritBlocCarte(FichierEcrit& fichier, std::vector<SequenceRec>& lignes, int32_t dernier,
+                    std::vector<SequenceRec>& enzymes, int32_t dernierEnzymes,
+                    const std::string& libelle)
 {
     fichier.Ligne(EnteteFichierBloc + libelle);
-    EcritCarte(fichier, partage);
-}
-
-bool LireBlocTraitement(ContexteFichiers& contexte, const std::string& dossier,
-                        const std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                        int32_t& dernier, std::vector<int16_t>& blocs)
-{
-    return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
-        LitBlocTraitement(LectureDe(contexte.partage), fichier, lignes, dernier, blocs);
-    });
-}
-
-bool LireBlocActionEnz(ContexteFichiers& contexte, const std::string& dossier,
-                       const std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                       std::vector<SequenceRec>& enzymes, int32_t& dernier,
-                       std::vector<int16_t>& blocs)
-{
-    return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
-        LitBlocActionEnz(LectureDe(contexte.partage), fichier, lignes, enzymes, dernier, blocs);
-    });
-}
-
-bool LireBlocCarte(ContexteFichiers& contexte, const std::string& dossier,
-                   const std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                   int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes)
-{
-    return LitFichierEntier(contexte, dossier, nomFichier, [&](FichierLu& fichier) {
-        LitBlocCarte(LectureDe(contexte.partage), fichier, lignes, dernier, enzymes,
-                     dernierEnzymes);
-    });
-}
-
-bool EcrireBlocTraitement(ContexteFichiers& contexte, const std::string& dossier,
-                          std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                          int32_t dernier, const std::vector<int16_t>& blocs,
-                          const std::string& libelle, const std::string& fenetre)
-{
-    return EcritFichierEntier(
-        contexte, dossier, nomFichier, PhraseBloc,
-        [&](FichierEcrit& fichier) {
-            EcritBlocTraitement(fichier, contexte.partage.iCourant, lignes, dernier, blocs,
-                                libelle);
-        },
-        [&] { AffFormSiChargee(contexte, fenetre); });
-}
-
-bool EcrireBlocActionEnz(ContexteFichiers& contexte, const std::string& dossier,
-                         std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                         std::vector<SequenceRec>& enzymes, int32_t dernier,
-                         const std::vector<int16_t>& blocs, const std::string& libelle,
-                         const std::string& fenetre)
-{
-    return EcritFichierEntier(
-        contexte, dossier, nomFichier, PhraseBloc,
-        [&](FichierEcrit& fichier) {
-            EcritBlocActionEnz(fichier, contexte.partage.iCourant, lignes, enzymes, dernier, blocs,
-                               libelle);
-        },
-        [&] { AffFormSiChargee(contexte, fenetre); });
-}
-
-bool EcrireBlocCarte(ContexteFichiers& contexte, const std::string& dossier,
-                     std::string& nomFichier, const std::string& libelle,
-                     const std::string& fenetre)
-{
-    return EcritFichierEntier(
-        contexte, dossier, nomFichier, PhraseBloc,
-        [&](FichierEcrit& fichier) { EcritBlocCarte(fichier, contexte.partage, libelle); },
-        [&] { AffFormSiChargee(contexte, fenetre); });
+    EcritCarte(fichier, lignes, dernier, enzymes, dernierEnzymes);
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/SequenceRec.h"
-#include "files/ContexteFichiers.h"
 #include "files/FichierTexte.h"
 
 inline constexpr const char* EnteteFichierBloc = "; Tessiva - ";
@@ -24,10 +23,6 @@ struct LectureGroupee {
     int16_t& DebutBlocLu;
     bool CodeTroisLettres;
 };
-inline LectureGroupee LectureDe(Partage& p)
-{
-    return {p.DebutBlocLu, p.CodeTroisLettres};
-}
 
 // --- bodies, to the end of the file (an ErreurFichier keeps the records read before) ---
 // Records of a grouped window, the first carrying the block marker.
@@ -47,7 +42,9 @@ void EcritGroupe(FichierEcrit& fichier, std::vector<SequenceRec>& lignes, int32_
 void EcritPairesActionEnz(FichierEcrit& fichier, std::vector<SequenceRec>& lignes,
                           std::vector<SequenceRec>& enzymes, int32_t dernier,
                           const std::vector<int16_t>& blocs);
-void EcritCarte(FichierEcrit& fichier, Partage& partage);
+// A map: the block marker, its sequences, the block marker, its enzymes.
+void EcritCarte(FichierEcrit& fichier, std::vector<SequenceRec>& lignes, int32_t dernier,
+                std::vector<SequenceRec>& enzymes, int32_t dernierEnzymes);
 
 // --- block files as texts ---
 void LitBlocTraitement(LectureGroupee lecture, FichierLu& fichier, std::vector<SequenceRec>& lignes,
@@ -65,34 +62,9 @@ void EcritBlocTraitement(FichierEcrit& fichier, int32_t pointee, std::vector<Seq
 void EcritBlocActionEnz(FichierEcrit& fichier, int32_t pointee, std::vector<SequenceRec>& lignes,
                         std::vector<SequenceRec>& enzymes, int32_t dernier,
                         const std::vector<int16_t>& blocs, const std::string& libelle);
-void EcritBlocCarte(FichierEcrit& fichier, Partage& partage, const std::string& libelle);
-
-// --- the procedures: dossier/nomFichier; readers show failures under "Lecture de fichier",
-// writers under "Ecriture de fichier" (and empty nomFichier), then redraw `fenetre` ---
-bool LireBlocTraitement(ContexteFichiers& contexte, const std::string& dossier,
-                        const std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                        int32_t& dernier, std::vector<int16_t>& blocs);
-bool LireBlocActionEnz(ContexteFichiers& contexte, const std::string& dossier,
-                       const std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                       std::vector<SequenceRec>& enzymes, int32_t& dernier,
-                       std::vector<int16_t>& blocs);
-bool LireBlocCarte(ContexteFichiers& contexte, const std::string& dossier,
-                   const std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                   int32_t& dernier, std::vector<SequenceRec>& enzymes, int32_t& dernierEnzymes);
-// The block of line iCourant.
-bool EcrireBlocTraitement(ContexteFichiers& contexte, const std::string& dossier,
-                          std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                          int32_t dernier, const std::vector<int16_t>& blocs,
-                          const std::string& libelle, const std::string& fenetre);
-bool EcrireBlocActionEnz(ContexteFichiers& contexte, const std::string& dossier,
-                         std::string& nomFichier, std::vector<SequenceRec>& lignes,
-                         std::vector<SequenceRec>& enzymes, int32_t dernier,
-                         const std::vector<int16_t>& blocs, const std::string& libelle,
-                         const std::string& fenetre);
-// The whole map, SeqCarte and EnzCarte.
-bool EcrireBlocCarte(ContexteFichiers& contexte, const std::string& dossier,
-                     std::string& nomFichier, const std::string& libelle,
-                     const std::string& fenetre);
+void EcritBlocCarte(FichierEcrit& fichier, std::vector<SequenceRec>& lignes, int32_t dernier,
+                    std::vector<SequenceRec>& enzymes, int32_t dernierEnzymes,
+                    const std::string& libelle);
 
 // An element the writers need: outside the array, an ErreurFichier.
 template <class T> T& Element(std::vector<T>& tableau, int32_t index)

@@ -45,31 +45,3 @@ SequenceRec LitFichierSequence(FichierLu& fichier, bool codeTroisLettres)
         ligne.Sequence = SequenceEnMemoire(ligne.Sequence, codeTroisLettres);
     return ligne;
 }
-
-bool LireFichierSequence(ContexteFichiers& contexte, const std::string& dossier,
-                         const std::string& nomFichier)
-{
-    Partage& p = contexte.partage;
-    try {
-        LectureAnnulable lecture(p.SeqEditeur, p.NbSeqEditeur);
-        AjouteLigne(p.SeqEditeur, p.NbSeqEditeur);
-        auto texte = contexte.fs.ReadFile(platform::JoinPath(dossier, nomFichier));
-        if (!texte)
-            throw ErreurFichier(texte.error().Text);
-        FichierLu fichier(*texte);
-        p.SeqEditeur[size_t(p.NbSeqEditeur)] = LitFichierSequence(fichier, p.CodeTroisLettres);
-        lecture.Garde();
-        return true;
-    } catch (const ErreurFichier& erreur) {
-        contexte.ui.MsgBox(erreur.what(), platform::vbExclamation, TitreLecture);
-        return false;
-    }
-}
-
-bool EcrireFichierSequence(ContexteFichiers& contexte, const std::string& dossier,
-                           std::string& nomFichier, SequenceRec& ligne)
-{
-    return EcritFichierEntier(contexte, dossier, nomFichier,
-                              "La séquence n'a pas été correctement enregistrée !",
-                              [&](FichierEcrit& fichier) { EcritFichierSequence(fichier, ligne); });
-}

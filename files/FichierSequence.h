@@ -10,7 +10,6 @@
 #include <string>
 
 #include "core/SequenceRec.h"
-#include "files/ContexteFichiers.h"
 #include "files/FichierTexte.h"
 
 inline constexpr const char* EnteteFichierSequence = "; Tessiva - Type";
@@ -18,12 +17,3 @@ inline constexpr const char* EnteteFichierSequence = "; Tessiva - Type";
 // The text of the file, and the record it holds (an ErreurFichier when it holds none).
 void EcritFichierSequence(FichierEcrit& fichier, SequenceRec& ligne);
 SequenceRec LitFichierSequence(FichierLu& fichier, bool codeTroisLettres);
-
-// Appends the line stored in dossier/nomFichier to SeqEditeur; a failure is shown under
-// "Lecture de fichier" and adds no line.
-bool LireFichierSequence(ContexteFichiers& contexte, const std::string& dossier,
-                         const std::string& nomFichier);
-// Creates or replaces dossier/nomFichier with the line, then marks it not modified. On failure
-// the old file stays whole, the user is told and nomFichier is emptied.
-bool EcrireFichierSequence(ContexteFichiers& contexte, const std::string& dossier,
-                           std::string& nomFichier, SequenceRec& ligne);

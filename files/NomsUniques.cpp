@@ -7,8 +7,7 @@
 #include "core/Tessiva1.h"
 #include "core/Visionneuse.h"
 #include "files/EcritureVisionneuses.h"
-#include "files/FichierFenetre.h"
-#include "files/FichierSequence.h"
+#include "files/LectureEcriture.h"
 #include "files/OutilsCommandes.h"
 #include "platform/Texte.h"
 
@@ -80,8 +79,7 @@ std::string NouveauFichierSequence(Contexte& ctx, const std::string& dossier, Se
     std::string nom = NouveauNom(ctx, dossier, ligne.Titre, 4, 4, extension, TitreEnregistrer);
     if (nom.empty())
         return "";
-    ContexteFichiers fc = FichiersDe(ctx);
-    EcrireFichierSequence(fc, dossier, nom, ligne);
+    EcrireFichierSequence(ctx, dossier, nom, ligne);
     return nom;
 }
 
@@ -98,8 +96,7 @@ std::string NouveauFichierFenetre(Contexte& ctx, const std::string& dossier,
     std::string nom = NouveauNom(ctx, dossier, graine, 4, 4, "." + extension, TitreEnregistrer);
     if (nom.empty())
         return "";
-    ContexteFichiers fc = FichiersDe(ctx);
-    EcrireFenetre(fc, dossier, nom);
+    EcrireFenetre(ctx, dossier, nom);
     return nom;
 }
 

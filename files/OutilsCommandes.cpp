@@ -16,6 +16,53 @@ Sablier::~Sablier()
         principale_->SetMousePointer(avant_);
 }
 
+bool LitFichierEntier(Contexte& ctx, const std::string& dossier, const std::string& nomFichier,
+                      const std::function<void(FichierLu&)>& corps)
+{
+    try {
+        auto texte = ctx.services.fs.ReadFile(platform::JoinPath(dossier, nomFichier));
+        if (!texte)
+            throw ErreurFichier(texte.error().Text);
+        FichierLu fichier(*texte);
+        corps(fichier);
+        return true;
+    } catch (const ErreurFichier& erreur) {
+        ctx.services.ui.MsgBox(erreur.what(), platform::vbExclamation, TitreLecture);
+        return false;
+    }
+}
+
+bool EcritFichierEntier(Contexte& ctx, const std::string& dossier, std::string& nomFichier,
+                        const std::string& phraseEchec,
+                        const std::function<void(FichierEcrit&)>& corps,
+                        const std::function<void()>& ensuite)
+{
+    std::string erreur;
+    try {
+        FichierEcrit fichier(ctx.partage.CodeTroisLettres);
+        corps(fichier);
+        platform::Status ecrit =
+            fichier.Enregistre(ctx.services.fs, platform::JoinPath(dossier, nomFichier));
+        if (ecrit) {
+            if (ensuite)
+                ensuite();
+            return true;
+        }
+        erreur = ecrit.error().Text;
+    } catch (const ErreurFichier& e) {
+        erreur = e.what();
+    }
+    ctx.services.ui.MsgBox(erreur + "\n" + phraseEchec, platform::vbExclamation, TitreEcriture);
+    nomFichier.clear();
+    return false;
+}
+
+void AffFormSiChargee(Contexte& ctx, const std::string& fenetre)
+{
+    if (FenetreDocument* document = ctx.fenetres.Document(fenetre))
+        document->AffForm();
+}
+
 GenreFichier GenreDeEntete(const std::string& seize)
 {
     struct Entete {

@@ -6,9 +6,7 @@
 #include "core/Genres.h"
 #include "core/SeqAid.h"
 #include "core/Tessiva1.h"
-#include "files/FichierBloc.h"
-#include "files/FichierFenetre.h"
-#include "files/FichierSequence.h"
+#include "files/LectureEcriture.h"
 #include "files/NomsUniques.h"
 #include "files/OutilsCommandes.h"
 #include "files/Programmes.h"
@@ -43,29 +41,28 @@ void OuvrirSelonEntete(Contexte& ctx, GenreFichier genre, const std::string& dos
                        std::string& fichier)
 {
     Partage& p = ctx.partage;
-    ContexteFichiers fc = FichiersDe(ctx);
     switch (genre) {
     case GenreFichier::Sequence:
-        LireFichierSequence(fc, dossier, fichier);
+        LireFichierSequence(ctx, dossier, fichier);
         break;
     case GenreFichier::Alignement:
-        LireBlocTraitement(fc, dossier, fichier, p.SeqAligne, p.NbSeqAligne, p.BlocAligne);
+        LireBlocTraitement(ctx, dossier, fichier, p.SeqAligne, p.NbSeqAligne, p.BlocAligne);
         break;
     case GenreFichier::Comparaison:
-        LireBlocTraitement(fc, dossier, fichier, p.SeqCompare, p.NbSeqCompare, p.BlocCompare);
+        LireBlocTraitement(ctx, dossier, fichier, p.SeqCompare, p.NbSeqCompare, p.BlocCompare);
         break;
     case GenreFichier::Conversion:
-        LireBlocTraitement(fc, dossier, fichier, p.SeqConvert, p.NbSeqConvert, p.BlocConvert);
+        LireBlocTraitement(ctx, dossier, fichier, p.SeqConvert, p.NbSeqConvert, p.BlocConvert);
         break;
     case GenreFichier::ActionEnz:
-        LireBlocActionEnz(fc, dossier, fichier, p.SeqActionEnz, p.EnzActionEnz, p.NbSeqActionEnz,
+        LireBlocActionEnz(ctx, dossier, fichier, p.SeqActionEnz, p.EnzActionEnz, p.NbSeqActionEnz,
                           p.BlocActionEnz);
         break;
     case GenreFichier::Carte:
-        LireBlocCarte(fc, dossier, fichier, p.SeqCarte, p.NbSeqCarte, p.EnzCarte, p.NbEnzCarte);
+        LireBlocCarte(ctx, dossier, fichier, p.SeqCarte, p.NbSeqCarte, p.EnzCarte, p.NbEnzCarte);
         break;
     case GenreFichier::Fenetre:
-        LireFenetre(fc, dossier, fichier);
+        LireFenetre(ctx, dossier, fichier);
         break;
     case GenreFichier::Theme:
         OuvrirTheme(ctx, dossier, fichier, OuvrirFichier);

@@ -2,9 +2,8 @@
 
 #include "core/ChoixSauve.h"
 #include "core/Genres.h"
-#include "files/FichierBloc.h"
-#include "files/FichierFenetre.h"
-#include "files/FichierSequence.h"
+#include "files/LectureEcriture.h"
+#include "files/OutilsCommandes.h"
 #include "files/Theme.h"
 #include "platform/Texte.h"
 
@@ -20,9 +19,8 @@ bool EnregistrerLigneEditeur(Contexte& ctx, const std::string& dossier, std::str
         fichier.clear();
         return false;
     }
-    ContexteFichiers fc = FichiersDe(ctx);
-    bool ecrit = EcrireFichierSequence(fc, dossier, fichier, p.SeqEditeur[size_t(p.iCourant)]);
-    AffFormSiChargee(fc, "Editeur");
+    bool ecrit = EcrireFichierSequence(ctx, dossier, fichier, p.SeqEditeur[size_t(p.iCourant)]);
+    AffFormSiChargee(ctx, "Editeur");
     return ecrit;
 }
 
@@ -67,7 +65,6 @@ void DialogueEnregistrer(Contexte& ctx, const std::string& nom, const std::strin
 bool EnregistrerBloc(Contexte& ctx, const std::string& dossier, std::string& fichier)
 {
     Partage& p = ctx.partage;
-    ContexteFichiers fc = FichiersDe(ctx);
     const std::string tag = p.sFenetreCourante;
     const Genre* genre = GenreDe(tag);
     if (!genre || genre->Multiple)
@@ -77,12 +74,12 @@ bool EnregistrerBloc(Contexte& ctx, const std::string& dossier, std::string& fic
     case TagFenetre::Editeur:
         return EnregistrerLigneEditeur(ctx, dossier, fichier);
     case TagFenetre::ActionEnz:
-        return EcrireBlocActionEnz(fc, dossier, fichier, p.SeqActionEnz, p.EnzActionEnz,
+        return EcrireBlocActionEnz(ctx, dossier, fichier, p.SeqActionEnz, p.EnzActionEnz,
                                    p.NbSeqActionEnz, p.BlocActionEnz, genre->Mot, tag);
     case TagFenetre::GrafEnz:
-        return EcrireBlocCarte(fc, dossier, fichier, genre->Mot, tag);
+        return EcrireBlocCarte(ctx, dossier, fichier, genre->Mot, tag);
     default:
-        return EcrireBlocTraitement(fc, dossier, fichier, p.*l.Seq, p.*l.NbSeq, p.*l.Bloc,
+        return EcrireBlocTraitement(ctx, dossier, fichier, p.*l.Seq, p.*l.NbSeq, p.*l.Bloc,
                                     genre->Mot, tag);
     }
     return false;
@@ -95,6 +92,5 @@ bool EnregistrerFenetreSous(Contexte& ctx, const std::string& dossier, std::stri
         return EcrireImage(ctx, dossier, fichier);
     if (tag == "Word")
         return EcrireTexte(ctx, dossier, fichier);
-    ContexteFichiers fc = FichiersDe(ctx);
-    return EcrireFenetre(fc, dossier, fichier);
+    return EcrireFenetre(ctx, dossier, fichier);
 }

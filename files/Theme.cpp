@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/Genres.h"
-#include "files/ContexteFichiers.h"
 #include "files/FichierTexte.h"
 #include "files/FichierTheme.h"
 #include "files/NomsUniques.h"
@@ -130,9 +129,8 @@ bool EcrireTheme(Contexte& ctx, const std::string& dossier, std::string& fichier
     Retabli<std::string> fenetre(p.sFenetreCourante, p.sFenetreCourante);
     Retabli<int32_t> courant(p.iCourant, p.iCourant);
     const std::vector<ElementTheme> entrees = EcritElementThemes(ctx, dossier);
-    ContexteFichiers fc = FichiersDe(ctx);
     return EcritFichierEntier(
-        fc, dossier, fichier, "Le thème n'a pas été correctement enregistré !",
+        ctx, dossier, fichier, "Le thème n'a pas été correctement enregistré !",
         [&](FichierEcrit& f) { EcritTheme(f, titre, entrees, p.FenetreActiveTheme); });
 }
 

@@ -6,6 +6,8 @@
 #include "core/Bibliotheque.h"
 #include "core/ChoixSauve.h"
 #include "core/Tessiva1.h"
+#include "files/Ouverture.h"
+#include "files/Programmes.h"
 #include "platform/forms/Keys.h"
 
 namespace {
@@ -138,10 +140,10 @@ void BrancheCommuns(forms::Form& f, FenetreDocument& doc, Contexte& ctx, const V
     Branche(f, "MnuThemes", [&doc] { doc.MnuThemes_click(); });
     Branche(f, "MnuProgrammes", [&doc] { doc.MnuProgrammes_Click(); });
     Branche(f, "MnuTiroir", [&doc] { doc.MnuTiroir_Click(); });
-    Branche(f, "MnuOuvrir", [&ctx] { ctx.fenetres.DialogueOuvrir(); });
-    Branche(f, "MnuImporter", [&ctx] { ctx.fenetres.DialogueImporter(); });
+    Branche(f, "MnuOuvrir", [&ctx] { DialogueOuvrir(ctx); });
+    Branche(f, "MnuImporter", [&ctx] { DialogueImporter(ctx); });
     Branche(f, "MnuFermer", [&f] { f.Unload(); });
-    Branche(f, "MnuFermerTout", [&ctx] { ctx.fenetres.ProposerFermerTout(0); });
+    Branche(f, "MnuFermerTout", [&ctx] { ProposerFermerTout(ctx, 0); });
     Branche(f, "MnuEnregistrer", [&doc] { doc.MnuEnregistrer_Click(); });
     Branche(f, "MnuImprime", [&doc] { doc.MnuImprime_Click(); });
     Branche(f, "MnuQuitter", [&ctx] {

@@ -9,7 +9,6 @@
 #include "dotplot/DotPlot.h"
 #include "editor/Editeur.h"
 #include "enzymes/Provisoires.h"
-#include "files/CommandesFichiers.h"
 #include "libraries/Provisoires.h"
 #include "printing/Impression.h"
 #include "shell/Tessiva.h"
@@ -35,5 +34,4 @@ void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
     EnregistreBibliotheques(ctx);
     EnregistreImpression(ctx);
     EnregistreVisionneuses(ctx);
-    BrancheCommandesFichiers(ctx);
 }

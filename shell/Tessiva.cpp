@@ -4,6 +4,7 @@
 #include "core/Bibliotheque.h"
 #include "core/Tessiva1.h"
 #include "files/Ouverture.h"
+#include "files/Programmes.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
@@ -207,7 +208,7 @@ void Tessiva::Barre_ButtonClick(const std::string& cle)
         return;
     }
     if (cle == "ButCloseAll") {
-        ctx_.fenetres.ProposerFermerTout(0);
+        ProposerFermerTout(ctx_, 0);
         return;
     }
     forms::Form* fenetre = ctx_.env.ActiveForm();
@@ -309,12 +310,12 @@ void Tessiva::MnuCreer_Click()
 
 void Tessiva::MnuOuvrir_Click()
 {
-    ctx_.fenetres.DialogueOuvrir();
+    DialogueOuvrir(ctx_);
 }
 
 void Tessiva::MnuImporter_Click()
 {
-    ctx_.fenetres.DialogueImporter();
+    DialogueImporter(ctx_);
 }
 
 void Tessiva::MnuApropos_Click()
@@ -369,8 +370,8 @@ void Tessiva::OuvreDemande(const std::string& chemin, size_t separateur)
     std::string dossier = separateur == 0 ? "/" : chemin.substr(0, separateur);
     std::string fichier = chemin.substr(separateur + 1);
     PrendInstantanes(ctx_.partage);
-    ctx_.fenetres.OuvrirFichier(dossier, fichier);
-    ctx_.fenetres.AffNouveauxBlocs();
+    OuvrirFichier(ctx_, dossier, fichier);
+    AffNouveauxBlocs(ctx_);
 }
 
 // What a start hands over: nothing brings this copy forward, restored; a file or a command

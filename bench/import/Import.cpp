@@ -9,12 +9,10 @@
 #include <random>
 #include <string>
 
-#include "core/Contexte.h"
-#include "core/Fenetres.h"
 #include "editor/Editeur.h"
 #include "files/Ouverture.h"
 #include "platform/qt/Renderer.h"
-#include "platform/testing/TestServices.h"
+#include "tests/BancContexte.h"
 
 namespace {
 
@@ -46,13 +44,7 @@ const std::string& Texte()
     return texte;
 }
 
-struct Banc {
-    platform::testing::TestServices services;
-    forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
-    Partage partage;
-    Fenetres fenetres{env, services.ui};
-    platform::Services s = services.services();
-    Contexte ctx{partage, fenetres, s, env};
+struct Banc : BancContexte {
     std::unique_ptr<platform::qt::Renderer> renderer;
     std::unique_ptr<forms::Form> principale;
 
@@ -60,7 +52,7 @@ struct Banc {
     {
         if (ecran)
             renderer = std::make_unique<platform::qt::Renderer>(env);
-        // The scripted Ui plays the user's part in the modal dialog.
+        // The scripted Ui plays the user's part in the modal dialog, not the renderer's loop.
         env.SetEventLoop(&services.ui);
         principale = std::make_unique<forms::Form>(env, "Tessiva", forms::FormKind::MdiParent);
         principale->Move(0, 0, 1280 * 15, 800 * 15);

@@ -6,11 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "core/Contexte.h"
-#include "core/Fenetres.h"
 #include "platform/forms/Controls.h"
-#include "platform/testing/TestServices.h"
 #include "seqwin/FenetreSeq.h"
+#include "tests/BancContexte.h"
 
 namespace {
 
@@ -20,27 +18,18 @@ constexpr size_t kLongueur = 50000;
 
 class Fenetre : public FenetreSeq {
 public:
-    explicit Fenetre(Contexte& ctx)
-        : FenetreSeq(ctx, "Editeur",
-                     TableauEditeur(ctx.partage))
+    explicit Fenetre(Contexte& ctx) : FenetreSeq(ctx, "Editeur", TableauEditeur(ctx.partage))
     {
         Tag = "Editeur";
     }
 };
 
-struct Banc {
-    platform::testing::TestServices services;
-    forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
-    Partage partage;
+struct Banc : BancContexte {
     forms::Form principale{env, "Tessiva", forms::FormKind::MdiParent};
-    Fenetres fenetres{env, services.ui};
-    platform::Services s = services.services();
-    Contexte ctx{partage, fenetres, s, env};
     Fenetre* f = nullptr;
 
     explicit Banc(int lignes)
     {
-        env.SetEventLoop(&services.ui);
         partage.CouleurSelection = {0x80000005, 0x8000000F};
         partage.CouleurModifie = {0xFF0000, 0x80000008};
         const char bases[] = "ACGT";

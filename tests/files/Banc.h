@@ -11,7 +11,6 @@
 #include "core/Fenetres.h"
 #include "core/Partage.h"
 #include "core/Visionneuse.h"
-#include "files/ContexteFichiers.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Environment.h"
 #include "platform/forms/Form.h"
@@ -61,8 +60,6 @@ struct Ouverture {
 class Banc : public BancContexte {
 public:
     Banc();
-
-    ContexteFichiers contexte{partage, fenetres, services.fs, services.ui};
 
     std::vector<Ouverture> ouvertures; // openers and CreDotPlot, in call order
     std::vector<std::pair<forms::Form*, int16_t>> etatsModif; // EtatModif set on a viewer

@@ -4,6 +4,7 @@
 #include "Banc.h"
 #include "FenetresDorees.h"
 #include "files/FichierBloc.h"
+#include "files/LectureEcriture.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(FichierBloc, LeBlocDUneLigneDuMilieuCommenceParSonEnTete)
         l.Modifie = Vrai;
     p.iCourant = 4;
     std::string nom = "b.alg";
-    ASSERT_TRUE(EcrireBlocTraitement(banc.contexte, "/sauve", nom, p.SeqAligne, p.NbSeqAligne,
+    ASSERT_TRUE(EcrireBlocTraitement(banc.ctx, "/sauve", nom, p.SeqAligne, p.NbSeqAligne,
                                      p.BlocAligne, "Alignement", "Aligne"));
     EXPECT_EQ(banc.Contenu("/sauve/b.alg"), Fixture("bloc-alignement.alg"));
     EXPECT_EQ(fenetre.affForm, 1);
@@ -33,10 +34,10 @@ TEST(FichierBloc, UnBlocLuPrendDesIndexAbsolus)
     Banc banc;
     Partage& p = banc.partage;
     banc.fs.AddFile("/data/b.alg", Fixture("bloc-alignement.alg"));
-    ASSERT_TRUE(LireBlocTraitement(banc.contexte, "/data", "b.alg", p.SeqCompare, p.NbSeqCompare,
+    ASSERT_TRUE(LireBlocTraitement(banc.ctx, "/data", "b.alg", p.SeqCompare, p.NbSeqCompare,
                                    p.BlocCompare));
     EXPECT_EQ(Blocs(p.BlocCompare, p.NbSeqCompare), (std::vector<int16_t>{0, 0, 0}));
-    ASSERT_TRUE(LireBlocTraitement(banc.contexte, "/data", "b.alg", p.SeqCompare, p.NbSeqCompare,
+    ASSERT_TRUE(LireBlocTraitement(banc.ctx, "/data", "b.alg", p.SeqCompare, p.NbSeqCompare,
                                    p.BlocCompare));
     EXPECT_EQ(Blocs(p.BlocCompare, p.NbSeqCompare), (std::vector<int16_t>{0, 0, 0, 3, 3, 3}));
     Partage attendu;
@@ -55,14 +56,14 @@ TEST(FichierBloc, ActionEnzymatiqueParPaires)
     ActionEnz(p);
     p.iCourant = 3;
     std::string nom = "b.enz";
-    ASSERT_TRUE(EcrireBlocActionEnz(banc.contexte, "/sauve", nom, p.SeqActionEnz, p.EnzActionEnz,
+    ASSERT_TRUE(EcrireBlocActionEnz(banc.ctx, "/sauve", nom, p.SeqActionEnz, p.EnzActionEnz,
                                     p.NbSeqActionEnz, p.BlocActionEnz, "Action enzymatique",
                                     "ActionEnz"));
     EXPECT_EQ(banc.Contenu("/sauve/b.enz"), Fixture("bloc-actionenz.enz"));
     EXPECT_EQ(fenetre.affForm, 1);
 
     // Read back after the two lines already there: the pair lands at indexes 4 and 5.
-    ASSERT_TRUE(LireBlocActionEnz(banc.contexte, "/sauve", "b.enz", p.SeqActionEnz, p.EnzActionEnz,
+    ASSERT_TRUE(LireBlocActionEnz(banc.ctx, "/sauve", "b.enz", p.SeqActionEnz, p.EnzActionEnz,
                                   p.NbSeqActionEnz, p.BlocActionEnz));
     Partage attendu;
     ActionEnz(attendu);
@@ -80,7 +81,7 @@ TEST(FichierBloc, LaCarteEntiere)
     FenetreTemoin& fenetre = banc.Charge("GrafEnz");
     Carte(banc.partage);
     std::string nom = "b.crt";
-    ASSERT_TRUE(EcrireBlocCarte(banc.contexte, "/sauve", nom, "Carte de restriction", "GrafEnz"));
+    ASSERT_TRUE(EcrireBlocCarte(banc.ctx, "/sauve", nom, "Carte de restriction", "GrafEnz"));
     EXPECT_EQ(banc.Contenu("/sauve/b.crt"), Fixture("bloc-carte.crt"));
     EXPECT_EQ(fenetre.affForm, 1);
 
@@ -89,8 +90,8 @@ TEST(FichierBloc, LaCarteEntiere)
     p.SeqCarte = {Ligne("avant", 1, "A")};
     p.NbSeqCarte = 0;
     lecture.fs.AddFile("/data/b.crt", Fixture("bloc-carte.crt"));
-    ASSERT_TRUE(LireBlocCarte(lecture.contexte, "/data", "b.crt", p.SeqCarte, p.NbSeqCarte,
-                              p.EnzCarte, p.NbEnzCarte));
+    ASSERT_TRUE(LireBlocCarte(lecture.ctx, "/data", "b.crt", p.SeqCarte, p.NbSeqCarte, p.EnzCarte,
+                              p.NbEnzCarte));
     Partage attendu;
     Carte(attendu);
     EXPECT_EQ(p.NbSeqCarte, 2);
@@ -120,7 +121,7 @@ TEST(FichierBloc, UnBlocIntrouvableNEstPasEcrit)
         std::string nom = "b.alg";
         banc.ui.ExpectTitled(vbOK, "Ecriture de fichier",
                              "\nLe bloc n'a pas été correctement enregistré !");
-        EXPECT_FALSE(EcrireBlocTraitement(banc.contexte, "/sauve", nom, p.SeqAligne, p.NbSeqAligne,
+        EXPECT_FALSE(EcrireBlocTraitement(banc.ctx, "/sauve", nom, p.SeqAligne, p.NbSeqAligne,
                                           p.BlocAligne, "Alignement", "Aligne"))
             << c.nom;
         EXPECT_EQ(nom, "") << c.nom;
@@ -137,8 +138,8 @@ TEST(FichierBloc, UneCarteSansSecondeMarqueEstUnEchecQuiGardeLesSequences)
     texte = texte.substr(0, texte.find(";* début de bloc\r\n; EcoRI"));
     banc.fs.AddFile("/data/c.crt", texte);
     banc.ui.ExpectTitled(vbOK, "Lecture de fichier", "enzymes");
-    EXPECT_FALSE(LireBlocCarte(banc.contexte, "/data", "c.crt", p.SeqCarte, p.NbSeqCarte,
-                               p.EnzCarte, p.NbEnzCarte));
+    EXPECT_FALSE(LireBlocCarte(banc.ctx, "/data", "c.crt", p.SeqCarte, p.NbSeqCarte, p.EnzCarte,
+                               p.NbEnzCarte));
     EXPECT_EQ(p.NbSeqCarte, 1);
     EXPECT_EQ(p.SeqCarte[1].Titre, "lambda");
     EXPECT_EQ(p.NbEnzCarte, -1);

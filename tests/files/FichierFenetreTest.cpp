@@ -6,6 +6,7 @@
 #include "Banc.h"
 #include "FenetresDorees.h"
 #include "files/FichierFenetre.h"
+#include "files/LectureEcriture.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TEST(FichierFenetre, FichiersDoresDansLesDeuxSens)
                 l.Modifie = Vrai;
         ecriture.partage.sFenetreCourante = c.tag;
         std::string nom = c.fichier;
-        ASSERT_TRUE(EcrireFenetre(ecriture.contexte, "/sauve", nom));
+        ASSERT_TRUE(EcrireFenetre(ecriture.ctx, "/sauve", nom));
         EXPECT_EQ(ecriture.Contenu(std::string("/sauve/") + c.fichier), Fixture(c.fichier));
         EXPECT_EQ(fenetre.affForm, 1);
         Etat ecrit = EtatDe(ecriture.partage);
@@ -48,7 +49,7 @@ TEST(FichierFenetre, FichiersDoresDansLesDeuxSens)
 
         Banc lecture;
         lecture.fs.AddFile(std::string("/data/") + c.fichier, Fixture(c.fichier));
-        ASSERT_TRUE(LireFenetre(lecture.contexte, "/data", c.fichier));
+        ASSERT_TRUE(LireFenetre(lecture.ctx, "/data", c.fichier));
         Partage attendu;
         c.remplit(attendu);
         EXPECT_EQ(EtatDe(lecture.partage), EtatDe(attendu));
@@ -64,7 +65,7 @@ TEST(FichierFenetre, LesBlocsLusSontDesIndexAbsolus)
     p.BlocAligne = {0, 0, 2, 2};
     p.NbSeqAligne = 3;
     banc.fs.AddFile("/data/a.alg", Fixture("alignement.alg"));
-    ASSERT_TRUE(LireFenetre(banc.contexte, "/data", "a.alg"));
+    ASSERT_TRUE(LireFenetre(banc.ctx, "/data", "a.alg"));
     EXPECT_EQ(p.NbSeqAligne, 9);
     EXPECT_EQ(Blocs(p.BlocAligne, 9), (std::vector<int16_t>{0, 0, 2, 2, 4, 4, 4, 7, 7, 7}));
     EXPECT_EQ(p.SeqAligne[3], Ligne("y", 1, "C"));
@@ -80,7 +81,7 @@ TEST(FichierFenetre, UneCarteSAjouteAuxTableauxNonVides)
     p.EnzCarte = {Ligne("PstI", 0, "6,CTGCAG"), Ligne("SmaI", 0, "6,CCCGGG")};
     p.NbEnzCarte = 1;
     banc.fs.AddFile("/data/c.crt", Fixture("carte.crt"));
-    ASSERT_TRUE(LireFenetre(banc.contexte, "/data", "c.crt"));
+    ASSERT_TRUE(LireFenetre(banc.ctx, "/data", "c.crt"));
     Partage lu;
     Carte(lu);
     EXPECT_EQ(Lignes(p.SeqCarte, p.NbSeqCarte),
@@ -98,10 +99,10 @@ TEST(FichierFenetre, UneCarteSansEnzymesSeRelit)
     banc.partage.NbEnzCarte = -1;
     banc.partage.sFenetreCourante = "GrafEnz";
     std::string nom = "c.crt";
-    ASSERT_TRUE(EcrireFenetre(banc.contexte, "/sauve", nom));
+    ASSERT_TRUE(EcrireFenetre(banc.ctx, "/sauve", nom));
     Banc lecture;
     lecture.fs.AddFile("/data/c.crt", banc.Contenu("/sauve/c.crt"));
-    ASSERT_TRUE(LireFenetre(lecture.contexte, "/data", "c.crt"));
+    ASSERT_TRUE(LireFenetre(lecture.ctx, "/data", "c.crt"));
     EXPECT_EQ(lecture.partage.NbSeqCarte, 1);
     EXPECT_EQ(lecture.partage.NbEnzCarte, -1);
 }
@@ -128,12 +129,12 @@ TEST(FichierFenetre, GraphiqueDeRessemblanceDansLesDeuxSens)
     p.sFenetreCourante = "DotPlot";
     p.iCourant = 1;
     std::string nom = "r.dtp";
-    ASSERT_TRUE(EcrireFenetre(banc.contexte, "/sauve", nom));
+    ASSERT_TRUE(EcrireFenetre(banc.ctx, "/sauve", nom));
     EXPECT_EQ(banc.Contenu("/sauve/r.dtp"), Fixture("ressemblance.dtp"));
 
     p.SeqNouveauDotPlot = {Ligne("ancienne", 1, "ACGT"), Ligne("ancienne", 1, "ACGT")};
     banc.fs.AddFile("/data/r.dtp", Fixture("ressemblance.dtp"));
-    ASSERT_TRUE(LireFenetre(banc.contexte, "/data", "r.dtp"));
+    ASSERT_TRUE(LireFenetre(banc.ctx, "/data", "r.dtp"));
     EXPECT_EQ(p.SeqNouveauDotPlot[0], Alpha());
     EXPECT_EQ(p.SeqNouveauDotPlot[1], Beta());
     EXPECT_EQ(banc.ouvertures, (std::vector<Ouverture>{{"DotPlot", "", "", ""}}));
@@ -157,7 +158,7 @@ TEST(FichierFenetre, UnGraphiqueSansSaPaireEstUnEchecDeLecture)
         banc.partage.SeqNouveauDotPlot = {Ligne("x", 1, "A"), Ligne("y", 1, "C")};
         banc.fs.AddFile("/data/d.dtp", entete + corps);
         banc.ui.ExpectTitled(vbOK, "Lecture de fichier");
-        EXPECT_FALSE(LireFenetre(banc.contexte, "/data", "d.dtp")) << corps;
+        EXPECT_FALSE(LireFenetre(banc.ctx, "/data", "d.dtp")) << corps;
         EXPECT_TRUE(banc.ouvertures.empty()) << corps;
         EXPECT_EQ(banc.partage.SeqNouveauDotPlot[0], Ligne("x", 1, "A"));
         EXPECT_EQ(banc.partage.SeqNouveauDotPlot[1], Ligne("y", 1, "C"));
@@ -211,7 +212,7 @@ TEST(FichierFenetre, VisionneusesDansLesDeuxSens)
         p.iCourant = banc.AjouteVisionneuse(table, utilise, dernier, c.chemin, c.parametres);
         p.sFenetreCourante = tag;
         std::string nom = c.fichier;
-        ASSERT_TRUE(EcrireFenetre(banc.contexte, "/sauve", nom));
+        ASSERT_TRUE(EcrireFenetre(banc.ctx, "/sauve", nom));
         EXPECT_EQ(banc.Contenu(std::string("/sauve/") + c.fichier), Fixture(c.fichier));
         if (tag == "Exec") {
             ASSERT_EQ(banc.etatsModif.size(), 1u);
@@ -222,7 +223,7 @@ TEST(FichierFenetre, VisionneusesDansLesDeuxSens)
         }
 
         banc.fs.AddFile(c.chemin, "contenu");
-        ASSERT_TRUE(LireFenetre(banc.contexte, "/sauve", c.fichier));
+        ASSERT_TRUE(LireFenetre(banc.ctx, "/sauve", c.fichier));
         EXPECT_EQ(banc.ouvertures, (std::vector<Ouverture>{c.ouverture}));
     }
 }
@@ -235,7 +236,7 @@ TEST(FichierFenetre, UnDocumentDisparuEstSignaleEtRienNestOuvert)
         banc.ui.ExpectTitled(vbOK, "Ouvrir",
                              std::string("Le fichier '") + c.chemin + "'\nlié à la fenêtre '" +
                                  c.fichier + "' est introuvable !");
-        EXPECT_FALSE(LireFenetre(banc.contexte, "/data", c.fichier));
+        EXPECT_FALSE(LireFenetre(banc.ctx, "/data", c.fichier));
         EXPECT_TRUE(banc.ouvertures.empty()) << c.fichier;
         EXPECT_EQ(banc.ui.LastMessage()->Icon, platform::vbExclamation);
     }
@@ -248,14 +249,14 @@ TEST(FichierFenetre, UnGenreInconnuNEcritRienEtNeSeLitPas)
     std::string nom = "x.edi";
     banc.ui.ExpectTitled(vbOK, "Ecriture de fichier",
                          "\nLa fenêtre n'a pas été correctement enregistrée !");
-    EXPECT_FALSE(EcrireFenetre(banc.contexte, "/sauve", nom));
+    EXPECT_FALSE(EcrireFenetre(banc.ctx, "/sauve", nom));
     EXPECT_EQ(nom, "");
     EXPECT_FALSE(banc.fs.Exists("/sauve/x.edi"));
 
     for (const char* entete : {"; Tessiva - Fenêtre Bidule", "; Tessiva - Fenêtre", ""}) {
         banc.fs.AddFile("/data/x", std::string(entete) + "\r\n" + Fixture("edition.edi"));
         banc.ui.ExpectTitled(vbOK, "Lecture de fichier");
-        EXPECT_FALSE(LireFenetre(banc.contexte, "/data", "x")) << entete;
+        EXPECT_FALSE(LireFenetre(banc.ctx, "/data", "x")) << entete;
     }
     EXPECT_EQ(banc.partage.NbSeqEditeur, -1);
 }
@@ -272,7 +273,7 @@ TEST(FichierFenetre, UnEnteteSeulDitQuIlNeContientAucuneFenetre)
         banc.ui.ExpectTitled(vbOK, "Lecture de fichier",
                              "Aucune séquence n'a pu être lue dans le fichier :\n/data/seul.edi"
                              "\nVérifiez son format !");
-        EXPECT_FALSE(LireFenetre(banc.contexte, "/data", "seul.edi"));
+        EXPECT_FALSE(LireFenetre(banc.ctx, "/data", "seul.edi"));
         EXPECT_TRUE(banc.ouvertures.empty());
         EXPECT_EQ(banc.partage.NbSeqEditeur, -1);
         EXPECT_EQ(banc.partage.NbSeqCarte, -1);
@@ -290,7 +291,7 @@ TEST(FichierFenetre, UnFichierGroupeSansPremiereMarqueEstUnEchec)
                                        ";* début de bloc\r\n; b\r\n; Type 1\r\n; Dec  0\r\n; \r\n"
                                        "A\r\n;-\r\n");
         banc.ui.ExpectTitled(vbOK, "Lecture de fichier", "début de bloc");
-        EXPECT_FALSE(LireFenetre(banc.contexte, "/data", "g")) << entete;
+        EXPECT_FALSE(LireFenetre(banc.ctx, "/data", "g")) << entete;
         EXPECT_EQ(EtatDe(banc.partage), Etat{}) << entete;
     }
 }
@@ -307,7 +308,7 @@ TEST(FichierFenetre, UnEchecDEcritureGardeLAncienFichierEtLesLignesModifiees)
     std::string nom = "e.edi";
     banc.ui.ExpectTitled(vbOK, "Ecriture de fichier",
                          "Disque plein\nLa fenêtre n'a pas été correctement enregistrée !");
-    EXPECT_FALSE(EcrireFenetre(banc.contexte, "/sauve", nom));
+    EXPECT_FALSE(EcrireFenetre(banc.ctx, "/sauve", nom));
     EXPECT_EQ(nom, "");
     EXPECT_EQ(banc.Contenu("/sauve/e.edi"), "ancien");
     EXPECT_EQ(banc.partage.SeqEditeur[1].Modifie, Vrai);
@@ -345,7 +346,7 @@ TEST(FichierFenetre, UnePlaceLibreNeSEcritPas)
         banc.partage.sFenetreCourante = c.tag;
         std::string nom = "f";
         banc.ui.ExpectTitled(vbOK, "Ecriture de fichier", "Indice hors limites");
-        EXPECT_FALSE(EcrireFenetre(banc.contexte, "/sauve", nom)) << c.tag;
+        EXPECT_FALSE(EcrireFenetre(banc.ctx, "/sauve", nom)) << c.tag;
         EXPECT_FALSE(banc.fs.Exists("/sauve/f")) << c.tag;
     }
 }
@@ -359,7 +360,7 @@ TEST(FichierFenetre, UneFenetrePleineRefuseLesLignesEnTrop)
     banc.fs.AddFile("/data/e.edi", Fixture("edition.edi"));
     banc.ui.ExpectTitled(platform::vbOK, "Lecture de fichier",
                          "une fenêtre ne peut contenir plus de 32768 lignes");
-    EXPECT_FALSE(LireFenetre(banc.contexte, "/data", "e.edi"));
+    EXPECT_FALSE(LireFenetre(banc.ctx, "/data", "e.edi"));
     EXPECT_EQ(p.NbSeqEditeur, LimiteLignes);
     EXPECT_EQ(p.SeqEditeur[size_t(LimiteLignes) - 1].Titre, Imprimables());
     EXPECT_EQ(p.SeqEditeur[size_t(LimiteLignes)].Titre, "Commentaire de 68");

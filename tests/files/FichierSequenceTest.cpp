@@ -3,6 +3,7 @@
 
 #include "Banc.h"
 #include "files/FichierSequence.h"
+#include "files/LectureEcriture.h"
 
 namespace {
 
@@ -34,13 +35,13 @@ TEST(FichierSequence, FichiersDoresDansLesDeuxSens)
         Banc banc;
         d.ligne.Modifie = Vrai;
         std::string nom = d.fichier;
-        ASSERT_TRUE(EcrireFichierSequence(banc.contexte, "/sauve", nom, d.ligne)) << d.fichier;
+        ASSERT_TRUE(EcrireFichierSequence(banc.ctx, "/sauve", nom, d.ligne)) << d.fichier;
         EXPECT_EQ(banc.Contenu("/sauve/" + nom), Fixture(d.fichier)) << d.fichier;
         EXPECT_EQ(d.ligne.Modifie, Faux);
 
         d.ligne.Modifie = Faux;
         banc.fs.AddFile("/data/" + nom, Fixture(d.fichier));
-        ASSERT_TRUE(LireFichierSequence(banc.contexte, "/data", nom)) << d.fichier;
+        ASSERT_TRUE(LireFichierSequence(banc.ctx, "/data", nom)) << d.fichier;
         ASSERT_EQ(banc.partage.NbSeqEditeur, 0);
         EXPECT_EQ(banc.partage.SeqEditeur[0], d.ligne) << d.fichier;
     }
@@ -51,12 +52,12 @@ TEST(FichierSequence, PeptideEnCodeAUneLettre)
     Banc banc;
     banc.partage.CodeTroisLettres = false;
     banc.fs.AddFile("/data/i.pro", Fixture("insuline.pro"));
-    ASSERT_TRUE(LireFichierSequence(banc.contexte, "/data", "i.pro"));
+    ASSERT_TRUE(LireFichierSequence(banc.ctx, "/data", "i.pro"));
     const std::string& s = banc.partage.SeqEditeur[0].Sequence;
     EXPECT_EQ(s.substr(0, 9), "  F  V  N");
     EXPECT_EQ(s.size(), 90u);
     std::string nom = "i.pro";
-    ASSERT_TRUE(EcrireFichierSequence(banc.contexte, "/sauve", nom, banc.partage.SeqEditeur[0]));
+    ASSERT_TRUE(EcrireFichierSequence(banc.ctx, "/sauve", nom, banc.partage.SeqEditeur[0]));
     EXPECT_EQ(banc.Contenu("/sauve/i.pro"), Fixture("insuline.pro"));
 }
 
@@ -65,9 +66,9 @@ TEST(FichierSequence, NiDecalageNiConversionHorsType3)
     Banc banc;
     SequenceRec l = Ligne("Phase", TypeTradPhases, "MetLys", 5);
     std::string nom = "p.pro";
-    ASSERT_TRUE(EcrireFichierSequence(banc.contexte, "/sauve", nom, l));
+    ASSERT_TRUE(EcrireFichierSequence(banc.ctx, "/sauve", nom, l));
     EXPECT_EQ(banc.Contenu("/sauve/p.pro"), "; Tessiva - Type-3\r\n; Phase\r\n; \r\nMetLys\r\n");
-    ASSERT_TRUE(LireFichierSequence(banc.contexte, "/sauve", nom));
+    ASSERT_TRUE(LireFichierSequence(banc.ctx, "/sauve", nom));
     EXPECT_EQ(banc.partage.SeqEditeur[0], Ligne("Phase", TypeTradPhases, "MetLys", 0));
 }
 
@@ -90,7 +91,7 @@ TEST(FichierSequence, LectureDesLignesLibres)
          }) {
         Banc banc;
         banc.fs.AddFile("/data/f", c.texte);
-        ASSERT_TRUE(LireFichierSequence(banc.contexte, "/data", "f")) << c.nom;
+        ASSERT_TRUE(LireFichierSequence(banc.ctx, "/data", "f")) << c.nom;
         EXPECT_EQ(banc.partage.SeqEditeur[0], c.attendu) << c.nom;
     }
 }
@@ -101,8 +102,8 @@ TEST(FichierSequence, UnTexteCommencantParPointVirguleSeRelitTel)
     Banc banc;
     SequenceRec l = Ligne("t", TypeTexte, ";-) " + std::string(80, 'x'), 0, "\r\n");
     std::string nom = "t.cmt";
-    ASSERT_TRUE(EcrireFichierSequence(banc.contexte, "/sauve", nom, l));
-    ASSERT_TRUE(LireFichierSequence(banc.contexte, "/sauve", nom));
+    ASSERT_TRUE(EcrireFichierSequence(banc.ctx, "/sauve", nom, l));
+    ASSERT_TRUE(LireFichierSequence(banc.ctx, "/sauve", nom));
     EXPECT_EQ(banc.partage.SeqEditeur[0].Sequence, l.Sequence);
     EXPECT_EQ(banc.partage.SeqEditeur[0].Commentaire, "  ");
 }
@@ -113,7 +114,7 @@ TEST(FichierSequence, LectureAjouteALEditeur)
     banc.partage.SeqEditeur = {Ligne("a", 1, "A"), Ligne("b", 1, "C")};
     banc.partage.NbSeqEditeur = 1;
     banc.fs.AddFile("/data/n.cmt", Fixture("note.cmt"));
-    ASSERT_TRUE(LireFichierSequence(banc.contexte, "/data", "n.cmt"));
+    ASSERT_TRUE(LireFichierSequence(banc.ctx, "/data", "n.cmt"));
     EXPECT_EQ(banc.partage.NbSeqEditeur, 2);
     EXPECT_EQ(banc.partage.SeqEditeur[1], Ligne("b", 1, "C"));
     EXPECT_EQ(banc.partage.SeqEditeur[2].Titre, "Note");
@@ -136,7 +137,7 @@ TEST(FichierSequence, UnEchecDeLectureNAjouteAucuneLigne)
         if (c.present)
             banc.fs.AddFile("/data/f.adn", c.texte);
         banc.ui.ExpectTitled(platform::vbOK, "Lecture de fichier", c.message);
-        EXPECT_FALSE(LireFichierSequence(banc.contexte, "/data", "f.adn")) << c.nom;
+        EXPECT_FALSE(LireFichierSequence(banc.ctx, "/data", "f.adn")) << c.nom;
         EXPECT_EQ(banc.partage.NbSeqEditeur, 0) << c.nom;
         EXPECT_EQ(banc.partage.SeqEditeur.size(), 1u) << c.nom;
         ASSERT_NE(banc.ui.LastMessage(), nullptr);
@@ -151,7 +152,7 @@ TEST(FichierSequence, UnEditeurPleinRefuseLaLigne)
     banc.partage.NbSeqEditeur = LimiteLignes;
     banc.fs.AddFile("/data/n.cmt", Fixture("note.cmt"));
     banc.ui.ExpectTitled(platform::vbOK, "Lecture de fichier", "32768 lignes");
-    EXPECT_FALSE(LireFichierSequence(banc.contexte, "/data", "n.cmt"));
+    EXPECT_FALSE(LireFichierSequence(banc.ctx, "/data", "n.cmt"));
     EXPECT_EQ(banc.partage.NbSeqEditeur, LimiteLignes);
 }
 
@@ -165,7 +166,7 @@ TEST(FichierSequence, UnEchecDEcritureGardeLAncienFichier)
     banc.fs.FailNext(Operation::Rename, "lacz", {"Disque plein", 61});
     banc.ui.ExpectTitled(platform::vbOK, "Ecriture de fichier",
                          "Disque plein\nLa séquence n'a pas été correctement enregistrée !");
-    EXPECT_FALSE(EcrireFichierSequence(banc.contexte, "/sauve", nom, l));
+    EXPECT_FALSE(EcrireFichierSequence(banc.ctx, "/sauve", nom, l));
     EXPECT_EQ(nom, "");
     EXPECT_EQ(banc.Contenu("/sauve/lacz.adn"), "ancien");
     EXPECT_EQ(l.Modifie, Vrai);

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Banc.h"
-#include "files/FichierBloc.h"
-#include "files/FichierFenetre.h"
-#include "files/FichierSequence.h"
+#include "files/LectureEcriture.h"
 
 namespace {
 
@@ -103,7 +101,7 @@ TEST_P(FichiersAbimes, DonnentLeMessageEtGardentCeQuiPrecede)
     int32_t* dernier = &p.NbSeqEditeur;
     switch (c.lecteur) {
     case Lecteur::Fenetre: {
-        lu = LireFenetre(banc.contexte, "/data", "f");
+        lu = LireFenetre(banc.ctx, "/data", "f");
         const std::string genre = vb::Mid(c.texte(), 21, 4);
         if (genre == "Alig")
             dernier = &p.NbSeqAligne;
@@ -114,20 +112,20 @@ TEST_P(FichiersAbimes, DonnentLeMessageEtGardentCeQuiPrecede)
         break;
     }
     case Lecteur::Sequence:
-        lu = LireFichierSequence(banc.contexte, "/data", "f");
+        lu = LireFichierSequence(banc.ctx, "/data", "f");
         break;
     case Lecteur::BlocTraitement:
-        lu = LireBlocTraitement(banc.contexte, "/data", "f", p.SeqConvert, p.NbSeqConvert,
-                                p.BlocConvert);
+        lu =
+            LireBlocTraitement(banc.ctx, "/data", "f", p.SeqConvert, p.NbSeqConvert, p.BlocConvert);
         dernier = &p.NbSeqConvert;
         break;
     case Lecteur::BlocActionEnz:
-        lu = LireBlocActionEnz(banc.contexte, "/data", "f", p.SeqActionEnz, p.EnzActionEnz,
+        lu = LireBlocActionEnz(banc.ctx, "/data", "f", p.SeqActionEnz, p.EnzActionEnz,
                                p.NbSeqActionEnz, p.BlocActionEnz);
         dernier = &p.NbSeqActionEnz;
         break;
     case Lecteur::BlocCarte:
-        lu = LireBlocCarte(banc.contexte, "/data", "f", p.SeqCarte, p.NbSeqCarte, p.EnzCarte,
+        lu = LireBlocCarte(banc.ctx, "/data", "f", p.SeqCarte, p.NbSeqCarte, p.EnzCarte,
                            p.NbEnzCarte);
         dernier = &p.NbSeqCarte;
         break;

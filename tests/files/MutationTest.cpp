@@ -11,9 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "Banc.h"
-#include "files/FichierBloc.h"
-#include "files/FichierFenetre.h"
-#include "files/FichierSequence.h"
+#include "files/LectureEcriture.h"
 #include "platform/testing/SilentUi.h"
 
 namespace {
@@ -154,7 +152,9 @@ void LitPartout(const std::string& texte)
 {
     Banc banc;
     UiMuette ui;
-    ContexteFichiers contexte{banc.partage, banc.fenetres, banc.fs, ui};
+    // The boxes go to the silent Ui, the rest of the program's context stays the bench's.
+    platform::Services services = banc.services.services(ui);
+    Contexte contexte{banc.partage, banc.fenetres, services, banc.env};
     Partage& p = banc.partage;
     for (const char* chemin : {"/data/web/cours de génétique/page.html", "/data/vidéos/mitose.avi",
                                "/opt/simulateur/croisements", "/data/x.html"})

@@ -1,5 +1,5 @@
 #pragma once
-// A main window with its toolbar over the scripted doubles, the shared tables as the start
+// The program's context with a main window and its toolbar, the shared tables as the start
 // fills them, and a one-line notation of a sequence window's lines:
 //   lines are separated by " / "; a line may begin with ">" (pointed, line mode), "*"
 //   (selected), a type "T:" "R:" "P:" (text, RNA, protein; DNA has none) and one "." per
@@ -11,14 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/Contexte.h"
-#include "core/Fenetres.h"
-#include "core/Partage.h"
 #include "core/Tessiva1.h"
 #include "platform/Texte.h"
 #include "platform/forms/Controls.h"
-#include "platform/testing/TestServices.h"
 #include "seqwin/FenetreSeq.h"
+#include "tests/BancContexte.h"
 
 namespace banc {
 
@@ -152,19 +149,12 @@ inline std::string Rangees(FenetreSeq& f)
     return r;
 }
 
-struct BancSeq {
-    platform::testing::TestServices services;
-    forms::Environment env{services.clock, services.metrics, services.ui, services.fs};
-    Partage partage;
+struct BancSeq : BancContexte {
     forms::Form principale{env, "Tessiva", forms::FormKind::MdiParent};
     forms::Toolbar barre{principale, "Barre"};
-    Fenetres fenetres{env, services.ui};
-    platform::Services s = services.services();
-    Contexte ctx{partage, fenetres, s, env};
 
     BancSeq()
     {
-        env.SetEventLoop(&services.ui);
         RemplitTables(partage);
         for (const std::string& cle : ClesBarre())
             barre.AddButton(cle).Enabled = false;
@@ -173,7 +163,6 @@ struct BancSeq {
             .SetEnabled(false);
         principale.Move(0, 0, 15000, 11000);
         principale.Show();
-        auto& fs = services.fs;
         EXPECT_TRUE(fs.CreateDirectory("/prog"));
         EXPECT_TRUE(fs.CreateDirectory("/prog/images"));
         for (const char* nom :

@@ -183,9 +183,8 @@ TEST(MenusCommuns, LesAutresDisentQuIlsViendrontPlusTard)
     BancEssai b;
     FenetreEssai& f = b.Ouvre("AC");
     // The hidden items are reached by the toolbar and the shortcuts: their handlers.
-    for (const char* nom :
-         {"MnuBanque", "MnuOuvrir", "MnuFermerTout", "MnuDossier", "MnuApropos", "MnuCodeGen",
-          "MnuTiroir", "MnuEnregistrer", "MnuInfoSel", "MnuImporter"}) {
+    for (const char* nom : {"MnuBanque", "MnuDossier", "MnuApropos", "MnuCodeGen", "MnuTiroir",
+                            "MnuEnregistrer", "MnuInfoSel"}) {
         b.services.ui.Expect(platform::vbOK, "pas encore disponible");
         f.FindMenu(nom)->Click();
         b.services.ui.VerifyDone();
@@ -193,6 +192,30 @@ TEST(MenusCommuns, LesAutresDisentQuIlsViendrontPlusTard)
         EXPECT_EQ(b.services.ui.Messages().back().Icon, platform::vbInformation) << nom;
         b.services.ui.ClearMessages();
     }
+}
+
+// Open, Import and Close all are the file commands themselves.
+TEST(MenusCommuns, OuvrirImporterEtFermerToutSontLesCommandesDesFichiers)
+{
+    BancEssai b;
+    FenetreEssai& f = b.Ouvre("AC");
+    b.fs.AddFile("/sauve/globine.adn", "; Tessiva - Type 1\r\n; globine\r\n; \r\nATGGTG\r\n");
+    b.ui.ExpectOpen(platform::FileDialogResult{{"/sauve/globine.adn"}});
+    f.FindMenu("MnuOuvrir")->Click();
+    ASSERT_EQ(b.partage.NbSeqEditeur, 1);
+    EXPECT_EQ(b.partage.SeqEditeur[1].Titre, "globine");
+    EXPECT_EQ(b.partage.SeqEditeur[1].Sequence, "ATGGTG");
+
+    b.ui.ExpectOpen(std::nullopt);
+    f.FindMenu("MnuImporter")->Click();
+    ASSERT_EQ(b.ui.OpenDialogs().size(), 2u);
+    EXPECT_TRUE(b.ui.OpenDialogs()[0].MultiSelect);
+    EXPECT_FALSE(b.ui.OpenDialogs()[1].MultiSelect);
+
+    b.ui.ExpectTitled(platform::vbYes, "Fermer tout", "Fermer toutes les fenêtres ? ");
+    f.FindMenu("MnuFermerTout")->Click();
+    b.ui.VerifyDone();
+    EXPECT_FALSE(b.fenetres.EstCharge("Editeur"));
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "enzymes/Provisoires.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
-#include "seqwin/Resultat.h"
-#include "viewers/Provisoires.h"
 
 namespace banc {
 namespace {
@@ -70,6 +68,24 @@ template <class T = Document> T* Ouvre(Banc& b, const std::string& nom)
     auto* fenetre = b.fenetres.Objet<T>(nom);
     fenetre->Show();
     return fenetre;
+}
+
+// A sequence file at "folder|file" titled with its name, so that the editor's lines tell which
+// files were read.
+void PoseSequence(Banc& b, const std::string& ouvert)
+{
+    const size_t barre = ouvert.find('|');
+    const std::string fichier = ouvert.substr(barre + 1);
+    b.fs.AddFile(platform::JoinPath(ouvert.substr(0, barre), fichier),
+                 "; Tessiva - Type 1\r\n; " + fichier + "\r\n; \r\nATGGTG\r\n");
+}
+
+std::vector<std::string> TitresEditeur(const Banc& b)
+{
+    std::vector<std::string> titres;
+    for (int32_t i = 0; i <= b.partage.NbSeqEditeur; ++i)
+        titres.push_back(b.partage.SeqEditeur[size_t(i)].Titre);
+    return titres;
 }
 
 struct CasTouche {
@@ -186,10 +202,12 @@ TEST(Barre, LeGrandCurseurEstToujoursCeluiDeLEditeur)
     EXPECT_EQ(editeur->appels.size(), 2u);
     EXPECT_TRUE(convert->appels.empty());
 
-    std::vector<int16_t> fermetures;
-    b.fenetres.ProposerFermerTout = [&](int16_t avantTheme) { fermetures.push_back(avantTheme); };
+    // The close-all key asks first, then closes the document windows.
+    b.partage.ConvertOuvert = true;
+    b.ui.ExpectTitled(vbYes, "Fermer tout", "Fermer toutes les fenêtres ? ");
     principale->Barre_ButtonClick("ButCloseAll");
-    EXPECT_EQ(fermetures, std::vector<int16_t>{0});
+    b.ui.VerifyDone();
+    EXPECT_FALSE(b.fenetres.EstCharge("Convert"));
 }
 
 TEST(Barre, LesBullesSuiventLeReglageEtCelleDInformationsLaFenetreActive)
@@ -286,12 +304,20 @@ TEST(Menus, LAideSOuvreSurLeSommaireDepuisLeMenuEtF1)
     principale->FindMenu("MnuComplement")->UserClick();
     EXPECT_EQ(pages, std::vector<std::string>{"/prog/web|tessiva.html"});
 
-    int ouvertures = 0, importations = 0;
-    b.fenetres.DialogueOuvrir = [&] { ++ouvertures; };
-    b.fenetres.DialogueImporter = [&] { ++importations; };
+    // Open reads the files picked and shows them; Import asks for one file.
+    PoseSequence(b, Programme + "/sauve|globine.adn");
+    b.ui.ExpectOpen(FileDialogResult{{Programme + "/sauve/globine.adn"}});
     principale->FindMenu("MnuOuvrir")->UserClick();
+    EXPECT_EQ(TitresEditeur(b), std::vector<std::string>{"globine.adn"});
+    ASSERT_TRUE(b.fenetres.EstCharge("Editeur"));
+    EXPECT_TRUE(b.fenetres.Charge("Editeur")->Visible());
+    b.ui.ExpectOpen(std::nullopt);
     principale->FindMenu("MnuImporter")->UserClick();
-    EXPECT_EQ(ouvertures + importations, 2);
+    b.ui.VerifyDone();
+    ASSERT_EQ(b.ui.OpenDialogs().size(), 2u);
+    EXPECT_TRUE(b.ui.OpenDialogs()[0].MultiSelect);
+    EXPECT_FALSE(b.ui.OpenDialogs()[1].MultiSelect);
+    EXPECT_EQ(b.ui.OpenDialogs()[1].InitDir, Programme + "/sauve");
 }
 
 TEST(Menus, LaBarreDeMenusDeLaFenetrePrincipale)
@@ -333,23 +359,19 @@ TEST_P(CommandeDuBureau, LeCheminEntreLesGuillemets)
 {
     Banc b;
     Tessiva* principale = b.Demarre();
-    std::vector<std::string> ouverts;
-    int affichages = 0;
-    b.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
-        ouverts.push_back(d + "|" + f);
-        b.partage.NbSeqEditeur = 2;
-    };
-    b.fenetres.AffNouveauxBlocs = [&] { ++affichages; };
-    b.partage.NbSeqEditeur = 0;
+    const std::string& ouvert = GetParam().ouvert;
+    if (!ouvert.empty())
+        PoseSequence(b, ouvert);
     b.partage.NbSeqCarte = 4;
     principale->MDIForm_LinkExecute(GetParam().commande);
-    if (GetParam().ouvert.empty()) {
-        EXPECT_TRUE(ouverts.empty());
-        EXPECT_EQ(affichages, 0);
+    if (ouvert.empty()) {
+        EXPECT_EQ(b.partage.NbSeqEditeur, -1);
+        EXPECT_FALSE(b.fenetres.EstCharge("Editeur"));
     } else {
-        EXPECT_EQ(ouverts, std::vector<std::string>{GetParam().ouvert});
-        EXPECT_EQ(affichages, 1);
-        EXPECT_EQ(b.partage.NbSeqEditeurAvant, 0);
+        EXPECT_EQ(TitresEditeur(b), std::vector<std::string>{ouvert.substr(ouvert.find('|') + 1)});
+        ASSERT_TRUE(b.fenetres.EstCharge("Editeur"));
+        EXPECT_TRUE(b.fenetres.Charge("Editeur")->Visible());
+        EXPECT_EQ(b.partage.NbSeqEditeurAvant, -1);
         EXPECT_EQ(b.partage.NbSeqCarteAvant, 4);
         EXPECT_TRUE(b.partage.OuvertureAuto);
     }
@@ -416,17 +438,14 @@ TEST(Exemplaire, LesDemandesAttendentLaFinDuDialogueEtRamenentLaFenetre)
 {
     Banc b;
     Tessiva* principale = b.Demarre();
-    std::vector<std::string> ouverts;
-    b.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
-        ouverts.push_back(d + "|" + f);
-    };
+    PoseSequence(b, "/a|b.adn");
     b.ui.ExpectModal("Apropos", [&](forms::Form& apropos) {
         b.services.instance.Deliver("[open(\"/a/b.adn\")]");
-        EXPECT_TRUE(ouverts.empty());
+        EXPECT_EQ(b.partage.NbSeqEditeur, -1);
         static_cast<Apropos&>(apropos).Ok.UserClick();
     });
     principale->FindMenu("MnuApropos")->UserClick();
-    EXPECT_EQ(ouverts, std::vector<std::string>{"/a|b.adn"});
+    EXPECT_EQ(TitresEditeur(b), std::vector<std::string>{"b.adn"});
 
     principale->SetWindowState(forms::vbMinimized);
     Ouvre(b, "Convert");
@@ -449,30 +468,25 @@ class NomDuFichierDemande : public ::testing::TestWithParam<CasNom> {};
 TEST_P(NomDuFichierDemande, ArriveEntierALaCopieQuiTourne)
 {
     const CasNom& c = GetParam();
+    const std::string fichier = c.ouvert.substr(c.ouvert.find('|') + 1);
     Banc premier;
     premier.Demarre();
-    std::vector<std::string> ouverts;
-    premier.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
-        ouverts.push_back(d + "|" + f);
-    };
+    PoseSequence(premier, c.ouvert);
     Banc second;
     second.services.instance.SetFirstCopy(false);
     second.Demarre({"--open", c.fichier});
     ASSERT_EQ(second.services.instance.Claims().size(), 1u);
     premier.services.instance.Deliver(second.services.instance.Claims()[0]);
-    EXPECT_EQ(ouverts, std::vector<std::string>{c.ouvert});
+    EXPECT_EQ(TitresEditeur(premier), std::vector<std::string>{fichier});
     EXPECT_TRUE(second.Invites().empty());
     EXPECT_TRUE(premier.Invites().empty());
 
     // The first copy's own "--open" goes the same way.
     Banc seul;
-    std::vector<std::string> siens;
-    EnregistreFenetres(seul.ctx, AnalyseArguments({"--open", c.fichier}, "/ici", Programme));
-    seul.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
-        siens.push_back(d + "|" + f);
-    };
-    seul.fenetres.Charger("Tessiva");
-    EXPECT_EQ(siens, std::vector<std::string>{c.ouvert});
+    PoseSequence(seul, c.ouvert);
+    seul.Demarre({"--open", c.fichier});
+    EXPECT_EQ(TitresEditeur(seul), std::vector<std::string>{fichier});
+    EXPECT_TRUE(seul.Invites().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -498,10 +512,6 @@ TEST_P(NomHorsCodePage, LUtilisateurEstPrevenu)
 {
     Banc b;
     b.services.instance.SetFirstCopy(GetParam().premiere);
-    std::vector<std::string> ouverts;
-    b.fenetres.OuvrirFichier = [&](const std::string& d, std::string& f) {
-        ouverts.push_back(d + "|" + f);
-    };
     b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le nom du fichier :\nsé?uence ?.adn\ncontient");
     EnregistreFenetres(
         b.ctx, AnalyseLancement({{"1"}, {"--open"}, {"sé?uence ?.adn", false}, {"?", false}},
@@ -510,7 +520,7 @@ TEST_P(NomHorsCodePage, LUtilisateurEstPrevenu)
     b.ui.VerifyDone();
     EXPECT_EQ(b.Invites().size(), 1u);
     EXPECT_EQ(b.ui.Messages()[0].Icon, vbExclamation);
-    EXPECT_TRUE(ouverts.empty());
+    EXPECT_EQ(b.partage.NbSeqEditeur, -1);
     EXPECT_EQ(b.services.instance.Claims(), std::vector<std::string>{""});
     EXPECT_EQ(b.Termine(), !GetParam().premiere);
     if (GetParam().premiere) {
@@ -569,37 +579,34 @@ TEST(Exemplaire, UneDemandeAttendQuAucuneBoiteNeSoitOuverte)
 {
     Banc b;
     b.Demarre();
-    std::vector<std::string> journal;
-    b.fenetres.OuvrirFichier = [&](const std::string&, std::string& f) {
-        journal.push_back("ouvre " + f);
-        b.s.ui.MsgBox("Ouvrir " + f, vbOKOnly, "Ouvrir");
-        journal.push_back("fin " + f);
+    // Each file is missing: opening it shows its box, which tells when it was opened.
+    auto introuvable = [](const char* nom) {
+        return std::string("Le fichier /x/") + nom + " est introuvable !";
     };
     auto demande = [](const std::string& chemin) {
         return DemandeTransmise(AnalyseArguments({"--open", chemin}, "/ici", Programme));
     };
-    b.ui.Expect(vbOK, "Ouvrir a.adn");
+    b.ui.ExpectTitled(vbOK, "Ouvrir", introuvable("a.adn"));
     b.ui.WhileNextBox([&] {
         b.services.instance.Deliver(demande("/x/b.adn"));
         b.services.instance.Deliver("[open(\"/x/c.adn\")]");
-        EXPECT_EQ(journal, std::vector<std::string>{"ouvre a.adn"});
+        EXPECT_TRUE(b.Invites().empty());
     });
-    b.ui.Expect(vbOK, "Ouvrir b.adn");
-    b.ui.Expect(vbOK, "Ouvrir c.adn");
+    b.ui.ExpectTitled(vbOK, "Ouvrir", introuvable("b.adn"));
+    b.ui.ExpectTitled(vbOK, "Ouvrir", introuvable("c.adn"));
     b.services.instance.Deliver(demande("/x/a.adn"));
-    EXPECT_EQ(journal, (std::vector<std::string>{"ouvre a.adn", "fin a.adn", "ouvre b.adn",
-                                                 "fin b.adn", "ouvre c.adn", "fin c.adn"}));
+    EXPECT_EQ(b.Invites(), (std::vector<std::string>{introuvable("a.adn"), introuvable("b.adn"),
+                                                     introuvable("c.adn")}));
 
     // A box of the user's own doing: its caller goes on first.
-    journal.clear();
+    b.ui.ClearMessages();
     b.ui.Expect(vbOK, "Question");
     b.ui.WhileNextBox([&] { b.services.instance.Deliver(demande("/x/d.adn")); });
-    b.ui.Expect(vbOK, "Ouvrir d.adn");
+    b.ui.ExpectTitled(vbOK, "Ouvrir", introuvable("d.adn"));
     b.s.ui.MsgBox("Question");
-    journal.push_back("suite du gestionnaire");
+    EXPECT_EQ(b.Invites(), std::vector<std::string>{"Question"});
     b.services.clock.Advance(1);
-    EXPECT_EQ(journal,
-              (std::vector<std::string>{"suite du gestionnaire", "ouvre d.adn", "fin d.adn"}));
+    EXPECT_EQ(b.Invites(), (std::vector<std::string>{"Question", introuvable("d.adn")}));
     b.ui.VerifyDone();
 }
 

@@ -6,8 +6,6 @@
 #include "editor/Provisoires.h"
 #include "enzymes/Provisoires.h"
 #include "libraries/Provisoires.h"
-#include "seqwin/Resultat.h"
-#include "viewers/Provisoires.h"
 
 namespace banc {
 namespace {

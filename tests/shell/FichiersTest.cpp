@@ -4,14 +4,13 @@
 #include <sstream>
 
 #include "Banc.h"
+#include "core/Visionneuse.h"
 #include "editor/Editeur.h"
 #include "editor/Provisoires.h"
 #include "enzymes/Provisoires.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
 #include "platform/Texte.h"
-#include "seqwin/Resultat.h"
-#include "viewers/Provisoires.h"
 
 namespace banc {
 namespace {
@@ -38,10 +37,6 @@ struct Essai : Banc {
         principale->FindMenu("MnuOuvrir")->UserClick();
     }
     Editeur* Edition() { return dynamic_cast<Editeur*>(fenetres.Charge("Editeur")); }
-    provisoire::Resultat* Resultat(const std::string& nom)
-    {
-        return dynamic_cast<provisoire::Resultat*>(fenetres.Charge(nom));
-    }
 };
 
 TEST(Fichiers, OuvrirDeuxFichiersMontreChaqueFenetreQuiAGrandi)
@@ -57,11 +52,12 @@ TEST(Fichiers, OuvrirDeuxFichiersMontreChaqueFenetreQuiAGrandi)
     ASSERT_NE(editeur, nullptr);
     EXPECT_TRUE(editeur->Visible());
     EXPECT_EQ(editeur->NomLigne(0).Text(), "Gène lacZ (début)");
-    provisoire::Resultat* conversion = e.Resultat("Convert");
-    ASSERT_NE(conversion, nullptr);
+    ASSERT_NE(e.fenetres.Document("Convert"), nullptr);
+    EXPECT_TRUE(e.fenetres.Charge("Convert")->Visible());
     EXPECT_TRUE(e.partage.ConvertOuvert);
-    ASSERT_EQ(conversion->Liste.ListCount(), 3);
-    EXPECT_EQ(vb::Left(conversion->Liste.List(1), 10), "lacZ : ATG");
+    ASSERT_EQ(e.partage.NbSeqConvert, 2);
+    EXPECT_EQ(e.partage.SeqConvert[1].Titre, "lacZ");
+    EXPECT_EQ(vb::Left(e.partage.SeqConvert[1].Sequence, 3), "ATG");
     EXPECT_TRUE(e.Invites().empty());
 }
 
@@ -237,9 +233,9 @@ TEST(Fichiers, UnTexteQuiNEstPasAnsiEstConvertiALaLecture)
     e.ui.ExpectTitled(vbNo, "Ouvrir un fichier texte");
     e.Ouvre({Sauve + "/dos.txt"});
     ASSERT_EQ(e.partage.NbWord, 0);
-    auto* texte = dynamic_cast<forms::RichTextBox*>(e.partage.FenWord[0]->FindControl("Texte"));
+    auto* texte = dynamic_cast<FenetreVisionneuse*>(e.partage.FenWord[0]);
     ASSERT_NE(texte, nullptr);
-    EXPECT_EQ(texte->Text(), "Génétique");
+    EXPECT_EQ(texte->TexteAffiche(), "Génétique");
     EXPECT_FALSE(e.partage.ConversionOem);
 }
 

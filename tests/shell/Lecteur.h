@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Banc.h"
+#include "files/Ouverture.h"
 #include "platform/testing/SilentUi.h"
 
 namespace banc {
@@ -50,8 +51,8 @@ struct Lecteur : AvecUiSilencieux, BancContexte {
         p.NbSeqCompareAvant = p.NbSeqCompare, p.NbSeqAligneAvant = p.NbSeqAligne;
         p.NbSeqActionEnzAvant = p.NbSeqActionEnz, p.NbSeqCarteAvant = p.NbSeqCarte;
         std::string fichier = platform::NameOf(chemin);
-        fenetres.OuvrirFichier(platform::FolderOf(chemin), fichier);
-        fenetres.AffNouveauxBlocs();
+        OuvrirFichier(ctx, platform::FolderOf(chemin), fichier);
+        AffNouveauxBlocs(ctx);
         for (size_t i = avant; i < silencieux.messages.size(); ++i)
             if (!Titres.count(silencieux.messages[i].Title) ||
                 silencieux.messages[i].Prompt.empty())

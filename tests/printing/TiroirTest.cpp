@@ -254,5 +254,28 @@ TEST(Tiroir, UnePageWebMiseEtRepriseSeRouvre)
     EXPECT_EQ(b.partage.FenWeb[1]->Caption(), "cours.htm");
 }
 
+// An empty binder hands the focus to "&Sauvegarder"; a full one selects its first item, whose
+// buttons the list's focus enables. Tooltips follow the user's choice.
+TEST(Tiroir, LActivationDonneLeFocusSelonLaListe)
+{
+    BancTiroir b;
+    b.Ouvre(TagFenetre::Convert, {Ligne("Traitement", TypeTexte)});
+    b.partage.BullesAide = false;
+    b.Montre(*b.Document("Convert"), [](Tiroir& t) {
+        EXPECT_EQ(t.ActiveControl(), &t.Mettre);
+        EXPECT_EQ(t.Mettre.ToolTipText(), "");
+        EXPECT_FALSE(t.Prendre.Enabled());
+        t.Annuler.UserClick();
+    });
+    ASSERT_TRUE(b.fs.WriteFile(Classeur + "/Aligne", "; Tessiva - Fenêtre Alignement\r\n"));
+    b.Montre(*b.Document("Convert"), [](Tiroir& t) {
+        EXPECT_EQ(t.ActiveControl(), &t.Liste);
+        EXPECT_TRUE(t.Liste.Item(1).Selected());
+        EXPECT_TRUE(t.Prendre.Enabled());
+        EXPECT_TRUE(t.Supprimer.Enabled());
+        t.Annuler.UserClick();
+    });
+}
+
 } // namespace
 } // namespace banc

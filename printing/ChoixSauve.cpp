@@ -120,7 +120,7 @@ ChoixSauve::ChoixSauve(Contexte& ctx) : Form(ctx.env, "ChoixSauve"), ctx_(ctx)
 
 void ChoixSauve::Dessine()
 {
-    Move(0, 0, 5190, 4245);
+    Move(0, 0, 5190, 3990);
     CadreQuoi.SetCaption(" Que voulez-vous enregistrer ? ");
     CadreQuoi.Move(120, 60, 4815, 1575);
     CadreOu.SetCaption(" Où ? ");

@@ -67,7 +67,7 @@ Tiroir::Tiroir(Contexte& ctx) : Form(ctx.env, "Tiroir"), ctx_(ctx)
 
 void Tiroir::Dessine()
 {
-    Move(0, 0, 6360, 4560);
+    Move(0, 0, 6360, 4200);
     Liste.Move(120, 120, 4560, 3870);
     Liste.SetView(forms::lvwList);
     Liste.SetMultiSelect(true);

@@ -42,6 +42,9 @@ void Resultat::Form_Load()
 void Resultat::Form_QueryUnload(int& cancel, int)
 {
     Partage& p = ctx_.partage;
+    // The enzymes' action asks a question of its own, which comes with its window.
+    if (Tag == "ActionEnz")
+        return;
     const bool redemande = Tag != "GrafEnz";
     while (Modifiee()) {
         const int reponse = ctx_.services.ui.MsgBox(

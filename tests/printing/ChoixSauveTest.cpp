@@ -3,6 +3,7 @@
 #include "core/Carte.h"
 #include "platform/forms/ListView.h"
 #include "platform/testing/FakePictures.h"
+#include "seqwin/MenusCommuns.h"
 
 namespace banc {
 namespace {
@@ -459,6 +460,58 @@ TEST(ChoixSauve, LaCarteNommeLaSequenceChoisie)
         EXPECT_EQ(b.ui.SaveDialogs().back().FileName, choisie < 0 ? "lacZ.crt" : "pUC19.crt");
         EXPECT_EQ(b.partage.DialogueOK, 0);
     }
+}
+
+// The dot-plot window is not built yet: a window of that kind in its slot, with the save and
+// binder commands every dot plot will have.
+struct Graphique : forms::Form, FenetreDocument {
+    Graphique(Contexte& ctx, int32_t slot)
+        : Form(ctx.env, "DotPlot", forms::FormKind::MdiChild), ctx_(ctx), slot_(slot)
+    {
+        Tag = "DotPlot";
+    }
+    void MnuEnregistrer_Click() override { Commandes::Enregistrer(ctx_, *this, slot_); }
+    void MnuTiroir_Click() override { Commandes::Tiroir(ctx_, *this, slot_); }
+    Contexte& ctx_;
+    int32_t slot_;
+};
+
+TEST(ChoixSauve, UnGraphiqueSEnregistreEtSeRouvreSurSaPaire)
+{
+    BancSauvegarde b;
+    Partage& p = b.partage;
+    Graphique g(b.ctx, 0);
+    g.SetCaption("lacZ / pUC19");
+    g.Load();
+    TableSlots(p, TagFenetre::DotPlot).Occupe(0, g);
+    p.SeqDotPlot1 = {Ligne("lacZ")};
+    p.SeqDotPlot2 = {Ligne("pUC19")};
+
+    b.ui.ExpectModal("ChoixSauve", Choisit(2, 3));
+    b.ui.ExpectSave(FileDialogResult{{Sauve + "/plot.dtp"}});
+    g.MnuEnregistrer_Click();
+    EXPECT_EQ(b.ui.SaveDialogs().back().FileName, "lacZ - pUC19.dtp");
+    EXPECT_EQ(vb::Left(b.Lit(Sauve + "/plot.dtp"), 27), "; Tessiva - Fenêtre DotPlot");
+    EXPECT_EQ(p.DialogueOK, 1);
+
+    b.ui.ExpectModal("Tiroir", [](forms::Form& f) {
+        auto& t = dynamic_cast<Tiroir&>(f);
+        t.Mettre.UserClick();
+        ASSERT_EQ(t.Liste.Count(), 1);
+        EXPECT_EQ(t.Liste.Item(1).Key(), "DotPlot");
+        t.Annuler.UserClick();
+    });
+    g.MnuTiroir_Click();
+
+    // Opening the file hands the pair to the dot plot's opener.
+    int ouvertures = 0;
+    b.fenetres.CreDotPlot = [&ouvertures] { ++ouvertures; };
+    b.ui.ExpectOpen(FileDialogResult{{Sauve + "/plot.dtp"}});
+    b.principale->FindMenu("MnuOuvrir")->UserClick();
+    EXPECT_EQ(ouvertures, 1);
+    EXPECT_EQ(p.SeqNouveauDotPlot[0].Titre, "lacZ");
+    EXPECT_EQ(p.SeqNouveauDotPlot[1].Titre, "pUC19");
+    TableSlots(p, TagFenetre::DotPlot).Libere(0);
 }
 
 } // namespace

@@ -10,9 +10,17 @@ namespace {
 std::unique_ptr<forms::Form> Convert(Contexte& ctx)
 {
     Partage& p = ctx.partage;
-    return std::make_unique<provisoire::Resultat>(
+    auto fenetre = std::make_unique<provisoire::Resultat>(
         ctx, "Convert", "Conversion", "La conversion",
         provisoire::Resultat::Tableau{p.SeqConvert, p.NbSeqConvert, p.ConvertOuvert});
+    // Its closing question saves through the editor's dialog, the editor opened if need be.
+    fenetre->EnregistrePourFermer = [&ctx] {
+        if (!ctx.fenetres.EstCharge("Editeur"))
+            ctx.fenetres.Montrer("Editeur");
+        if (FenetreDocument* editeur = ctx.fenetres.Document("Editeur"))
+            editeur->MnuEnregistrer_Click();
+    };
+    return fenetre;
 }
 
 std::unique_ptr<forms::Form> CodeGenet(Contexte& ctx)

@@ -35,6 +35,9 @@ void DialogueEnregistrer(Contexte& ctx, const std::string& nom, const std::strin
     o.Filter = "Fichiers *" + extension + "|*" + extension + "|Tous les fichiers|*.*";
     o.OverwritePrompt = true;
     o.FileMustExist = false;
+    // Only a file really written counts as saved: a cancelled dialog or a failed write leaves
+    // DialogueOK 0, and the closing questions keep their window.
+    p.DialogueOK = 0;
     auto choisi = ctx.services.ui.ShowSave(o);
     if (choisi && !choisi->Paths.empty()) {
         std::string chemin = choisi->Paths.front();
@@ -44,20 +47,22 @@ void DialogueEnregistrer(Contexte& ctx, const std::string& nom, const std::strin
         const std::string dossier = platform::FolderOf(chemin);
         std::string fichier = platform::NameOf(chemin);
         auto* choix = dynamic_cast<FenetreChoixSauve*>(ctx.fenetres.Charge("ChoixSauve"));
+        bool ecrit = false;
         switch (choix ? choix->QuoiChoisi() : FenetreChoixSauve::Aucun) {
         case FenetreChoixSauve::Pointee:
         case FenetreChoixSauve::Selection:
-            EnregistrerBloc(ctx, dossier, fichier);
+            ecrit = EnregistrerBloc(ctx, dossier, fichier);
             break;
         case FenetreChoixSauve::Fenetre:
-            EnregistrerFenetreSous(ctx, dossier, fichier);
+            ecrit = EnregistrerFenetreSous(ctx, dossier, fichier);
             break;
         case FenetreChoixSauve::Tout:
-            EcrireTheme(ctx, dossier, fichier, nom);
+            ecrit = EcrireTheme(ctx, dossier, fichier, nom);
             break;
         case FenetreChoixSauve::Aucun:
             break;
         }
+        p.DialogueOK = ecrit && !fichier.empty() ? 1 : 0;
     }
     ctx.fenetres.Decharger("ChoixSauve");
 }

@@ -9,7 +9,8 @@
 #include "files/EcritureVisionneuses.h"
 
 // The save-file dialog on nom + extension (with its dot) in the working folder, then the
-// writer; ChoixSauve is unloaded whatever happened.
+// writer; ChoixSauve is unloaded whatever happened. DialogueOK is 1 only when the file was
+// written.
 void DialogueEnregistrer(Contexte& ctx, const std::string& nom, const std::string& extension);
 // The pointed line of the editor as a sequence file, the pointed line's block of a treatment
 // window, or the whole restriction map, by sFenetreCourante. With no line pointed, the user is

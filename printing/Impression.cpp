@@ -1,3 +1,11 @@
 #include "printing/Impression.h"
 
-void EnregistreImpression(Contexte&) {}
+#include "printing/ChoixSauve.h"
+#include "printing/Tiroir.h"
+
+void EnregistreImpression(Contexte& ctx)
+{
+    Fenetres& f = ctx.fenetres;
+    f.Enregistre("ChoixSauve", [&ctx] { return std::make_unique<ChoixSauve>(ctx); });
+    f.Enregistre("Tiroir", [&ctx] { return std::make_unique<Tiroir>(ctx); });
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Contexte.h"
 
-// Registers the printing windows. None is built yet: DialogueImprimer and LanceImpression keep
+// Registers the windows of printing, saving and the binder: the save dialog ChoixSauve and the
+// binder Tiroir. The print dialog is not built yet: DialogueImprimer and LanceImpression keep
 // the registry's answer that printing is not there yet.
 void EnregistreImpression(Contexte& ctx);

@@ -239,11 +239,13 @@ void Tiroir(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
 }
 
 // Tag and line are stored before the save dialog loads, and its option caption is written
-// before it shows, so that its load already sees them.
+// before it shows, so that its load already sees them. Nothing counts as saved until the
+// dialog wrote or filed something.
 void Enregistrer(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
 {
     ctx.partage.sFenetreCourante = fenetre.Tag;
     ctx.partage.iCourant = iCourant;
+    ctx.partage.DialogueOK = 0;
     forms::Form* dialogue = ctx.fenetres.Charger("ChoixSauve");
     if (!dialogue)
         return;

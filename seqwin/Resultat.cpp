@@ -1,6 +1,8 @@
 #include "seqwin/Resultat.h"
 
+#include "core/Carte.h"
 #include "platform/Texte.h"
+#include "seqwin/MenusCommuns.h"
 
 namespace provisoire {
 
@@ -33,6 +35,62 @@ void Resultat::Form_Load()
 {
     t_.ouvert = true;
     AffForm();
+}
+
+// Oui closes the window only once the save wrote or filed it and no line is left unsaved; the
+// sequence windows ask again while lines are unsaved, the map keeps itself open.
+void Resultat::Form_QueryUnload(int& cancel, int)
+{
+    Partage& p = ctx_.partage;
+    // The enzymes' action asks a question of its own, which comes with its window.
+    if (Tag == "ActionEnz")
+        return;
+    const bool redemande = Tag != "GrafEnz";
+    while (Modifiee()) {
+        const int reponse = ctx_.services.ui.MsgBox(
+            "Attention la fenêtre de " + Caption() +
+                " contient des données non sauvegardées !\n\nVoulez-vous les enregistrer ?",
+            platform::vbExclamation | platform::vbYesNoCancel, "TESSIVA32 : Fermer la fenêtre");
+        if (reponse == platform::vbNo)
+            return;
+        if (reponse != platform::vbYes) {
+            cancel = 1;
+            return;
+        }
+        p.DialogueOK = 0;
+        EnregistrePourFermer ? EnregistrePourFermer() : MnuEnregistrer_Click();
+        if (p.DialogueOK == 1 && !Modifiee())
+            return;
+        if (!redemande) {
+            cancel = 1;
+            return;
+        }
+    }
+}
+
+bool Resultat::Modifiee() const
+{
+    for (int32_t i = 0; i <= t_.dernier && size_t(i) < t_.lignes.size(); ++i)
+        if (t_.lignes[size_t(i)].Modifie != 0)
+            return true;
+    return false;
+}
+
+int32_t Resultat::Pointee()
+{
+    if (auto* carte = dynamic_cast<FenetreCarte*>(this))
+        return std::max(carte->ListeSequences().ListIndex(), 0);
+    return Liste.ListIndex();
+}
+
+void Resultat::MnuEnregistrer_Click()
+{
+    Commandes::Enregistrer(ctx_, *this, Pointee());
+}
+
+void Resultat::MnuTiroir_Click()
+{
+    Commandes::Tiroir(ctx_, *this, Pointee());
 }
 
 void Resultat::Form_Unload(int&)

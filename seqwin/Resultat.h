@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in of a result window (conversion, comparison, alignment, enzymes, map) until its
 // subsystem is built: its loaded flag, AffForm, and a plain list of its array's lines.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,12 +27,21 @@ public:
     forms::Label Avis{*this, "Avis"};
     forms::ListBox Liste{*this, "Liste"};
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void Form_Resize() override;
     void AffForm() override;
+    void MnuEnregistrer_Click() override;
+    void MnuTiroir_Click() override;
+    // What Oui of the closing question saves; the window's own save by default.
+    std::function<void()> EnregistrePourFermer;
 
 protected:
     virtual void AjouteLignes();
+    // The line handed to the save dialog and the binder: the list's, or the map's chosen
+    // sequence.
+    int32_t Pointee();
+    bool Modifiee() const;
     void AjouteTableau(const std::vector<SequenceRec>& lignes, int32_t dernier);
     Contexte& ctx_;
     Tableau t_;

@@ -2,6 +2,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Texte.h"
+#include "seqwin/MenusCommuns.h"
 
 namespace provisoire {
 
@@ -79,6 +80,16 @@ Visionneuse::Visionneuse(Contexte& ctx, const ::Genre& genre)
 void Visionneuse::Form_Unload(int&)
 {
     TableSlots(ctx_.partage, genre_).Libere(Slot);
+}
+
+void Visionneuse::MnuEnregistrer_Click()
+{
+    Commandes::Enregistrer(ctx_, *this, Slot);
+}
+
+void Visionneuse::MnuTiroir_Click()
+{
+    Commandes::Tiroir(ctx_, *this, Slot);
 }
 
 } // namespace provisoire

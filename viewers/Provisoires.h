@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Contexte.h"
+#include "core/FenetreDocument.h"
 #include "core/Genres.h"
 #include "core/Visionneuse.h"
 #include "platform/forms/Controls.h"
@@ -16,7 +17,7 @@ namespace provisoire {
 
 // A viewer window (picture, video, program, text, web page) in its slot table: it holds what
 // the file layer reads and writes, and says that showing it comes later.
-class Visionneuse : public forms::Form, public FenetreVisionneuse {
+class Visionneuse : public forms::Form, public FenetreVisionneuse, public FenetreDocument {
 public:
     Visionneuse(Contexte& ctx, const ::Genre& genre);
     forms::Label Avis{*this, "Avis"};
@@ -33,6 +34,9 @@ public:
     std::string TexteAffiche() const override { return Texte.Text(); }
     void SetEtatModif(int16_t etat) override { EtatModif = etat; }
     void Form_Unload(int& cancel) override;
+    // The save dialog and the binder, on this window's slot.
+    void MnuEnregistrer_Click() override;
+    void MnuTiroir_Click() override;
     int32_t Slot = -1;
 
 private:

@@ -194,7 +194,9 @@ void Adaptateur::RefleteCommun(Aspect aspect)
         Roles roles = RolesDeCouleur();
         QPalette palette = widget_->palette();
         palette.setColor(roles.fond, CouleurQt(c.BackColor()));
-        palette.setColor(roles.texte, CouleurQt(c.ForeColor()));
+        // The disabled group keeps the style's grey, so a disabled control looks disabled.
+        for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(groupe, roles.texte, CouleurQt(c.ForeColor()));
         widget_->setPalette(palette);
         widget_->setAutoFillBackground(roles.remplit);
         break;

@@ -650,6 +650,23 @@ TEST_F(Refus, AnUnknownKindIsRefusedLoudly)
     EXPECT_THROW(f.Load(), std::logic_error);
 }
 
+// A colour given to a control's text leaves the disabled look to the style: a disabled OK
+// button must not read as one that can be pressed.
+class Couleurs : public banc::Banc {};
+
+TEST_F(Couleurs, UnControleDesactiveGardeLeGrisDuStyle)
+{
+    Vitrine v(env);
+    v.Show();
+    Scene s{renderer, clock, fs, v};
+    v.bouton.SetForeColor(platform::vbBlack);
+    v.bouton.SetEnabled(false);
+    banc::Traite();
+    QPalette p = s.Widget(v.bouton)->palette();
+    EXPECT_EQ(p.color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 0));
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderer, ChaqueGenre, ::testing::ValuesIn(kCas),
                          [](const auto& i) { return std::string(i.param.nom); });
 

@@ -1,6 +1,7 @@
 // The shut-down: the questions in their order, and what stays or goes on disk.
 #include "Banc.h"
 #include "platform/Texte.h"
+#include "printing/Tiroir.h"
 
 namespace banc {
 namespace {
@@ -131,12 +132,21 @@ TEST(Arret, AnnulerAuClasseurGardeLaFenetreEtLaSortieSuivanteRedemandeTout)
     EXPECT_EQ(b.Lit("/prog/config.txt"), Config);
     EXPECT_TRUE(b.fs.Exists("/prog/sauve/classeur/Editeur"));
 
-    // Yes: the binder is shown (it is not there yet and takes nothing back), then emptied.
+    // Yes: the binder shows the program's items (a foreign file is not listed); closed with
+    // "&Fermer" it took nothing back, and every file goes.
+    ASSERT_TRUE(b.fs.WriteFile("/prog/sauve/classeur/lisezmoi.txt", "pas du programme"));
     b.ui.ExpectTitled(vbYes, "Quitter", "Quitter Tessiva ? ");
     b.ui.ExpectTitled(vbYes, "Quitter", QuestionClasseur);
-    b.ui.ExpectModal("Tiroir");
-    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le classeur : pas encore disponible.");
+    std::vector<std::string> montres;
+    b.ui.ExpectModal("Tiroir", [&montres](forms::Form& f) {
+        auto& tiroir = dynamic_cast<Tiroir&>(f);
+        for (int i = 1; i <= tiroir.Liste.Count(); ++i)
+            montres.push_back(tiroir.Liste.Item(i).Key());
+        EXPECT_FALSE(tiroir.Mettre.Enabled());
+        tiroir.Annuler.UserClick();
+    });
     EXPECT_TRUE(principale->Unload());
+    EXPECT_EQ(montres, (std::vector<std::string>{"Editeur", "repris"}));
     EXPECT_EQ(b.partage.sFenetreCourante, "Tessiva");
     EXPECT_TRUE(b.Termine());
     EXPECT_TRUE(b.fs.List("/prog/sauve/classeur")->empty());

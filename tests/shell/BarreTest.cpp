@@ -7,6 +7,9 @@
 #include "enzymes/Provisoires.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
+#include "printing/Tiroir.h"
+#include "seqwin/Resultat.h"
+#include "viewers/Provisoires.h"
 
 namespace banc {
 namespace {
@@ -153,8 +156,11 @@ TEST(Barre, SansFenetreActiveLaPrincipaleEstLaCible)
     b.ui.ExpectModal("CodeGenet");
     b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le tableau du code génétique : pas encore");
     principale->Barre_ButtonClick("ButCod");
-    b.ui.ExpectModal("Tiroir");
-    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le classeur : pas encore disponible.");
+    b.ui.ExpectModal("Tiroir", [](forms::Form& f) {
+        auto& tiroir = dynamic_cast<Tiroir&>(f);
+        EXPECT_FALSE(tiroir.Mettre.Enabled());
+        tiroir.Annuler.UserClick();
+    });
     b.partage.iCourant = 7;
     principale->Barre_ButtonClick("ButClas");
     EXPECT_EQ(b.partage.sFenetreCourante, "Tessiva");

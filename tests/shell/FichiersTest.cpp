@@ -5,12 +5,16 @@
 
 #include "Banc.h"
 #include "core/Visionneuse.h"
+#include "core/NewTheme.h"
 #include "editor/Editeur.h"
 #include "editor/Provisoires.h"
 #include "enzymes/Provisoires.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
 #include "platform/Texte.h"
+#include "printing/ChoixSauve.h"
+#include "seqwin/Resultat.h"
+#include "viewers/Provisoires.h"
 
 namespace banc {
 namespace {
@@ -25,6 +29,17 @@ std::string Fixture(const std::string& nom)
 }
 
 const std::string Sauve = Programme + "/sauve";
+
+// The user's choice in the save dialog: what, where, then OK.
+std::function<void(forms::Form&)> Choisit(int quoi, int ou)
+{
+    return [quoi, ou](forms::Form& f) {
+        auto& choix = static_cast<ChoixSauve&>(f);
+        choix.Quoi(quoi).UserClick();
+        choix.Ou(ou).UserClick();
+        choix.Ok.UserClick();
+    };
+}
 
 struct Essai : Banc {
     Tessiva* principale = nullptr;
@@ -93,11 +108,7 @@ TEST(Fichiers, UneProteineEnMajusculesGardeSesResidusJusquAuFichier)
     EXPECT_EQ(l.Sequence, "MetLysValLeuAlaAlaGlyIleValGly");
 
     e.partage.SeqEditeur[0].Modifie = Vrai;
-    e.ui.ExpectModal("ChoixSauve", [](forms::Form& f) {
-        auto& choix = static_cast<provisoire::ChoixSauve&>(f);
-        choix.Quoi(0).SetValue(true);
-        choix.SurDisque_Click();
-    });
+    e.ui.ExpectModal("ChoixSauve", Choisit(0, 3));
     e.ui.ExpectSave(FileDialogResult{{Sauve + "/p.pro"}});
     e.Edition()->FindMenu("MnuEnregistrer")->UserClick();
     EXPECT_NE(e.Lit(Sauve + "/p.pro").find("\r\nMKVLAAGIVG\r\n"), std::string::npos)
@@ -133,11 +144,7 @@ TEST(Fichiers, EnregistrerLaLignePointeeDeLEditeur)
     Editeur* editeur = e.Edition();
     ASSERT_NE(editeur, nullptr);
     e.partage.SeqEditeur[0].Modifie = Vrai;
-    e.ui.ExpectModal("ChoixSauve", [](forms::Form& f) {
-        auto& choix = static_cast<provisoire::ChoixSauve&>(f);
-        choix.Quoi(0).SetValue(true);
-        choix.SurDisque_Click();
-    });
+    e.ui.ExpectModal("ChoixSauve", Choisit(0, 3));
     e.ui.ExpectSave(FileDialogResult{{Sauve + "/copie.adn"}});
     editeur->FindMenu("MnuEnregistrer")->UserClick();
 
@@ -147,19 +154,20 @@ TEST(Fichiers, EnregistrerLaLignePointeeDeLEditeur)
     EXPECT_FALSE(e.fenetres.EstCharge("ChoixSauve"));
 }
 
-TEST(Fichiers, LEnregistrementVuParLUtilisateurVientPlusTard)
+TEST(Fichiers, LeDialogueAnnuleNEnregistreRien)
 {
     Essai e;
     e.fs.AddFile(Sauve + "/lacz.adn", Fixture("lacz.adn"));
     e.Ouvre({Sauve + "/lacz.adn"});
     e.ui.ExpectModal("ChoixSauve", [](forms::Form& f) {
-        auto& choix = static_cast<provisoire::ChoixSauve&>(f);
-        EXPECT_TRUE(choix.Avis.Caption().find("viendra plus tard") != std::string::npos);
+        auto& choix = static_cast<ChoixSauve&>(f);
         EXPECT_EQ(choix.Quoi(2).Caption(), "La fenêtre \"Affichage des séquences\"");
-        choix.Fermer.UserClick();
+        choix.Annuler.UserClick();
     });
     e.Edition()->FindMenu("MnuEnregistrer")->UserClick();
     EXPECT_TRUE(e.ui.SaveDialogs().empty());
+    EXPECT_FALSE(e.fenetres.EstCharge("ChoixSauve"));
+    EXPECT_EQ(e.partage.DialogueOK, 0);
 }
 
 // A theme of the editor, a picture and a text: the exact theme file, then the same windows
@@ -179,11 +187,11 @@ TEST(Fichiers, UnThemeSEnregistreEtSeRouvre)
 
     Editeur* editeur = e.Edition();
     e.env.UserActivate(*editeur);
-    e.ui.ExpectModal("ChoixSauve", [](forms::Form& f) {
-        auto& choix = static_cast<provisoire::ChoixSauve&>(f);
-        choix.Quoi(3).SetValue(true);
-        choix.NomTheme = "Mitose";
-        choix.SurDisque_Click();
+    e.ui.ExpectModal("ChoixSauve", Choisit(3, 3));
+    e.ui.ExpectModal("NewTheme", [](forms::Form& f) {
+        auto& nom = static_cast<NewTheme&>(f);
+        nom.Nom.SetText("Mitose");
+        nom.Ok.UserClick();
     });
     e.ui.ExpectSave(FileDialogResult{{Sauve + "/mitose.thm"}});
     editeur->MnuEnregistrer_Click();

@@ -229,14 +229,21 @@ TEST(ChargementBanque, DesMutationsAuHasardDUnLotNeFontNiPlantageNiBlocage)
 // --- new lots ---
 
 struct BancLot : BancEnzymes {
-    OptionsEnzyme& o = Charge();
-    BancLot()
+    OptionsEnzyme& o;
+    // lotFourni: a supplied lot of that file name, there before the load.
+    explicit BancLot(const std::string& lotFourni = "") : o(Prepare(lotFourni))
     {
         fs.AddFile("/prog/Entenzym.txt", "; ligne 1 d'en-tete\r\n; ligne 2\r\n");
         services.clock.SetSeed(7);
         Clique(o, "# 4");
         Ajoute(o, {"AluI", "Sau3AI"});
         o.ListeSites.UserCheck(o.ListeSites.Item(1), false);
+    }
+    OptionsEnzyme& Prepare(const std::string& lotFourni)
+    {
+        if (!lotFourni.empty())
+            fs.AddFile("/prog/banque/" + lotFourni, ":Fourni\r\n4,AluI,AG^CT\r\n");
+        return Charge();
     }
     // "Ajouter un lot personnel" with the name typed; "" cancels.
     void NouveauLot(const std::string& nom)
@@ -332,6 +339,23 @@ TEST(NouveauLot, UneEcritureQuiEchoueNeLaissePasDeLotSansFichier)
     EXPECT_EQ(b.o.ListeSites.Count(), 2) << "the treatment list is kept";
 }
 
+// The name drawn for the lot is that of a supplied lot: the container can't be hung.
+TEST(NouveauLot, UneCleDejaDansLArbreEstDiteEtNeLaissePasDeNoeud)
+{
+    std::string pris;
+    {
+        BancLot essai;
+        essai.NouveauLot("Double");
+        pris = (*essai.fs.List("/sauve", "*"))[0].Name;
+    }
+    BancLot b(pris);
+    b.ui.ExpectTitled(vbOK, "Ajouter un lot personnel", pris);
+    b.NouveauLot("Double");
+    EXPECT_EQ(b.o.Arbre.Item("user").Children(), 0);
+    EXPECT_EQ(b.o.ArbreGlobal.Item(pris).Parent()->Key(), "sel");
+    EXPECT_EQ(b.o.MousePointer(), forms::vbDefault);
+}
+
 TEST(NouveauLot, UnNomAvecDesCaracteresDeControleNInjecteAucuneLigne)
 {
     BancLot b;
@@ -362,6 +386,18 @@ TEST(Import, LeLotCopieEstListeSelectionneEtAnnonce)
     EXPECT_TRUE(b.fs.FileExists("/sauve/" + lot.Key()));
     EXPECT_EQ(b.ui.LastMessage()->Icon, platform::vbInformation);
     EXPECT_FALSE(o.Visible());
+}
+
+TEST(Import, UneCopieQuiEchoueNAjouteRien)
+{
+    BancEnzymes b;
+    OptionsEnzyme& o = b.Charge();
+    b.fs.AddFile("/cle/lot.zym", LotCourant);
+    b.fs.FailNext(Operation::Copy, "lot.zym", platform::FileError(61));
+    b.ui.ExpectTitled(vbOK, "Importer", "Disque plein");
+    o.ImporterFichier("/cle", "lot.zym");
+    EXPECT_EQ(o.ArbreGlobal.Item("user").Children(), 0);
+    EXPECT_TRUE(b.fs.List("/sauve", "*")->empty());
 }
 
 TEST(Import, UnLotIllisibleNeLaissePasSaCopie)

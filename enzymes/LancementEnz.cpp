@@ -140,12 +140,13 @@ void OptionsEnzyme::LanceGraphique(const std::vector<forms::ListItem*>& cochees)
         return;
     // The map's layout refills its lists and keeps these choices: the first line and the
     // first enzyme of this launch become the current ones.
-    if (auto* listes = dynamic_cast<FenetreCarte*>(carte)) {
-        listes->ListeSequences().AddItem("");
-        listes->ListeSequences().SetListIndex(s0 + 1);
-        listes->ListeEnzymes().AddItem("");
-        listes->ListeEnzymes().SetListIndex(e0 + 1);
-    }
+    if (auto* listes = dynamic_cast<FenetreCarte*>(carte))
+        for (auto [liste, position] : {std::pair{&listes->ListeSequences(), s0 + 1},
+                                       std::pair{&listes->ListeEnzymes(), e0 + 1}}) {
+            liste->AddItem("");
+            if (position < liste->ListCount())
+                liste->SetListIndex(position);
+        }
     forms::Form* editeur = ctx_.fenetres.Charge("Editeur");
     if (FenetreDocument* doc = ctx_.fenetres.Document(editeur)) {
         doc->AffForm();

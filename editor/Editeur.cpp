@@ -128,7 +128,8 @@ void Editeur::MnuCompare_Click()
 
 void Editeur::MnuEnzyme_Click()
 {
-    Commandes::PasEncore(ctx, "L'action enzymatique");
+    // The checks of the selected lines before the dialog come with the conversions.
+    ctx.fenetres.Montrer("OptionsEnzyme", forms::vbModal, ctx.env.MdiForm());
 }
 
 void Editeur::MnuDotPlot_Click()

@@ -1,25 +1,6 @@
 #include "enzymes/Provisoires.h"
 
-void EnregistreEnzymes(Contexte& ctx)
-{
-    Fenetres& f = ctx.fenetres;
-    f.Enregistre("OptionsEnzyme",
-                 [&ctx] { return std::make_unique<provisoire::OptionsEnzyme>(ctx); });
-    f.Enregistre("ActionEnz", [&ctx] { return provisoire::ActionEnz(ctx); });
-    f.Enregistre("GrafEnz", [&ctx] { return std::make_unique<provisoire::GrafEnz>(ctx); });
-}
-
 namespace provisoire {
-
-OptionsEnzyme::OptionsEnzyme(Contexte& ctx) : Fenetre(ctx, "OptionsEnzyme", "L'action enzymatique")
-{
-}
-
-void OptionsEnzyme::ImporterFichier(const std::string& dossier, const std::string& fichier)
-{
-    ctx_.fenetres.PasEncoreDisponible("L'importation du lot d'enzymes " +
-                                      platform::JoinPath(dossier, fichier));
-}
 
 GrafEnz::GrafEnz(Contexte& ctx)
     : Resultat(ctx, "GrafEnz", "Carte de restriction", "La carte de restriction",

@@ -238,7 +238,7 @@ void SupprimerTheme(Contexte& ctx, const std::string& fichier)
 }
 
 void ModifierTitreFichier(Contexte& ctx, const std::string& dossier, const std::string& fichier,
-                          const std::string& titre)
+                          const std::string& titre, bool premiereLigneNom)
 {
     auto& fs = ctx.services.fs;
     const std::string chemin = platform::JoinPath(dossier, fichier);
@@ -247,13 +247,20 @@ void ModifierTitreFichier(Contexte& ctx, const std::string& dossier, const std::
         if (!texte)
             throw ErreurFichier(texte.error().Text);
         const std::string debut = vb::Left(*texte, 15);
-        if (debut != "; Tessiva - Typ" && debut != "; Tessiva - The" && debut != "; Tessiva - Enz")
+        const bool deuxPoints = premiereLigneNom && vb::Left(debut, 1) == ":";
+        if (!deuxPoints && debut != "; Tessiva - Typ" && debut != "; Tessiva - The" &&
+            debut != "; Tessiva - Enz")
             return;
         FichierLu lu(*texte);
         FichierEcrit nouveau(ctx.partage.CodeTroisLettres);
-        nouveau.Ligne(lu.LireLigne());
-        lu.LireLigne();
-        nouveau.Ligne(LigneTitre(titre));
+        if (deuxPoints) {
+            lu.LireLigne();
+            nouveau.Ligne(":" + SansControles(titre));
+        } else {
+            nouveau.Ligne(lu.LireLigne());
+            lu.LireLigne();
+            nouveau.Ligne(LigneTitre(titre));
+        }
         while (!lu.Eof())
             nouveau.Ligne(lu.LireLigne());
         // A replacing write: the new text goes under a name of its own, renamed over the file.

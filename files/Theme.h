@@ -30,6 +30,7 @@ std::string NouvelleCopieTheme(Contexte& ctx, const std::string& dossier, std::s
 // Deletes a theme of the working folder and the item files it lists; failures are passed over.
 void SupprimerTheme(Contexte& ctx, const std::string& fichier);
 // Gives a sequence, theme or enzyme-set file a new title (its second line); any other file is
-// left alone.
+// left alone. With premiereLigneNom, a file whose first line is ":" and a name (an enzyme lot of
+// that kind) gets that line rewritten instead, so that the new name survives a restart.
 void ModifierTitreFichier(Contexte& ctx, const std::string& dossier, const std::string& fichier,
-                          const std::string& titre);
+                          const std::string& titre, bool premiereLigneNom = false);

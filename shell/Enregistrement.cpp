@@ -8,7 +8,7 @@
 #include "core/NewTheme.h"
 #include "dotplot/DotPlot.h"
 #include "editor/Editeur.h"
-#include "enzymes/Provisoires.h"
+#include "enzymes/Enzymes.h"
 #include "libraries/Provisoires.h"
 #include "printing/Impression.h"
 #include "shell/Tessiva.h"

@@ -33,40 +33,9 @@ double Secondes(Horloge::time_point depuis)
 
 // ---------------------------------------------------------------- inputs
 
-struct EnzymeBanc {
-    std::string nom, cle, site;
-    int coupure;
-};
-
-std::vector<EnzymeBanc> LitRsites(const std::string& chemin)
-{
-    std::vector<EnzymeBanc> r;
-    std::string texte = banc::LitFichier(chemin);
-    size_t debut = 0;
-    while (debut < texte.size()) {
-        size_t fin = texte.find('\n', debut);
-        std::string l =
-            texte.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
-        debut = fin == std::string::npos ? texte.size() : fin + 1;
-        if (!l.empty() && l.back() == '\r')
-            l.pop_back();
-        if (l.empty() || l[0] < '1' || l[0] > '9')
-            continue;
-        size_t v1 = l.find(','), v2 = l.find(',', v1 + 1);
-        if (v1 == std::string::npos || v2 == std::string::npos)
-            continue;
-        std::string site = l.substr(v2 + 1), bases;
-        int coupure = -1;
-        for (char c : site)
-            if (c == '^')
-                coupure = int(bases.size());
-            else
-                bases += c;
-        r.push_back({l.substr(v1 + 1, v2 - v1 - 1), l.substr(0, v1) + "," + site, bases,
-                     coupure < 0 ? int(bases.size()) / 2 : coupure});
-    }
-    return r;
-}
+using banc::EnzymeBanc;
+using banc::FichierEmboss;
+using banc::LitRsites;
 
 // The sizes of the supplied list (610 enzymes of 4 to 15 bases), with made-up sites.
 std::vector<EnzymeBanc> EnzymesSynthetiques()
@@ -641,28 +610,6 @@ void CompareTraduction()
         std::printf("    %-18s %8.3f s   (processus compris)%s\n", o.nom, x.secondes,
                     x.ok ? "" : " echec");
     }
-}
-
-// EMBOSS counts a cut as the number of the base it follows, from 1, and has no position 0: a
-// cut before the site's first base is -1.
-int PositionEmboss(int basesAvant)
-{
-    return basesAvant > 0 ? basesAvant : -1;
-}
-
-// EMBOSS's own enzyme file format, from the same list.
-std::string FichierEmboss(const std::vector<EnzymeBanc>& enzymes)
-{
-    std::string t = "# enzymes du banc\n";
-    for (auto& e : enzymes) {
-        int n = int(e.site.size());
-        int c1 = PositionEmboss(e.coupure), c2 = PositionEmboss(n - e.coupure);
-        char ligne[256];
-        std::snprintf(ligne, sizeof ligne, "%s\t%s\t%d\t2\t%d\t%d\t%d\t0\t0\n", e.nom.c_str(),
-                      e.site.c_str(), n, c1 == c2 ? 1 : 0, c1, c2);
-        t += ligne;
-    }
-    return t;
 }
 
 void CompareEnzymes()

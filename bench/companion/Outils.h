@@ -39,6 +39,16 @@ private:
 std::string DossierEmbossTest();
 Enregistrements LitSequences(const std::string& chemin);
 
+// The enzymes of an rsites.txt (lines "length,name,site", "^" before the top strand's cut;
+// without "^" the cut is in the middle), and the same list in EMBOSS's own enzyme file format,
+// so that restrict reads what the program reads.
+struct EnzymeBanc {
+    std::string nom, cle, site;
+    int coupure;
+};
+std::vector<EnzymeBanc> LitRsites(const std::string& chemin);
+std::string FichierEmboss(const std::vector<EnzymeBanc>& enzymes);
+
 // Peak resident memory of this process, in megabytes.
 double MemoireMaximale();
 

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws the program's pictures: the splash tessiva.ima, the two pictures of the About box,
-the 18 toolbar icons of the main window (each with its greyed copy for a disabled key) and the
-small pictures of the sequence window.
+the 18 toolbar icons of the main window (each with its greyed copy for a disabled key), the
+small pictures of the sequence window and the six node pictures of the enzyme bank.
 
 Run by hand: python3 data/tools/make_images.py
 Needs rsvg-convert (Debian package librsvg2-bin) and the DejaVu fonts (fonts-dejavu-core).
@@ -329,12 +329,42 @@ def sequence_window():
                os.path.join(IMAGES, name + "_inactif.png"))
 
 
+# The nodes of the enzyme bank's trees, 16 x 16, under their image-list keys: the supplied list
+# (a book), the personal lots (a person), the supplied selections (a ticked list), an enzyme
+# (scissors over a DNA strand), a closed and an open container (folders).
+ENZ_ICONES = {
+    "oem": '<rect x="2.5" y="1.5" width="11" height="13" rx="1" fill="#2f6fd6" stroke="#1b3f7a"/>'
+           '<rect x="4.5" y="3.5" width="7" height="3" fill="#e8eef7"/>'
+           '<path d="M4.5 9.5 H11.5 M4.5 11.5 H11.5" stroke="#e8eef7"/>',
+    "user": '<circle cx="8" cy="5" r="3.2" fill="#f2b705" stroke="#8a6500"/>'
+            '<path d="M2 15 C2 10 14 10 14 15 z" fill="#2e9e44" stroke="#1c5e29"/>',
+    "sel": '<rect x="2.5" y="1.5" width="11" height="13" fill="#ffffff" stroke="#555555"/>'
+           '<path d="M4 5 L5.5 6.5 L8 3.5 M4 10 L5.5 11.5 L8 8.5" stroke="#2e9e44" '
+           'stroke-width="1.5" fill="none"/>'
+           '<path d="M9 5.5 H12 M9 10.5 H12" stroke="#555555"/>',
+    "L": '<path d="M1 12.5 H15" stroke="#2f6fd6" stroke-width="2"/>'
+         '<path d="M1 14.5 H15" stroke="#d9342b" stroke-width="1"/>'
+         '<path d="M5 2 L9.5 10 M11 2 L6.5 10" stroke="#444444" stroke-width="1.4"/>'
+         '<circle cx="4.5" cy="2.5" r="1.8" fill="none" stroke="#444444"/>'
+         '<circle cx="11.5" cy="2.5" r="1.8" fill="none" stroke="#444444"/>',
+    "C": '<path d="M1.5 3.5 H6 L7.5 5 H14.5 V13.5 H1.5 z" fill="#f2c744" stroke="#9a7400"/>',
+    "O": '<path d="M1.5 3.5 H6 L7.5 5 H13.5 V7 H1.5 z" fill="#e0b22f" stroke="#9a7400"/>'
+         '<path d="M1.5 13.5 L3.5 7.5 H15.5 L13.5 13.5 z" fill="#f7da7a" stroke="#9a7400"/>',
+}
+
+
+def enzyme_bank():
+    for key, body in ENZ_ICONES.items():
+        render(svg(16, 16, body), 16, 16, os.path.join(IMAGES, "Enz_" + key + ".png"))
+
+
 def main():
     os.makedirs(IMAGES, exist_ok=True)
     splash()
     about()
     toolbar()
     sequence_window()
+    enzyme_bank()
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@
 #include "core/Apropos.h"
 #include "core/Tessiva1.h"
 #include "editor/Provisoires.h"
-#include "enzymes/Provisoires.h"
+#include "enzymes/OptionsEnzyme.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
 #include "printing/Tiroir.h"
@@ -225,7 +225,7 @@ TEST(Barre, LesBullesSuiventLeReglageEtCelleDInformationsLaFenetreActive)
     AffToolTipsPartout(b.ctx, false);
     for (const auto& bouton : principale->Barre.AllButtons())
         EXPECT_EQ(bouton.ToolTipText, "") << bouton.Key;
-    EXPECT_FALSE(b.fenetres.Objet<provisoire::OptionsEnzyme>("OptionsEnzyme")->Bulles);
+    EXPECT_EQ(b.fenetres.Objet<OptionsEnzyme>("OptionsEnzyme")->ListeSites.ToolTipText(), "");
 
     AffToolTipsPartout(b.ctx, true);
     EXPECT_EQ(principale->Barre.Find("ButInf")->ToolTipText,

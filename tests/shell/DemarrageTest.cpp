@@ -4,7 +4,7 @@
 #include "Banc.h"
 #include "core/Tessiva1.h"
 #include "editor/Provisoires.h"
-#include "enzymes/Provisoires.h"
+#include "enzymes/OptionsEnzyme.h"
 #include "libraries/Provisoires.h"
 
 namespace banc {
@@ -159,7 +159,8 @@ TEST(Demarrage, MontreLaFenetrePrincipalePreteAuTravail)
         ASSERT_NE(b.fenetres.Charge(cachee), nullptr) << cachee;
         EXPECT_FALSE(b.fenetres.Charge(cachee)->Visible()) << cachee;
     }
-    EXPECT_TRUE(b.fenetres.Objet<provisoire::OptionsEnzyme>("OptionsEnzyme")->Bulles);
+    EXPECT_EQ(b.fenetres.Objet<OptionsEnzyme>("OptionsEnzyme")->ListeSites.ToolTipText(),
+              "Enzymes sélectionnées pour le traitement");
     EXPECT_EQ(b.services.db.OpenedPaths(), std::vector<std::string>{"/prog/tessiva.mdb"});
     EXPECT_TRUE(b.services.db.IsOpen());
     EXPECT_EQ(b.services.help.Folder(), "/prog/aide");

@@ -1,0 +1,5 @@
+#pragma once
+#include "core/Contexte.h"
+
+// Registers the windows of the restriction enzymes.
+void EnregistreEnzymes(Contexte& ctx);

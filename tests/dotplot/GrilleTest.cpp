@@ -58,13 +58,13 @@ TEST_P(Echelle, GardeLesRepetitionsEtFinitParLesLoupes)
     EXPECT_EQ(s.GetStandardEch(), GetParam().echelle[0]);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Echelles, Echelle,
-    testing::Values(CasEchelle{"un", 20, {1, 0, -1, -2}},
-                    CasEchelle{"deux", 150, {2, 1, 1, 0, -1, -2}},
-                    CasEchelle{"dix", 950, {10, 7, 5, 3, 2, 1, 1, 0, -1, -2}},
-                    CasEchelle{"vingt", 1950, {20, 13, 9, 6, 4, 3, 2, 1, 0, -1, -2}}),
-    [](const auto& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Echelles, Echelle,
+                         testing::Values(CasEchelle{"un", 20, {1, 0, -1, -2}},
+                                         CasEchelle{"deux", 150, {2, 1, 1, 0, -1, -2}},
+                                         CasEchelle{"dix", 950, {10, 7, 5, 3, 2, 1, 1, 0, -1, -2}},
+                                         CasEchelle{
+                                             "vingt", 1950, {20, 13, 9, 6, 4, 3, 2, 1, 0, -1, -2}}),
+                         [](const auto& i) { return std::string(i.param.nom); });
 
 TEST(PasEntrePixels, HuitPixelsAEchelleUnRedimensionneLaGrille)
 {
@@ -111,7 +111,7 @@ TEST_P(Couleurs, ClassesDeScoreLuesDansLesPixels)
     for (int c = 1; c <= s.NbCol; ++c)
         for (int r = 1; r <= s.NbLgn; ++r) {
             int v = s.Grille(c, r);
-            uint32_t attendu = v >= 8                  ? 0xFF0000u
+            uint32_t attendu = v >= 8                 ? 0xFF0000u
                                : v == 7 && nbPas >= 2 ? 0x0000FFu
                                : v == 6 && nbPas >= 3 ? 0x00FF00u
                                : v == 5 && nbPas >= 4 ? 0xFFFF00u
@@ -173,7 +173,8 @@ TEST(PlaceAscenseurs, LaTailleMinimaleNeFaitQueCroitre)
     auto f = banc.Graphique(600, 500);
     double largeur = f->minWidth, hauteur = f->minHeight;
     EXPECT_GT(largeur, 0);
-    EXPECT_GE(f->vscroll.Left() / 15, f->sub.ZoneUtile().DX() + f->sub.ZoneUtile().LargeurUtilisée());
+    EXPECT_GE(f->vscroll.Left() / 15,
+              f->sub.ZoneUtile().DX() + f->sub.ZoneUtile().LargeurUtilisée());
     f->Taille(300, 250);
     f->sub.RéInitialize(*f);
     EXPECT_EQ(f->minWidth, largeur);

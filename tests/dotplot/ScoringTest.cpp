@@ -306,4 +306,21 @@ TEST(ZoneUtile, TitreLongEtPetiteFenetre)
     EXPECT_LT(z.DX(), 200 * 6);
 }
 
+// 2001 tryptophans scored with Dayhoff: 17 × 2001 = 34017, past any 16-bit sum.
+TEST(ScoreCase, LongueFenetreDayhoffSansDebordement)
+{
+    BancDotPlot banc;
+    banc.partage.CodeTroisLettres = false;
+    std::string w;
+    for (int k = 0; k < 2100; ++k)
+        w += "  W";
+    banc.Paire(3, w, w);
+    auto f = banc.Graphique(500, 400, "Dayhoff", 2001, 8);
+    CSubMatVis& s = f->sub;
+    ASSERT_LE(s.FirstCol, s.LastCol);
+    const int c = s.FirstCol, r = s.FirstLgn;
+    EXPECT_EQ(s.Grille(c, r), 34017);
+    EXPECT_EQ(s.ScoreCase(s.iMin + (c - 1) * s.Ech(), s.jMin + (r - 1) * s.Ech()), 34017);
+}
+
 } // namespace

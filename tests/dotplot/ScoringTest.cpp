@@ -3,6 +3,8 @@
 
 #include "Banc.h"
 #include "dotplot/ErreurDotPlot.h"
+#include "platform/posix/PosixFileSystem.h"
+#include "platform/testing/TempFolder.h"
 
 namespace {
 
@@ -200,6 +202,33 @@ TEST(FichiersSequences, UnOctetParCodeSupprimesALaFin)
         EXPECT_EQ(f->sub.NomSéq(2), "Seq2");
     }
     EXPECT_TRUE(banc.FichiersTemporaires().empty());
+}
+
+// On the disk: in the user's temporary folder, named "Séq…", gone when the plot ends.
+TEST(FichiersSequences, SurLeDisqueDansLeDossierTemporaire)
+{
+    platform::testing::TempFolder dossier;
+    const char* avant = std::getenv("TMPDIR");
+    const std::string ancien = avant ? avant : "";
+    setenv("TMPDIR", dossier.Path().c_str(), 1);
+    platform::PosixFileSystem disque;
+    BancDotPlot banc;
+    banc.partage.sPathAppli = TESSIVA_DATA;
+    banc.Paire(1, "ACGT", "GGA");
+    {
+        FormeNue f(banc.env, banc.partage, disque);
+        f.Taille(500, 400);
+        f.sub.Initialize(f, "Unité", 1, 1);
+        const std::string nom = f.sub.NomFichierSeq(1);
+        EXPECT_EQ(nom.rfind(dossier.Path() + "/Séq", 0), 0u) << nom;
+        EXPECT_EQ(disque.ReadFile(nom).value(), std::string("\x05\x10\x01\x09", 4));
+        EXPECT_EQ(disque.ReadFile(f.sub.NomFichierSeq(2)).value(), std::string("\x01\x01\x05", 3));
+    }
+    EXPECT_TRUE(disque.List(dossier.Path()).value().empty());
+    if (avant)
+        setenv("TMPDIR", ancien.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
 }
 
 TEST(FichiersSequences, TroisLettresEtUneLettreDonnentLesMemesFichiers)

@@ -102,6 +102,16 @@ public:
     virtual ~PictureData() = default;
 };
 
+// Pixels the program computed itself (a dot plot's cells): opaque, 0xFFRRGGBB, rows from the
+// top. A picture of them hides whatever was drawn under it.
+class PixelsRGB32 : public PictureData {
+public:
+    PixelsRGB32(int largeur, int hauteur, uint32_t fond)
+        : Largeur(largeur), Hauteur(hauteur), Pixels(size_t(largeur) * size_t(hauteur), fond) {}
+    int Largeur, Hauteur;
+    std::vector<uint32_t> Pixels;
+};
+
 // A picture: pixels read by the platform, or a drawing made by the program (icons, copies of
 // picture boxes). Width and Height are pixels.
 struct Picture {

@@ -4,7 +4,8 @@
 # -DTESSIVA_GUI=OFF builds).
 set -euo pipefail
 
-packages=(g++ make cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev)
+packages=(g++ make cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+          ncbi-data emboss emboss-test)
 if [[ "${1:-}" != "--no-gui" ]]; then
     packages+=(qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 valgrind xvfb xauth
                xdotool imagemagick)

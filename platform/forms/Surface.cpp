@@ -20,6 +20,32 @@ bool Undoes(int mode)
     return mode == platform::vbXorPen || mode == platform::vbInvert;
 }
 
+// Computed pixels hide what lies wholly under them: a plot repainted a thousand times keeps one
+// picture of its cells, not a thousand.
+bool Opaque(const platform::DrawCommand& c, double& x1, double& y1, double& x2, double& y2)
+{
+    auto* i = std::get_if<platform::ImageCmd>(&c);
+    if (!i || !i->Image || !dynamic_cast<const platform::PixelsRGB32*>(i->Image->Pixels.get()))
+        return false;
+    x1 = i->X, y1 = i->Y, x2 = i->X + i->Largeur, y2 = i->Y + i->Hauteur;
+    return true;
+}
+
+bool Inside(const platform::DrawCommand& c, double x1, double y1, double x2, double y2)
+{
+    auto dedans = [&](double a, double b, double c2, double d) {
+        return std::min(a, c2) >= x1 && std::max(a, c2) <= x2 && std::min(b, d) >= y1 &&
+               std::max(b, d) <= y2;
+    };
+    if (auto* l = std::get_if<platform::LineCmd>(&c))
+        return dedans(l->X1, l->Y1, l->X2, l->Y2);
+    if (auto* p = std::get_if<platform::PointCmd>(&c))
+        return dedans(p->X, p->Y, p->X, p->Y);
+    if (auto* i = std::get_if<platform::ImageCmd>(&c))
+        return dedans(i->X, i->Y, i->X + i->Largeur, i->Y + i->Hauteur);
+    return false;
+}
+
 } // namespace
 
 void Surface::SetScaleMode(int mode)
@@ -112,6 +138,9 @@ void Surface::Record(platform::DrawCommand command)
         Restart(); // the screen replays the list, which already holds the result
     else
         journal_.push_back(command);
+    double x1, y1, x2, y2;
+    if (Opaque(command, x1, y1, x2, y2))
+        std::erase_if(list, [&](const auto& c) { return Inside(c, x1, y1, x2, y2); });
     if (!undone)
         list.push_back(std::move(command));
     SurfaceChanged();

@@ -167,6 +167,10 @@ QImage ImageDe(const Picture& picture)
 {
     if (auto* donnees = dynamic_cast<const DonneesImage*>(picture.Pixels.get()))
         return donnees->image;
+    if (auto* calcules = dynamic_cast<const PixelsRGB32*>(picture.Pixels.get()))
+        return QImage(reinterpret_cast<const uchar*>(calcules->Pixels.data()), calcules->Largeur,
+                      calcules->Hauteur, calcules->Largeur * 4, QImage::Format_RGB32)
+            .copy();
     if (!picture.Dessin)
         return {};
     const Drawing& d = *picture.Dessin;

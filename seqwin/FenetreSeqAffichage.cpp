@@ -134,6 +134,18 @@ void FenetreSeq::ChangeRangees()
         c->SetVisible(!vide);
 }
 
+void FenetreSeq::DetruitRangees()
+{
+    for (int32_t r = Ligne.UBound(); r > 0; --r) {
+        ChoiLigne.Unload(r);
+        NomLigne.Unload(r);
+        Ligne.Unload(r);
+        Decal.Unload(r);
+        Spin.Unload(r);
+    }
+    DerniereLigneChargee = 0;
+}
+
 void FenetreSeq::AffLignes()
 {
     Minut.SetEnabled(false);

@@ -11,6 +11,7 @@
 #include "files/CommandesFichiers.h"
 #include "libraries/Provisoires.h"
 #include "printing/Impression.h"
+#include "seqwin/Recher.h"
 #include "shell/Tessiva.h"
 #include "viewers/Provisoires.h"
 
@@ -25,6 +26,7 @@ void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
     f.Enregistre("dlgChoixDossiers", [&ctx] { return std::make_unique<dlgChoixDossiers>(ctx); });
 
     // One line per subsystem; a subsystem not built yet registers its stand-ins.
+    EnregistreRecherche(ctx);
     EnregistreEditeur(ctx);
     EnregistreConversion(ctx);
     EnregistreComparaison(ctx);

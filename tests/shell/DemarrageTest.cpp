@@ -3,7 +3,7 @@
 
 #include "Banc.h"
 #include "core/Tessiva1.h"
-#include "editor/Provisoires.h"
+#include "editor/Dialogues.h"
 #include "enzymes/Provisoires.h"
 #include "libraries/Provisoires.h"
 #include "seqwin/Resultat.h"

@@ -66,7 +66,7 @@ void EnregistreDialoguesEditeur(Contexte& ctx)
 Creation::Creation(Contexte& ctx) : Form(ctx.env, "Creation"), ctx_(ctx)
 {
     Tag = "Creation";
-    Dialogue(*this, "Créer une séquence...", 4215, 3360);
+    Dialogue(*this, "Créer une séquence...", 4215, 3180);
     Cadre1.SetCaption(" Nom : ");
     Cadre1.Move(120, 90, 3855, 735);
     NomLigne.SetContainer(&Cadre1);
@@ -94,6 +94,13 @@ void Creation::Form_Load()
 {
     TypeChoisi = -1;
     Centre(*this, ctx_.services.ui);
+}
+
+// A window manager may give the dialog a close box all the same: closing it is a cancel.
+void Creation::Form_QueryUnload(int&, int unloadMode)
+{
+    if (unloadMode == forms::vbFormControlMenu)
+        ctx_.partage.DialogueOK = 0;
 }
 
 // The proposed name numbers the new line from 1: "A.D.N. 4" after three lines.
@@ -183,6 +190,12 @@ void Tri::Form_Load()
     Centre(*this, ctx_.services.ui);
     Typ(0).SetValue(true);
     ctx_.partage.TypeTri = 0;
+}
+
+void Tri::Form_QueryUnload(int&, int unloadMode)
+{
+    if (unloadMode == forms::vbFormControlMenu)
+        ctx_.partage.TypeTri = -1;
 }
 
 void Tri::Typ_Click(int index)

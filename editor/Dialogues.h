@@ -24,6 +24,7 @@ public:
     int16_t TypeChoisi = -1;
 
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Typ_Click(int index);
     void NomLigne_GotFocus();
     void NomLigne_KeyPress(int& keyAscii);
@@ -43,6 +44,7 @@ public:
     forms::CommandButton Ok{*this, "Ok"}, Annuler{*this, "Annuler"};
 
     void Form_Load() override;
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Typ_Click(int index);
     void Ok_Click();
     void Annuler_Click();

@@ -16,7 +16,7 @@ Recher::Recher(Contexte& ctx) : Form(ctx.env, "Recher"), ctx_(ctx)
     BorderStyle = forms::vbFixedDialog;
     MinButton = MaxButton = false;
     ShowInTaskbar = false;
-    Move(0, 0, 5550, 2490);
+    Move(0, 0, 5550, 2340);
     Message.SetCaption("Tapez le texte à rechercher");
     Message.Move(240, 150, 4935, 255);
     Texte.Move(240, 450, 4935, 315);

@@ -168,6 +168,28 @@ TEST(Tri, AnnulerLaissePaletteEtCurseurCaches)
     EXPECT_FALSE(e.Curs.Visible());
 }
 
+// Some window managers show a close box on the dialogs anyway: it cancels them.
+TEST(Tri, LaCaseDeFermetureAnnuleTriEtCreation)
+{
+    BancEditeur b;
+    Editeur& e = b.Ouvre(">B / A");
+    b.services.ui.ExpectModal("Tri", [](Form& f) {
+        static_cast<Tri&>(f).Typ(1).UserClick();
+        f.UserClose();
+    });
+    e.MnuTrier_Click();
+    EXPECT_EQ(Rangees(e), ">B / A");
+    EXPECT_EQ(b.partage.SeqEditeur[0].Titre, "L0");
+    b.services.ui.ExpectModal("Creation", [&](Form& f) {
+        static_cast<Creation&>(f).Typ(1).UserClick();
+        b.partage.DialogueOK = 1;
+        f.UserClose();
+    });
+    e.MnuCreer_Click();
+    EXPECT_EQ(b.partage.DialogueOK, 0);
+    EXPECT_EQ(b.partage.NbSeqEditeur, 1);
+}
+
 // --- reverse and case ---
 
 TEST(Lignes, InverserUneSequence)

@@ -254,7 +254,11 @@ void FenetreSeq::AffCurseur()
     bool estActive = active && active->Tag == Tag;
     if (ctx.env.Forms().size() > 6 && !estActive)
         return;
-    if (ModeSaisie == 1) {
+    if (ModeSaisie == 1 && Vide()) {
+        // No line, no cursor: the text mode of an empty window shows nothing.
+        Curs.SetVisible(false);
+        CurseurAffiche = false;
+    } else if (ModeSaisie == 1) {
         Curs.SetVisible(false);
         LongSelection = std::abs(ColCurseur - ColAncre);
         double droite = OrigineX + LargeurTexte;

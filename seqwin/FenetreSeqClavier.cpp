@@ -34,7 +34,7 @@ void FenetreSeq::FocTxt_GotFocus()
     Curs.SetVisible(true);
     CurseurAffiche = true;
     AffCurseur();
-    if (RangPointe > t.Lignes) {
+    if (RangPointe > t.Lignes && !Vide()) {
         RangPointe = t.Lignes;
         LignePointee = PremiereLigne + t.Lignes;
     }

@@ -372,3 +372,38 @@ TEST(Edition, LaLimiteDesLignesRefuseLeCollage)
 }
 
 } // namespace
+
+namespace {
+
+// An empty editor: every command does nothing, in line mode and in text mode.
+TEST(Edition, SurUnEditeurVideRienNeSePasse)
+{
+    BancEditeur b;
+    Editeur& e = b.OuvreVide();
+    e.MnuProteger_Click();
+    b.PressePapier().SetText(std::string("\x08 1ACG"));
+    for (bool texte : {false, true}) {
+        if (texte)
+            e.FocTxt.SetFocus();
+        EXPECT_EQ(Actifs(e), texte ? "" : "SelectTout DeSelect Inverser");
+        e.MnuCouper_Click();
+        e.MnuCopier_Click();
+        e.MnuColler_Click();
+        e.MnuEffacer_Click();
+        e.MnuSelectTout_Click();
+        e.MnuDeSelect_Click();
+        e.MnuRechercher_Click();
+        e.MnuInverser_Click();
+        e.MnuMajus_Click();
+        e.MnuMinus_Click();
+        e.UNDO_Click(0);
+        e.BasADN_Click(0);
+        e.Acid_Click(0);
+        b.Touches({'A', vbKeyBack, vbKeyDelete});
+        EXPECT_EQ(b.partage.NbSeqEditeur, -1);
+        EXPECT_EQ(b.partage.NbLignesCopiees, -1);
+        EXPECT_TRUE(b.services.ui.Messages().empty());
+    }
+}
+
+} // namespace

@@ -98,6 +98,8 @@ struct Partage {
     std::string sFenetreCourante;
     int32_t iCourant = -1;
     int16_t DialogueOK = 0;
+    // The order chosen in the sort dialog: -1 none, 0 names A-Z, 1 Z-A, 2 types up, 3 down.
+    int16_t TypeTri = -1;
 
     // Folders. The working folder is the main window's property; the binder and the scratch
     // folder are computed from it on every read, so they move with it.

@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "editor/Provisoires.h"
+#include "core/Tessiva1.h"
+#include "editor/Dialogues.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
@@ -32,8 +33,11 @@ Editeur::Editeur(Contexte& contexte)
 {
     Tag = "Editeur";
     SetCaption("Affichage des séquences");
+    // F1 is the editor's wherever the focus is.
+    KeyPreview = true;
     DessinePalette();
     BrancheMenus();
+    BranchePalette();
 }
 
 void Editeur::DessinePalette()
@@ -73,47 +77,31 @@ void Editeur::DessinePalette()
 
 void Editeur::BrancheMenus()
 {
-    auto plusTard = [this](const char* item, const char* quoi) {
-        Item(item).Click = [this, quoi] { Commandes::PasEncore(ctx, quoi); };
-    };
-    plusTard("MnuCreer", "La création de séquences");
-    Item("MnuCouper").Click = [this] { MnuCouper_Click(); };
-    Item("MnuCopier").Click = [this] { MnuCopier_Click(); };
-    Item("MnuColler").Click = [this] { MnuColler_Click(); };
-    Item("MnuEffacer").Click = [this] { MnuEffacer_Click(); };
-    plusTard("MnuSelectTout", "La sélection de tout");
-    plusTard("MnuDeSelect", "La désélection de tout");
-    plusTard("MnuRechercher", "La recherche");
-    plusTard("MnuMinus", "Le passage en minuscules");
-    plusTard("MnuMajus", "Le passage en majuscules");
-    plusTard("MnuInverser", "L'inversion des séquences");
-    plusTard("MnuTrier", "Le tri des séquences");
+    Item("MnuCreer").Click = [this] { MnuCreer_Click(); };
+    Item("MnuMinus").Click = [this] { MnuMinus_Click(); };
+    Item("MnuMajus").Click = [this] { MnuMajus_Click(); };
+    Item("MnuInverser").Click = [this] { MnuInverser_Click(); };
+    Item("MnuTrier").Click = [this] { MnuTrier_Click(); };
     Item("MnuConvert").Click = [this] { MnuConvert_Click(); };
     Item("MnuCompare").Click = [this] { MnuCompare_Click(); };
     Item("MnuEnzyme").Click = [this] { MnuEnzyme_Click(); };
     Item("MnuDotPlot").Click = [this] { MnuDotPlot_Click(); };
-    plusTard("MnuProteger", "L'édition des séquences");
+    Item("MnuProteger").Click = [this] { MnuProteger_Click(); };
     Item("MnuOptions").Click = [this] { MnuOptions_Click(); };
 }
 
-void Editeur::MnuCouper_Click()
+void Editeur::BranchePalette()
 {
-    Commandes::PasEncore(ctx, "Couper");
-}
-
-void Editeur::MnuCopier_Click()
-{
-    Commandes::PasEncore(ctx, "Copier");
-}
-
-void Editeur::MnuColler_Click()
-{
-    Commandes::PasEncore(ctx, "Coller");
-}
-
-void Editeur::MnuEffacer_Click()
-{
-    Commandes::PasEncore(ctx, "Effacer");
+    BasADN.Wire(
+        [this](forms::CommandButton& b, int i) { b.Click = [this, i] { BasADN_Click(i); }; });
+    BasARN.Wire(
+        [this](forms::CommandButton& b, int i) { b.Click = [this, i] { BasARN_Click(i); }; });
+    Acid.Wire([this](forms::CommandButton& b, int i) { b.Click = [this, i] { Acid_Click(i); }; });
+    UNDO.Wire([this](forms::CommandButton& b, int i) { b.Click = [this, i] { UNDO_Click(i); }; });
+    AA.Change = [this] { AA_Change(); };
+    AA.GotFocus = [this] { AA_GotFocus(); };
+    AA.KeyDown = [this](int& k, int s) { AA_KeyDown(k, s); };
+    AA.KeyPress = [this](int& k) { AA_KeyPress(k); };
 }
 
 void Editeur::MnuConvert_Click()
@@ -162,46 +150,6 @@ std::optional<std::string> Editeur::TexteBulle(const forms::Control& c)
     if (vb::Left(nom, 4) == "UNDO")
         return "Effacer";
     return FenetreSeq::TexteBulle(c);
-}
-
-void Editeur::AffClavier(bool montrer)
-{
-    if (!montrer) {
-        for (forms::Frame* cadre : {&ADN, &ARN, &ACIDE})
-            cadre->SetVisible(false);
-        PrepareUndo(false);
-        return;
-    }
-    if (Protege() || ModeSaisie == 0)
-        return;
-    int16_t type = LigneDe(PremiereLigne + RangPointe).Type;
-    if (type < TypeTexte || type > TypeProt)
-        return;
-    ADN.SetVisible(type == TypeADN);
-    ARN.SetVisible(type == TypeARN);
-    ACIDE.SetVisible(type == TypeProt);
-}
-
-void Editeur::CachePalettesEtCurseur()
-{
-    for (forms::Frame* cadre : {&ADN, &ARN, &ACIDE})
-        cadre->SetVisible(false);
-    Curs.SetVisible(false);
-}
-
-void Editeur::PrepareUndo(bool debut)
-{
-    if (!debut) {
-        for (int i = 0; i < 3; ++i)
-            UNDO(i).SetEnabled(false);
-        AA.SetText("");
-        return;
-    }
-    int16_t type = Pointee().Type;
-    if (type < TypeADN || type > TypeProt || UNDO(type - 1).Enabled())
-        return;
-    LigneUndo = Pointee();
-    UNDO(type - 1).SetEnabled(true);
 }
 
 void Editeur::PlaceClavier()

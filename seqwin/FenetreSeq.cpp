@@ -1,6 +1,7 @@
 // The sequence window: its design, its wiring and its life cycle.
 #include "seqwin/FenetreSeq.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/Tessiva1.h"
@@ -40,6 +41,7 @@ FenetreSeq::FenetreSeq(Contexte& contexte, const std::string& nom, TableauFenetr
     ConstruitMenusCommuns(*this, *this, ctx, menus);
     Item("MnuGrandCurs").Click = [this] { MnuGrandCurs_click(); };
     Item("MnuRegle").Click = [this] { MnuRegle_Click(); };
+    BrancheEdition();
     Branche();
     BrancheRangees();
 }
@@ -105,6 +107,22 @@ void FenetreSeq::Dessine()
     Minut.SetInterval(500);
     MinutScroll.SetInterval(50);
     MinutScroll.SetEnabled(false);
+}
+
+void FenetreSeq::BrancheEdition()
+{
+    auto branche = [this](const char* nom, std::function<void()> action) {
+        if (forms::Menu* m = FindMenu(nom))
+            m->Click = std::move(action);
+    };
+    branche("MnuEdition", [this] { MnuEdition_Click(); });
+    branche("MnuCouper", [this] { MnuCouper_Click(); });
+    branche("MnuCopier", [this] { MnuCopier_Click(); });
+    branche("MnuColler", [this] { MnuColler_Click(); });
+    branche("MnuEffacer", [this] { MnuEffacer_Click(); });
+    branche("MnuSelectTout", [this] { MnuSelectTout_Click(); });
+    branche("MnuDeSelect", [this] { MnuDeSelect_Click(); });
+    branche("MnuRechercher", [this] { MnuRechercher_Click(); });
 }
 
 void FenetreSeq::ChargeImages()

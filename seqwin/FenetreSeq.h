@@ -21,6 +21,16 @@
 // The editor's lines and per-window values.
 TableauFenetre TableauEditeur(Partage& p);
 
+class Recher;
+
+// Which items of the Edition menu a window offers now.
+struct EtatEdition {
+    bool Couper = false, Copier = false, Coller = false, Effacer = false, SelectTout = false,
+         DeSelect = false, Rechercher = false, Minus = false, Majus = false, Inverser = false,
+         Trier = false;
+    bool operator==(const EtatEdition&) const = default;
+};
+
 // The keys of the main toolbar that a sequence window switches, in this order.
 extern const char* const BoutonsDocument[13];
 
@@ -93,6 +103,16 @@ public:
     void MnuEnregistrer_Click() override { Commandes::Enregistrer(ctx, *this, LignePointee); }
     void MnuImprime_Click() override;
     void MnuInfoSel_Click() override { Commandes::InfoSel(ctx, *this, LignePointee); }
+
+    // --- the Edition menu ---
+    void MnuEdition_Click() override;
+    void MnuCouper_Click() override;
+    void MnuCopier_Click() override;
+    void MnuColler_Click() override;
+    void MnuEffacer_Click() override;
+    void MnuSelectTout_Click();
+    void MnuDeSelect_Click();
+    void MnuRechercher_Click();
 
     // --- life cycle ---
     void Form_Load() override;
@@ -183,6 +203,18 @@ protected:
     virtual bool PuceSiActiveSeulement() const { return true; }
     virtual void ApresAffRegle(platform::Color couleur) {}
     virtual void AvantBasculeRegle() {}
+    // The Edition menu's enabling, by input mode (the editor's table by default).
+    virtual EtatEdition PolitiqueEdition();
+    // Whether a text from the clipboard goes into the line; `insere` gets what is inserted.
+    virtual bool AccepteCollage(const std::string& texte, const SequenceRec& ligne,
+                                std::string& insere) const;
+    // The search: where the text is found in the line from `depuis` (0: nowhere), the width of
+    // the span it selects, the message of a miss, and the dialog made ready before it shows.
+    virtual int64_t Trouve(const SequenceRec& ligne, const std::string& texte,
+                           int64_t depuis) const;
+    virtual int32_t LargeurTrouvee(const std::string& texte) const { return int32_t(texte.size()); }
+    virtual std::string MessageIntrouvable() const { return "Texte introuvable !"; }
+    virtual void PrepareRecherche(Recher& dialogue) {}
 
     // --- shared procedures the windows' own handlers call ---
     void AffLignes();
@@ -196,7 +228,20 @@ protected:
     void AffBulle(forms::Control& c);
     void AffNbSel();
     void EffaceSelection();
+    // A selection of which at least one column shows.
+    bool SelectionVisible() const { return Curs.Width() >= LargeurCar; }
+    std::string TexteSelectionne();
+    // The end of every text edit of the pointed line: marked, redrawn, shifts adjusted.
+    void FinitEditionTexte();
+    void PlaceApresEffacement();
+    void PlaceApresCollage();
+    // Room for `ajoutees` more lines, or the refusal said under `titre`.
+    bool PlacePour(int32_t ajoutees, const std::string& titre);
     void MontreCurseur();
+    // Gives the focus to a receiver, running its GotFocus again when it has it already.
+    void FocusVers(forms::TextBox& cible);
+    // Unloads rows 1 and up, for a layout that rebuilds them from row 0.
+    void DetruitRangees();
     void LigneSuivante(int32_t rang);
     void LignePrecedente(int32_t rang);
     void CurseurDroite(int32_t col);
@@ -217,13 +262,23 @@ private:
     void Dessine();
     void ChargeImages();
     void Branche();
+    void BrancheEdition();
     void BrancheRangees();
     void DeplaceLigne(int sens);
     void RedessineRang(int rang);
     void PremiereColDepuisAscHor();
     void PlaceCurseurTexte(bool etendre);
     void ChercheSuivant();
-    void FocusVers(forms::TextBox& cible);
+    bool TrouveEtSelectionne(int64_t depuis, bool reprise);
+    void CopieTexte(bool couper);
+    void CopieLignes(bool couper);
+    int32_t RetireLignesSelectionnees(std::vector<SequenceRec>* copies);
+    void ApresRetraitLignes(int32_t gardees);
+    void CollerTexte();
+    void CollerLignes();
+    void EffacerTexte();
+    void EffacerLignes();
+    void RafraichitSelections();
     void ChangeRangees();
     int32_t ColonneSouris(double x) const;
     void BasculeChoiLigne(int rang);
@@ -251,3 +306,8 @@ private:
 
 // Characters that may be typed into a name or a line: printable Windows-1252.
 bool CaractereImprimable(int c);
+// A text from outside for one line: line breaks and other control characters become blanks
+// (CR LF is one blank), so that a record never holds them.
+std::string TexteSurUneLigne(const std::string& texte);
+// The refusal of a window past its 32768 lines.
+std::string MessageDepassement();

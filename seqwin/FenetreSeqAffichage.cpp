@@ -134,6 +134,18 @@ void FenetreSeq::ChangeRangees()
         c->SetVisible(!vide);
 }
 
+void FenetreSeq::DetruitRangees()
+{
+    for (int32_t r = Ligne.UBound(); r > 0; --r) {
+        ChoiLigne.Unload(r);
+        NomLigne.Unload(r);
+        Ligne.Unload(r);
+        Decal.Unload(r);
+        Spin.Unload(r);
+    }
+    DerniereLigneChargee = 0;
+}
+
 void FenetreSeq::AffLignes()
 {
     Minut.SetEnabled(false);
@@ -242,7 +254,11 @@ void FenetreSeq::AffCurseur()
     bool estActive = active && active->Tag == Tag;
     if (ctx.env.Forms().size() > 6 && !estActive)
         return;
-    if (ModeSaisie == 1) {
+    if (ModeSaisie == 1 && Vide()) {
+        // No line, no cursor: the text mode of an empty window shows nothing.
+        Curs.SetVisible(false);
+        CurseurAffiche = false;
+    } else if (ModeSaisie == 1) {
         Curs.SetVisible(false);
         LongSelection = std::abs(ColCurseur - ColAncre);
         double droite = OrigineX + LargeurTexte;

@@ -34,7 +34,7 @@ void FenetreSeq::FocTxt_GotFocus()
     Curs.SetVisible(true);
     CurseurAffiche = true;
     AffCurseur();
-    if (RangPointe > t.Lignes) {
+    if (RangPointe > t.Lignes && !Vide()) {
         RangPointe = t.Lignes;
         LignePointee = PremiereLigne + t.Lignes;
     }
@@ -233,28 +233,6 @@ void FenetreSeq::PlaceCurseurTexte(bool etendre)
     if (!etendre)
         ColAncre = position;
     ColCurseur = position;
-    AffCurseur();
-}
-
-// F3 selects the next occurrence in the pointed line, wrapping once. The screen column is the
-// cursor's, at the end of the match, so that Shift+Right then extends it by one.
-void FenetreSeq::ChercheSuivant()
-{
-    const SequenceRec& l = Pointee();
-    int64_t longueur = int64_t(l.Sequence.size());
-    int64_t debut = ColAncre == longueur ? 1 : ColAncre + 1;
-    int64_t c = vb::InStrNoCase(l.Sequence, TexteCherche, debut);
-    if (c == 0)
-        c = vb::InStrNoCase(l.Sequence, TexteCherche, 1);
-    if (c == 0)
-        return;
-    ColAncre = int32_t(c);
-    ColCurseur = int32_t(c + int64_t(TexteCherche.size()));
-    ColEcran = ColCurseur - PremiereCol + l.Dec;
-    if (ColEcran > NbColonnes)
-        PosAscHor(ColCurseur + l.Dec - NbColonnes);
-    else if (ColAncre - PremiereCol + l.Dec < 0)
-        PosAscHor(ColAncre + l.Dec);
     AffCurseur();
 }
 

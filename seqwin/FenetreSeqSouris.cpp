@@ -291,8 +291,18 @@ void FenetreSeq::NomLigne_LostFocus(int rang)
 {
     TextBox& boite = NomLigne(rang);
     boite.SetSelStart(0);
-    if (!Vide())
-        LigneDe(PremiereLigne + rang).Titre = boite.Text();
+    if (Vide())
+        return;
+    // What typing did not mark (a name only shortened, a pasted one) is marked here.
+    SequenceRec& l = LigneDe(PremiereLigne + rang);
+    std::string nom = TexteSurUneLigne(boite.Text());
+    if (nom != boite.Text())
+        boite.SetText(nom);
+    if (nom != l.Titre && MarqueModifications()) {
+        l.Modifie = Vrai;
+        boite.SetForeColor(p.CouleurModifie[0]);
+    }
+    l.Titre = nom;
 }
 
 // --- shift boxes and spinners ---

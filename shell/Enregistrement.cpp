@@ -11,6 +11,7 @@
 #include "enzymes/Enzymes.h"
 #include "libraries/Provisoires.h"
 #include "printing/Impression.h"
+#include "seqwin/Recher.h"
 #include "shell/Tessiva.h"
 #include "viewers/Provisoires.h"
 
@@ -26,6 +27,7 @@ void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
     f.Enregistre("NewTheme", [&ctx] { return std::make_unique<NewTheme>(ctx); });
 
     // One line per subsystem; a subsystem not built yet registers its stand-ins.
+    EnregistreRecherche(ctx);
     EnregistreEditeur(ctx);
     EnregistreConversion(ctx);
     EnregistreComparaison(ctx);

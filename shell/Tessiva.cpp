@@ -3,6 +3,7 @@
 
 #include "core/Bibliotheque.h"
 #include "core/Tessiva1.h"
+#include "editor/Editeur.h"
 #include "files/Ouverture.h"
 #include "files/Programmes.h"
 #include "platform/Nombres.h"
@@ -62,13 +63,6 @@ const Action Actions[] = {
     {"ButDot", &FenetreDocument::MnuDotPlot_Click, nullptr},
     {"ButInf", &FenetreDocument::MnuInfoSel_Click, nullptr},
     {"ButCod", &FenetreDocument::MnuCodeGen_Click, nullptr},
-};
-
-// The editor's controls that editing mode moves down, below its palette.
-const std::pair<const char*, int> SousLaPalette[] = {
-    {"Monte", -1}, {"ChoiLigne", 0}, {"NomLigne", 0},   {"Spin", 0},
-    {"Decal", 0},  {"Ligne", 0},     {"DebAffich", -1}, {"Regle", -1},
-    {"Grad", -1},  {"AscVer", -1},   {"GrandCurs", -1}, {"Fond", -1},
 };
 
 } // namespace
@@ -284,28 +278,19 @@ void Tessiva::MnuCreer_Click()
         return;
     SetMousePointer(forms::vbHourglass);
     // A work window shows as soon as it is loaded.
-    forms::Form* editeur = ctx_.fenetres.Montrer("Editeur");
-    forms::Control* palette = editeur ? editeur->FindControl("ADN") : nullptr;
-    if (!palette) {
+    auto* editeur = dynamic_cast<Editeur*>(ctx_.fenetres.Montrer("Editeur"));
+    if (!editeur) {
         SetMousePointer(forms::vbDefault);
         return;
     }
-    double h = double(int16_t(vb::Round(palette->Height())));
     editeur->SetCaption("Edition des séquences");
-    for (auto [nom, indice] : SousLaPalette)
-        if (forms::Control* c = editeur->FindControl(nom, indice))
-            c->SetTop(c->Top() + h);
-    if (forms::Control* curseur = editeur->FindControl("Curs"))
-        p.HautCurseur = h + curseur->Top();
-    if (forms::Menu* proteger = editeur->FindMenu("MnuProteger"))
-        proteger->SetChecked(false);
-    forms::Control* focus = editeur->FindControl("FocTxt");
-    if (focus)
-        focus->SetFocus();
+    editeur->DisposeEdition(true);
+    editeur->FindMenu("MnuProteger")->SetChecked(false);
+    editeur->AffForm();
+    editeur->FocTxt.SetFocus();
     editeur->SetWindowState(forms::vbMaximized);
     SetMousePointer(forms::vbDefault);
-    if (focus)
-        focus->SetFocus();
+    editeur->FocTxt.SetFocus();
 }
 
 void Tessiva::MnuOuvrir_Click()

@@ -410,6 +410,45 @@ void Form::UserKeyDown(int keyCode, int shift)
     Form_KeyDown(keyCode, shift);
 }
 
+namespace {
+
+Menu* ItemDuRaccourci(const std::vector<std::unique_ptr<Menu>>& items, int keyCode, int shift)
+{
+    for (const auto& m : items) {
+        if (m->Items().empty() && m->HasShortcut(keyCode, shift))
+            return m.get();
+        if (Menu* trouve = ItemDuRaccourci(m->Items(), keyCode, shift))
+            return trouve;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool Form::HasShortcut(int keyCode, int shift) const
+{
+    return ItemDuRaccourci(menus_, keyCode, shift) != nullptr;
+}
+
+bool Form::UserShortcut(int keyCode, int shift)
+{
+    Menu* item = ItemDuRaccourci(menus_, keyCode, shift);
+    if (!item)
+        return false;
+    Menu* haut = item;
+    while (haut->Parent())
+        haut = haut->Parent();
+    if (haut != item && haut->Click)
+        haut->Click();
+    // A hidden menu keeps its shortcuts, as the sequence windows' Informations menu does.
+    for (Menu* m = item; m; m = m->Parent())
+        if (!m->Enabled())
+            return false;
+    if (item->Click)
+        item->Click();
+    return true;
+}
+
 void Form::UserKeyPress(int keyAscii)
 {
     Form_KeyPress(keyAscii);

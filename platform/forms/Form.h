@@ -140,6 +140,11 @@ public:
     // The close box: Unload with vbFormControlMenu.
     bool UserClose();
     void UserKeyDown(int keyCode, int shift);  // keys that reached the form itself
+    // A key pressed in the form, before any control has it: the item whose shortcut it is runs
+    // when its menu, brought up to date by its opening handler, enables it (true: the key is
+    // taken); otherwise the key goes on to the control. A hidden item keeps its shortcut.
+    bool UserShortcut(int keyCode, int shift);
+    bool HasShortcut(int keyCode, int shift) const;
     void UserKeyPress(int keyAscii);
     void UserClick();
     void UserDblClick();

@@ -1,8 +1,10 @@
 #include "platform/forms/Menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/Form.h"
+#include "platform/forms/Keys.h"
 
 namespace forms {
 
@@ -63,6 +65,34 @@ void Menu::SetShortcut(const std::string& shortcut)
         return;
     shortcut_ = shortcut;
     Changed(Aspect::Shortcut);
+}
+
+bool Menu::HasShortcut(int keyCode, int shift) const
+{
+    if (shortcut_.empty() || IsSeparator())
+        return false;
+    int masque = 0;
+    std::string reste = shortcut_;
+    for (auto [mot, bit] :
+         {std::pair{"Ctrl+", vbCtrlMask}, {"Shift+", vbShiftMask}, {"Alt+", vbAltMask}}) {
+        size_t n = std::string(mot).size();
+        while (reste.compare(0, n, mot) == 0) {
+            masque |= bit;
+            reste.erase(0, n);
+        }
+    }
+    int code = 0;
+    if (reste.size() == 1 &&
+        ((reste[0] >= 'A' && reste[0] <= 'Z') || (reste[0] >= '0' && reste[0] <= '9')))
+        code = reste[0];
+    else if (reste == "Del")
+        code = vbKeyDelete;
+    else if (reste == "Ins")
+        code = vbKeyInsert;
+    else if (reste.size() >= 2 && reste[0] == 'F' &&
+             reste.find_first_not_of("0123456789", 1) == std::string::npos)
+        code = vbKeyF1 + std::stoi(reste.substr(1)) - 1;
+    return code != 0 && code == keyCode && masque == shift;
 }
 
 void Menu::SetChecked(bool checked)

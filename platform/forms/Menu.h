@@ -33,6 +33,8 @@ public:
     void SetCaption(const std::string& caption);
     const std::string& Shortcut() const { return shortcut_; }
     void SetShortcut(const std::string& shortcut);
+    // Whether the shortcut is this key (vbKey… code) with exactly these shift keys.
+    bool HasShortcut(int keyCode, int shift) const;
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
     bool Enabled() const { return enabled_; }

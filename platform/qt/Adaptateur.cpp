@@ -270,6 +270,15 @@ bool Adaptateur::eventFilter(QObject* objet, QEvent* e)
         return objet == widget_ &&
                (!renderer_.FocusEntre(*control_, static_cast<QFocusEvent*>(e)->reason()) ||
                 !widget_->hasFocus());
+    case QEvent::ShortcutOverride: {
+        // The menus' shortcuts are the model's: the key comes here, which runs them.
+        auto* touche = static_cast<QKeyEvent*>(e);
+        if (objet != widget_ ||
+            !control_->form().HasShortcut(CodeTouche(*touche), MasqueVb(touche->modifiers())))
+            return false;
+        e->accept();
+        return true;
+    }
     case QEvent::KeyPress:
         return objet == widget_ && Touche(static_cast<QKeyEvent*>(e));
     case QEvent::KeyRelease:
@@ -296,11 +305,17 @@ bool Adaptateur::Touche(QKeyEvent* e)
         return false;
     }
     forms::Form& form = control_->form();
+    int shift = MasqueVb(e->modifiers());
+    QPointer<Adaptateur> vivant(this);
+    if (code != 0 && form.HasShortcut(code, shift)) {
+        bool pris = false;
+        renderer_.Appelle([&] { pris = form.UserShortcut(code, shift); });
+        if (pris || !vivant || !control_)
+            return true;
+    }
     if (renderer_.BoutonsDuClavier(form, code))
         return true;
-    int shift = MasqueVb(e->modifiers());
     int ascii = CodeAscii(*e);
-    QPointer<Adaptateur> vivant(this);
     int resteCode = code;
     if (code != 0)
         renderer_.Appelle([&] { resteCode = control_->UserKeyDown(code, shift); });

@@ -51,6 +51,17 @@ bool Renderer::AvantEvenement(forms::Form& form, QEvent* e)
         Appelle([&] { form.UserClose(); });
         return true;
     }
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Keys reaching the window itself run its menus' shortcuts there (ToucheDeFenetre).
+        auto* touche = static_cast<QKeyEvent*>(e);
+        forms::Control* focus = env_.FocusedControl();
+        if ((!focus || !Widget(*focus)) &&
+            form.HasShortcut(CodeTouche(*touche), MasqueVb(touche->modifiers()))) {
+            e->accept();
+            return true;
+        }
+        return false;
+    }
     if (e->type() == QEvent::KeyPress)
         return ToucheDeFenetre(form, e);
     return false;
@@ -164,7 +175,12 @@ bool Renderer::ToucheDeFenetre(forms::Form& form, QEvent* e)
         return true;
     int ascii = CodeAscii(*touche);
     int shift = MasqueVb(touche->modifiers());
+    bool pris = false;
     Appelle([&] {
+        if (code != 0 && form.HasShortcut(code, shift))
+            pris = form.UserShortcut(code, shift);
+        if (pris)
+            return;
         if (code != 0)
             form.UserKeyDown(code, shift);
         if (ascii >= 0 && form.IsLoaded())

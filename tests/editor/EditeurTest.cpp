@@ -70,18 +70,13 @@ TEST(Editeur, ReduiteElleNePeutPasQuitterLaProtection)
 }
 
 // The toolbar calls these members on the active window: they say plainly that they come later.
-TEST(Editeur, LesCommandesALaSuiteLeDisent)
+TEST(Editeur, LesTraitementsDisentQuIlsViendrontPlusTard)
 {
     BancEditeur b;
     Editeur& e = b.Ouvre(">*ACGT");
-    b.services.ui.Expect(platform::vbOK, "Couper : pas encore disponible.");
     b.services.ui.Expect(platform::vbOK, "conversion des séquences : pas encore disponible.");
-    b.services.ui.Expect(platform::vbOK, "L'édition des séquences : pas encore disponible.");
     FenetreDocument& doc = e;
-    doc.MnuCouper_Click();
     doc.MnuConvert_Click();
-    e.FindMenu("MnuProteger")->UserClick();
-    EXPECT_TRUE(e.Protege());
     EXPECT_EQ(Rangees(e), ">*ACGT");
 }
 

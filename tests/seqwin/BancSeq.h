@@ -212,11 +212,14 @@ inline void PlaceCurseur(FenetreSeq& f, const std::vector<LigneNotee>& lignes)
     }
 }
 
-// A key as the user strikes it: KeyDown, then KeyPress for the keys that make a character.
+// A key as the user strikes it: a menu's shortcut first, else KeyDown, then KeyPress for the
+// keys that make a character.
 inline void Frappe(forms::Environment& env, Touche t)
 {
     forms::Control* c = env.FocusedControl();
     ASSERT_NE(c, nullptr) << "aucun contrôle n'a le focus";
+    if (c->form().UserShortcut(t.code, t.shift))
+        return;
     c->UserKeyDown(t.code, t.shift);
     if (t.code == forms::vbKeyReturn || t.code == forms::vbKeySpace)
         c->UserKeyPress(t.code);

@@ -3,8 +3,9 @@
 #include "Banc.h"
 #include "core/Apropos.h"
 #include "core/Tessiva1.h"
-#include "editor/Provisoires.h"
+#include "editor/Editeur.h"
 #include "enzymes/OptionsEnzyme.h"
+#include "enzymes/Provisoires.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
 #include "printing/Tiroir.h"
@@ -239,34 +240,12 @@ TEST(Barre, LesBullesSuiventLeReglageEtCelleDInformationsLaFenetreActive)
     EXPECT_EQ(principale->Barre.Find("ButInf")->ToolTipText, "Informations sur la ligne pointée");
 }
 
-// The editor as the new-line command sees it: its palette frame and the controls below it.
-class EditeurDeTest : public Document {
-public:
-    EditeurDeTest(forms::Environment& env, const std::string& nom) : Document(env, nom)
-    {
-        ADN.Move(0, 0, 6000, 1200.4);
-        Ligne.SetIndex(0);
-        Ligne.Move(600, 500, 4000, 300);
-        Regle.Move(600, 200, 4000, 255);
-        Curs.Move(600, 520, 120, 260);
-        AddMenu("MnuOptions", "&Options")
-            .Add("MnuProteger", "&Protéger les données")
-            .SetChecked(true);
-        SetCaption("Affichage des séquences");
-    }
-    forms::Frame ADN{*this, "ADN"};
-    forms::Label Ligne{*this, "Ligne"};
-    forms::Label Regle{*this, "Regle"};
-    forms::Shape Curs{*this, "Curs"};
-    forms::TextBox FocTxt{*this, "FocTxt"};
-};
-
+// The main window's create lays the editor out as leaving protect mode does: the twelve
+// controls under the palette 465 twips down, and back up when protection comes back.
 TEST(Menus, CreerOuvreLEditeurEnModeEditionSeulementSiLaCreationEstAcceptee)
 {
     Banc b;
     Tessiva* principale = b.Demarre();
-    b.fenetres.Enregistre("Editeur",
-                          [&b] { return std::make_unique<EditeurDeTest>(b.env, "Editeur"); });
     b.fenetres.Enregistre("Creation",
                           [&b] { return std::make_unique<forms::Form>(b.env, "Creation"); });
     b.partage.DialogueOK = 1; // left by an earlier dialog
@@ -276,20 +255,29 @@ TEST(Menus, CreerOuvreLEditeurEnModeEditionSeulementSiLaCreationEstAcceptee)
 
     b.ui.ExpectModal("Creation", [&](forms::Form& f) {
         b.partage.DialogueOK = 1;
+        b.partage.SeqEditeur.assign(1, SequenceRec{});
+        b.partage.SeqEditeur[0].Type = TypeADN;
+        b.partage.NbSeqEditeur = 0;
         f.Hide();
     });
     principale->FindMenu("MnuCreer")->UserClick();
-    auto* editeur = dynamic_cast<EditeurDeTest*>(b.fenetres.Charge("Editeur"));
+    auto* editeur = dynamic_cast<Editeur*>(b.fenetres.Charge("Editeur"));
     ASSERT_NE(editeur, nullptr);
     EXPECT_EQ(editeur->Caption(), "Edition des séquences");
-    EXPECT_EQ(editeur->Ligne.Top(), 1700);
-    EXPECT_EQ(editeur->Regle.Top(), 1400);
-    EXPECT_EQ(editeur->ADN.Top(), 0);
-    EXPECT_EQ(b.partage.HautCurseur, 1720);
+    EXPECT_EQ(editeur->Ligne(0).Top(), 495 + 465);
+    EXPECT_EQ(editeur->DebAffich.Top(), 465);
+    EXPECT_EQ(editeur->Monte.Top(), 200 + 465);
+    EXPECT_EQ(editeur->ADN.Top(), -100);
+    EXPECT_EQ(b.partage.HautCurseur, 480 + 465);
     EXPECT_FALSE(editeur->FindMenu("MnuProteger")->Checked());
     EXPECT_EQ(editeur->WindowState(), forms::vbMaximized);
     EXPECT_TRUE(editeur->FocTxt.HasFocus());
+    EXPECT_TRUE(editeur->ADN.Visible());
     EXPECT_EQ(principale->MousePointer(), forms::vbDefault);
+    editeur->MnuProteger_Click();
+    EXPECT_EQ(editeur->Ligne(0).Top(), 495);
+    EXPECT_EQ(editeur->DebAffich.Top(), 0);
+    EXPECT_EQ(b.partage.HautCurseur, 480);
 }
 
 TEST(Menus, LAideSOuvreSurLeSommaireDepuisLeMenuEtF1)

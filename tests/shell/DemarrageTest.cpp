@@ -3,8 +3,9 @@
 
 #include "Banc.h"
 #include "core/Tessiva1.h"
-#include "editor/Provisoires.h"
+#include "editor/Dialogues.h"
 #include "enzymes/OptionsEnzyme.h"
+#include "enzymes/Provisoires.h"
 #include "libraries/Provisoires.h"
 
 namespace banc {

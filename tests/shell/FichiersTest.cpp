@@ -4,10 +4,10 @@
 #include <sstream>
 
 #include "Banc.h"
-#include "core/Visionneuse.h"
 #include "core/NewTheme.h"
+#include "core/Visionneuse.h"
+#include "editor/Dialogues.h"
 #include "editor/Editeur.h"
-#include "editor/Provisoires.h"
 #include "enzymes/Provisoires.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
@@ -81,7 +81,7 @@ TEST(Fichiers, UnFastaVenuDeLinuxDevientUneLigneAvecSonCommentaire)
     Essai e;
     e.fs.AddFile(Sauve + "/seq1.fa", ">seq1 lacZ\nATGACCATG\nATTACG\n");
     e.ui.ExpectTitled(vbYes, "Ouvrir", "Tessiva ne reconnaît pas le fichier :");
-    e.ui.ExpectModal("SeqAid");
+    e.ui.ExpectModal("SeqAid", [](forms::Form& f) { static_cast<SeqAid&>(f).Ok.UserClick(); });
     e.Ouvre({Sauve + "/seq1.fa"});
     ASSERT_EQ(e.partage.NbSeqEditeur, 0);
     const SequenceRec& l = e.partage.SeqEditeur[0];
@@ -100,7 +100,7 @@ TEST(Fichiers, UneProteineEnMajusculesGardeSesResidusJusquAuFichier)
     Essai e;
     e.fs.AddFile(Sauve + "/p.fa", ">p1 kinase\nMKVLAAGIVG\n");
     e.ui.ExpectTitled(vbYes, "Ouvrir", "Tessiva ne reconnaît pas le fichier :");
-    e.ui.ExpectModal("SeqAid");
+    e.ui.ExpectModal("SeqAid", [](forms::Form& f) { static_cast<SeqAid&>(f).Ok.UserClick(); });
     e.Ouvre({Sauve + "/p.fa"});
     ASSERT_EQ(e.partage.NbSeqEditeur, 0);
     const SequenceRec& l = e.partage.SeqEditeur[0];

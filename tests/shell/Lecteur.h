@@ -9,12 +9,21 @@
 #include <string>
 
 #include "Banc.h"
+#include "editor/Dialogues.h"
 #include "files/Ouverture.h"
 #include "platform/testing/SilentUi.h"
 
 namespace banc {
 
-using Oui = platform::testing::SilentUi;
+// Says yes to everything, and accepts the type the sequence-type dialog proposes.
+struct Oui : platform::testing::SilentUi {
+    void RunModal(forms::Form& form) override
+    {
+        if (auto* aide = dynamic_cast<SeqAid*>(&form))
+            aide->Ok.UserClick();
+        SilentUi::RunModal(form);
+    }
+};
 
 // The titles of the program's own boxes that opening a file may show.
 inline const std::set<std::string> Titres = {"Ouvrir", "Lecture de fichier", "Ouverture de fichier",

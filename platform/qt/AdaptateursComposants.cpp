@@ -33,7 +33,9 @@
 #include <QAudioOutput>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
-#include <QVideoWidget>
+#include <QPainter>
+#include <QVideoFrame>
+#include <QVideoSink>
 #endif
 
 namespace platform::qt {
@@ -241,6 +243,36 @@ private:
     int navigations_ = 0;
 };
 
+#ifdef TESSIVA_AVEC_MULTIMEDIA
+// The pictures of the video, painted here: Qt's video widget embeds a native window whose
+// container Qt 6.4 can reach after it is gone when a parent moves.
+class EcranVideo : public QWidget {
+public:
+    using QWidget::QWidget;
+    void Montre(const QVideoFrame& trame)
+    {
+        image_ = trame.toImage();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        if (image_.isNull())
+            return;
+        QSize taille = image_.size().scaled(size(), Qt::KeepAspectRatio);
+        QRect cible(QPoint((width() - taille.width()) / 2, (height() - taille.height()) / 2),
+                    taille);
+        p.drawImage(cible, image_);
+    }
+
+private:
+    QImage image_;
+};
+#endif
+
 class AdaptateurLecteur : public Adaptateur {
 public:
     using Adaptateur::Adaptateur;
@@ -269,7 +301,7 @@ protected:
         auto* pile = new QVBoxLayout(cadre);
         pile->setContentsMargins(0, 0, 0, 0);
         pile->setSpacing(0);
-        auto* image = new QVideoWidget(cadre);
+        auto* image = new EcranVideo(cadre);
         pile->addWidget(image, 1);
         barre_ = new QWidget(cadre);
         auto* ligne = new QHBoxLayout(barre_);
@@ -289,7 +321,13 @@ protected:
         auto* lecteur = new QMediaPlayer(cadre);
         lecteur_ = lecteur;
         lecteur->setAudioOutput(new QAudioOutput(cadre));
-        lecteur->setVideoOutput(image);
+        auto* sortie = new QVideoSink(cadre);
+        lecteur->setVideoSink(sortie);
+        QPointer<EcranVideo> ecran(image);
+        Relie(sortie, &QVideoSink::videoFrameChanged, [ecran](const QVideoFrame& trame) {
+            if (ecran)
+                ecran->Montre(trame);
+        });
         Relie(lecteur, &QMediaPlayer::mediaStatusChanged,
               [this](QMediaPlayer::MediaStatus s) { Etat(s); });
         Relie(lecteur, &QMediaPlayer::errorOccurred,

@@ -8,7 +8,8 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libavcodec.so\n"
            "leak:libavformat.so\n"
            "leak:libavutil.so\n"
-           "leak:libpulse.so\n";
+           "leak:libpulse.so\n"
+           "leak:libdbus-1.so\n";
 }
 
 // Chromium, built without the sanitizers, frees some of its objects through a base type of

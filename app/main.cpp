@@ -15,6 +15,7 @@
 #include "platform/posix/PosixInstance.h"
 #include "platform/posix/PosixProcess.h"
 #include "platform/posix/SqliteDatabase.h"
+#include "platform/qt/Composants.h"
 #include "platform/qt/Polices.h"
 #include "platform/qt/QtHelp.h"
 #include "platform/qt/QtPictures.h"
@@ -49,6 +50,7 @@ std::string DossierDuProgramme()
 
 int main(int argc, char** argv)
 {
+    platform::qt::PrepareComposants();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (!platform::qt::TraductionsQt())

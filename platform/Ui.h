@@ -56,6 +56,10 @@ struct PrinterSettings {
     std::string FileName;
     int Copies = 1;
     bool Landscape = false;
+    // The dialog offers to print only the selection (checked from the start with Selection);
+    // Selection then tells what the user chose.
+    bool AllowSelection = false;
+    bool Selection = false;
 };
 
 // An item of a pop-up menu as the user sees it.

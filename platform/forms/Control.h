@@ -38,7 +38,7 @@ private:
 enum class Kind {
     Label, TextBox, CheckBox, OptionButton, CommandButton, ComboBox, ListBox, Frame, PictureBox,
     Image, Shape, LineShape, HScrollBar, VScrollBar, UpDown, Timer, RichTextBox, Toolbar,
-    DirListBox, DriveListBox, TreeView, ListView, Slider, ImageList
+    DirListBox, DriveListBox, TreeView, ListView, Slider, ImageList, WebBrowser, MediaPlayer
 };
 
 class Control {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Printer.h"
 #include "platform/forms/Control.h"
 
 namespace forms {
@@ -426,6 +427,10 @@ public:
     void SetSelFontName(const std::string& name);
     void SetSelFontSize(double size);
     const std::vector<Run>& Runs() const { return runs_; }
+    // Prints the selection, or the whole text when nothing is selected, in the box's font:
+    // one document, lines broken between words to the printable width.
+    platform::Status SelPrint(platform::Printer& printer, const platform::PrinterSettings& settings,
+                              const std::string& title = "");
     Property<bool> Locked{*this, Aspect::Style, false};
     bool MultiLine = true;
     int ScrollBars = 3;

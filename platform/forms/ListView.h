@@ -112,7 +112,10 @@ public:
     void SetSorted(bool sorted);
     int SortKey = 0; // 0 the text, k the k-th sub-item
     int SortOrder = lvwAscending;
-    int LabelEdit = lvwAutomatic;
+    Property<int> LabelEdit{*this, Aspect::Style, lvwAutomatic};
+    // 1: a drag with the left button over the selection starts a drag (StartDrag), which no
+    // window of the program accepts; 0: none.
+    Property<int> OLEDragMode{*this, Aspect::Style, 0};
     bool HideSelection = true;
     bool HideColumnHeaders = false;
     ImageList* Icons = nullptr;

@@ -10,6 +10,14 @@ PictureBox::PictureBox(Form& form, std::string name)
     BackgroundIs(BackColor());
 }
 
+void PictureBox::UserPaint()
+{
+    if (AutoRedraw() || !Paint)
+        return;
+    Erase();
+    Paint();
+}
+
 Environment& PictureBox::SurfaceEnv() const
 {
     return form().env();

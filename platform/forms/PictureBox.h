@@ -26,6 +26,10 @@ public:
     platform::Picture Image() const;
 
     std::function<void()> Paint, Resize;
+    // The screen shows the box again (shown, resized, uncovered). Without AutoRedraw what was
+    // drawn is gone and Paint draws it anew, so a handler that repaints everything does not
+    // pile its drawing up; with AutoRedraw the drawing stays and Paint does not run.
+    void UserPaint();
 
     void CopyPropertiesFrom(const Control& source) override;
 

@@ -157,6 +157,14 @@ void Surface::Cls()
     SurfaceChanged();
 }
 
+void Surface::Erase()
+{
+    drawing_.Commandes.clear();
+    drawing_.Fond = SurfaceBackColor();
+    Restart();
+    SurfaceChanged();
+}
+
 void Surface::Line(double x1, double y1, double x2, double y2, platform::Color color, Box box)
 {
     platform::LineCmd cmd{ToTwipsX(x1), ToTwipsY(y1), ToTwipsX(x2), ToTwipsY(y2), color};

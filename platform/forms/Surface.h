@@ -89,6 +89,9 @@ protected:
     virtual platform::Color SurfaceBackColor() const = 0;
     virtual void SurfaceChanged() = 0; // tells the renderer
     void CopySurfaceFrom(const Surface& source);
+    // The drawing is lost, as on a screen that drew it without keeping it (Cls without moving
+    // CurrentX and CurrentY).
+    void Erase();
     void BackgroundIs(platform::Color c) { drawing_.Fond = c; }
     void SizeChanged();
 

@@ -113,7 +113,10 @@ public:
     // Selects without NodeClick, as code does.
     void SetSelectedItem(Node* node);
     ImageList* Images = nullptr;
-    int LabelEdit = tvwAutomatic;
+    Property<int> LabelEdit{*this, Aspect::Style, tvwAutomatic};
+    // 1: a drag with the left button over the selection starts a drag (StartDrag), which no
+    // window of the program accepts; 0: none.
+    Property<int> OLEDragMode{*this, Aspect::Style, 0};
     std::string PathSeparator = "\\";
     bool Sorted() const { return sorted_; } // sorts the roots by text
     void SetSorted(bool sorted);

@@ -72,6 +72,8 @@ Adaptateur* NouvelAdaptateur(Renderer& renderer, forms::Control& control)
         return a;
     if (Adaptateur* a = AdaptateurCommun(renderer, control))
         return a;
+    if (Adaptateur* a = AdaptateurDeComposant(renderer, control))
+        return a;
     switch (control.kind()) {
     case Kind::Label:
     case Kind::Image:

@@ -24,6 +24,7 @@ Adaptateur* AdaptateurDeBouton(Renderer& renderer, forms::Control& control);
 Adaptateur* AdaptateurDeListe(Renderer& renderer, forms::Control& control);
 Adaptateur* AdaptateurDeTexte(Renderer& renderer, forms::Control& control);
 Adaptateur* AdaptateurCommun(Renderer& renderer, forms::Control& control);
+Adaptateur* AdaptateurDeComposant(Renderer& renderer, forms::Control& control);
 
 // A picture with its pressed and disabled looks.
 QIcon IconeDe(const Picture& normale, const Picture& enfoncee = {}, const Picture& grisee = {});

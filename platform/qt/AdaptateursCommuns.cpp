@@ -2,8 +2,10 @@
 // of the event loop, however many nodes a handler added; rows have the model's height so that
 // its HitTest answers as the screen shows.
 #include <QApplication>
+#include <QDrag>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSlider>
@@ -72,8 +74,26 @@ public:
     // true: the model let the edit begin (or began it itself, from code or a delayed click).
     std::function<bool(QTreeWidgetItem*)> avantEdition;
     std::function<void()> avantPression;
+    // The model was told a drag begins; false: no drag.
+    std::function<bool()> avantGlisser;
 
 protected:
+    // What is dragged is the selection's text, under its icon; nothing of the program takes it.
+    void startDrag(Qt::DropActions actions) override
+    {
+        QPointer<Arborescence> vivant(this);
+        if (!avantGlisser || !avantGlisser() || !vivant)
+            return;
+        QTreeWidgetItem* item = currentItem();
+        if (!item)
+            return;
+        auto* donnees = new QMimeData;
+        donnees->setText(item->text(0));
+        auto* glisse = new QDrag(this);
+        glisse->setMimeData(donnees);
+        glisse->setPixmap(item->icon(0).pixmap(16, 16));
+        glisse->exec(actions, Qt::CopyAction);
+    }
     void mousePressEvent(QMouseEvent* e) override
     {
         if (avantPression)
@@ -113,6 +133,13 @@ protected:
             return std::max(1, int(moi->HauteurLigne() / moi->renderer_.TwipsParPixel() + 0.5));
         });
         vue->setItemDelegate(delegue_);
+        vue->setDragDropMode(QAbstractItemView::DragOnly);
+        vue->avantGlisser = [moi] {
+            if (!moi || !moi->control())
+                return false;
+            moi->Utilisateur([&](forms::Control&) { moi->Glisse(); });
+            return moi && moi->control();
+        };
         delegue_->valide = [moi](const QString& texte) {
             std::string t = DepuisQString(texte);
             if (moi && moi->control())
@@ -162,6 +189,7 @@ protected:
     virtual bool EnEdition() const = 0;
     virtual void FinEdition(const std::string* texte) = 0; // nullptr: Escape
     virtual void Defile(int ligne) = 0;
+    virtual void Glisse() = 0;
 
     Delegue* delegue_ = nullptr;
     bool enAttente_ = false;
@@ -238,6 +266,7 @@ protected:
         texte ? Arbre().UserEndLabelEdit(*texte) : Arbre().UserCancelLabelEdit();
     }
     void Defile(int ligne) override { Arbre().UserScrolled(ligne); }
+    void Glisse() override { Arbre().UserStartDrag(); }
 
     void Remplit() override
     {
@@ -285,6 +314,7 @@ protected:
                                            QAbstractItemView::EditKeyPressed
                                      : QAbstractItemView::NoEditTriggers);
             vue->setIndentation(int(Arbre().Indentation / renderer_.TwipsParPixel()));
+            vue->setDragEnabled(Arbre().OLEDragMode == 1);
             break;
         case Aspect::Selection: {
             AJour();
@@ -381,6 +411,7 @@ protected:
         texte ? Liste().UserEndLabelEdit(*texte) : Liste().UserCancelLabelEdit();
     }
     void Defile(int ligne) override { Liste().UserScrolled(ligne); }
+    void Glisse() override { Liste().UserStartDrag(); }
 
     void Remplit() override
     {
@@ -455,6 +486,7 @@ protected:
             vue->header()->setSectionsClickable(true);
             vue->setSelectionMode(l.MultiSelect() ? QAbstractItemView::ExtendedSelection
                                                   : QAbstractItemView::SingleSelection);
+            vue->setDragEnabled(l.OLEDragMode == 1);
             vue->setEditTriggers(l.LabelEdit == forms::lvwAutomatic
                                      ? QAbstractItemView::SelectedClicked |
                                            QAbstractItemView::EditKeyPressed

@@ -1,12 +1,28 @@
 #include "platform/qt/QtPrinter.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
 
 #include "platform/qt/Dessin.h"
+#include "platform/qt/Polices.h"
 #include "platform/qt/Texte.h"
 
 namespace platform::qt {
+
+void RegleImprimante(QPrinter& imprimante, const PrinterSettings& settings)
+{
+    if (settings.ToFile) {
+        imprimante.setOutputFormat(QPrinter::PdfFormat);
+        imprimante.setOutputFileName(EnQString(settings.FileName));
+    } else if (!settings.PrinterName.empty()) {
+        imprimante.setPrinterName(EnQString(settings.PrinterName));
+    }
+    imprimante.setCopyCount(std::max(1, settings.Copies));
+    imprimante.setPageOrientation(settings.Landscape ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait);
+    imprimante.setPrintRange(settings.Selection ? QPrinter::Selection : QPrinter::AllPages);
+}
 
 QtPrinter::QtPrinter() : imprimante_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
 
@@ -19,15 +35,7 @@ Status QtPrinter::BeginDocument(const PrinterSettings& settings, const std::stri
 {
     Abort();
     imprimante_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (settings.ToFile) {
-        imprimante_->setOutputFormat(QPrinter::PdfFormat);
-        imprimante_->setOutputFileName(EnQString(settings.FileName));
-    } else if (!settings.PrinterName.empty()) {
-        imprimante_->setPrinterName(EnQString(settings.PrinterName));
-    }
-    imprimante_->setCopyCount(std::max(1, settings.Copies));
-    imprimante_->setPageOrientation(settings.Landscape ? QPageLayout::Landscape
-                                                       : QPageLayout::Portrait);
+    RegleImprimante(*imprimante_, settings);
     imprimante_->setDocName(EnQString(title));
     peintre_ = std::make_unique<QPainter>();
     if (!peintre_->begin(imprimante_.get())) {
@@ -77,6 +85,22 @@ double QtPrinter::PageWidth()
 double QtPrinter::PageHeight()
 {
     return imprimante_->pageLayout().paintRect(QPageLayout::Inch).height() * 1440;
+}
+
+double QtPrinter::TextWidth(const std::string& text)
+{
+    QFontMetricsF mesure(PoliceQt(font_), imprimante_.get());
+    double plus = 0;
+    for (const QString& ligne : EnQString(text).split(u'\n'))
+        plus = std::max(plus, mesure.horizontalAdvance(ligne));
+    return plus / imprimante_->resolution() * 1440;
+}
+
+double QtPrinter::TextHeight(const std::string& text)
+{
+    QFontMetricsF mesure(PoliceQt(font_), imprimante_.get());
+    double lignes = 1 + std::count(text.begin(), text.end(), '\n');
+    return lignes * mesure.height() / imprimante_->resolution() * 1440;
 }
 
 std::string QtPrinter::DeviceName()

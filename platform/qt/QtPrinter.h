@@ -9,6 +9,9 @@ class QPrinter;
 
 namespace platform::qt {
 
+// A printer set as the user chose in the printer dialog (a PDF file, copies, orientation).
+void RegleImprimante(QPrinter& imprimante, const PrinterSettings& settings);
+
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -20,6 +23,9 @@ public:
     double PageWidth() override;
     double PageHeight() override;
     std::string DeviceName() override;
+    // Measured with the device's own metrics, at its resolution.
+    double TextWidth(const std::string& text) override;
+    double TextHeight(const std::string& text = "") override;
 
 private:
     std::unique_ptr<QPrinter> imprimante_;

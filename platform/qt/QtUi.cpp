@@ -267,6 +267,9 @@ bool QtUi::ShowPrinter(PrinterSettings& reglages)
     }
     QPrintDialog dialogue(&imprimante, Parent());
     dialogue.setWindowTitle(u"Imprimer"_qs);
+    dialogue.setOption(QAbstractPrintDialog::PrintSelection, reglages.AllowSelection);
+    if (reglages.AllowSelection && reglages.Selection)
+        dialogue.setPrintRange(QAbstractPrintDialog::Selection);
     Francise(dialogue);
     if (dialogue.exec() != QDialog::Accepted)
         return false;
@@ -275,6 +278,8 @@ bool QtUi::ShowPrinter(PrinterSettings& reglages)
     reglages.PrinterName = DepuisQString(imprimante.printerName());
     reglages.Copies = imprimante.copyCount();
     reglages.Landscape = imprimante.pageLayout().orientation() == QPageLayout::Landscape;
+    reglages.Selection =
+        reglages.AllowSelection && dialogue.printRange() == QAbstractPrintDialog::Selection;
     return true;
 }
 

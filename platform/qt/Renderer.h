@@ -61,6 +61,13 @@ public:
     void Appelle(const std::function<void()>& action);
 
     forms::Environment& env() const { return env_; }
+    // The components the screen may make when they are built in; off, a control goes without
+    // (the web page viewer shows local pages as rich text, the player nothing).
+    struct Composants {
+        bool web = true;
+        bool media = true;
+    };
+    Composants composants;
     // The form's window: a QMainWindow, or the QMdiSubWindow of an MDI child.
     QWidget* Fenetre(const forms::Form& form) const;
     // The control's own widget; nullptr for lightweight controls and timers.

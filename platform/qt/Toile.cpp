@@ -418,7 +418,7 @@ void Toile::DemandePeinture()
         peintureDemandee_ = false;
         if (!form_ || !isVisible())
             return;
-        auto* boite = CommeBoite(proprietaire_);
+        auto* boite = const_cast<forms::PictureBox*>(CommeBoite(proprietaire_));
         if (proprietaire_ && !boite)
             return;
         if (boite && (boite->AutoRedraw() || !boite->Paint))
@@ -426,7 +426,7 @@ void Toile::DemandePeinture()
         forms::Form* f = form_;
         renderer_.Appelle([&] {
             if (boite)
-                boite->Paint();
+                boite->UserPaint();
             else
                 f->Form_Paint();
         });

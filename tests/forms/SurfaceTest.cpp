@@ -95,4 +95,23 @@ TEST_F(Surfaces, AFormDrawsInItsClientAreaWithItsOwnScale)
     EXPECT_EQ(f.Drawing().Largeur, 4800);
 }
 
+TEST_F(Surfaces, SansAutoRedrawLaBoiteReafficheeRepartDuFondEtPaintLaRedessine)
+{
+    int peintures = 0;
+    boite.Paint = [&] {
+        ++peintures;
+        boite.Line(0, 0, 10, 10, platform::vbRed);
+    };
+    boite.UserPaint();
+    boite.UserPaint(); // a handler that draws everything again does not pile it up
+    EXPECT_EQ(peintures, 2);
+    EXPECT_EQ(boite.Drawing().Commandes.size(), 1u);
+
+    boite.SetAutoRedraw(true);
+    boite.PSet(1, 1, platform::vbBlue);
+    boite.UserPaint(); // the raster keeps it: no Paint
+    EXPECT_EQ(peintures, 2);
+    EXPECT_EQ(boite.Drawing().Commandes.size(), 2u);
+}
+
 } // namespace

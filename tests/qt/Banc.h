@@ -74,7 +74,12 @@ inline void Traite()
 
 class Banc : public ::testing::Test {
 protected:
-    Banc() { Application(); }
+    // Chromium and the media back-ends cannot run under valgrind: their own tests are apart.
+    Banc()
+    {
+        Application();
+        renderer.composants = {.web = false, .media = false};
+    }
     ~Banc() override { Traite(); }
 
     template <class W = QWidget> W* Widget(const forms::Control& c)

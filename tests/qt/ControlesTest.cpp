@@ -3,22 +3,27 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QHeaderView>
-#include <QSlider>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <functional>
 #include <map>
 
 #include "Banc.h"
+#include "platform/forms/Composants.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/PictureBox.h"
@@ -78,6 +83,8 @@ public:
         curseur.Scroll = [this] { Compte("Curseur.Scroll"); };
         curseur.Change = [this] { Compte("Curseur.Change"); };
         lecteurs.Change = [this] { Compte("Lecteurs.Change"); };
+        page.DocumentComplete = [this](const std::string&) { Compte("Page.DocumentComplete"); };
+        lecteur.Error = [this] { Compte("Lecteur.Error"); };
     }
     void Compte(const std::string& nom) { ++evenements[nom]; }
 
@@ -109,6 +116,8 @@ public:
     forms::TreeView arbre{*this, "Arbre"};
     forms::ListView vue{*this, "Vue"};
     forms::Slider curseur{*this, "Curseur"};
+    forms::WebBrowser page{*this, "Page"};
+    forms::MediaPlayer lecteur{*this, "Lecteur"};
     forms::CommandButton dansCadre{*this, "DansCadre"};
 
     std::map<std::string, int> evenements;
@@ -612,6 +621,60 @@ const Cas kCas[] = {
          EXPECT_EQ(s.v.curseur.Value(), 7);
      },
      {"Curseur.Scroll", "Curseur.Change"}},
+    {"TreeAndListLabelEditAndDragAfterShow",
+     [](Scene& s) {
+         ArbreDeDeux(s);
+         s.v.arbre.LabelEdit = forms::tvwManual;
+         s.v.vue.LabelEdit = forms::lvwManual;
+         s.v.vue.OLEDragMode = 1;
+     },
+     [](Scene& s) {
+         EXPECT_EQ(s.Widget<QTreeWidget>(s.v.arbre)->editTriggers(),
+                   QAbstractItemView::NoEditTriggers);
+         EXPECT_EQ(s.Widget<QTreeWidget>(s.v.vue)->editTriggers(),
+                   QAbstractItemView::NoEditTriggers);
+         EXPECT_TRUE(s.Widget<QTreeWidget>(s.v.vue)->dragEnabled());
+         EXPECT_FALSE(s.Widget<QTreeWidget>(s.v.arbre)->dragEnabled());
+     },
+     nullptr,
+     {}},
+    // The full engines have their own tests (test_composants): valgrind cannot run them.
+    {"WebBrowserRichTextStandIn",
+     [](Scene& s) { s.v.page.Navigate(TESSIVA_DATA "/web/tessiva.html"); },
+     [](Scene& s) {
+         EXPECT_TRUE(s.v.page.ComponentMissing());
+         auto* texte = s.renderer.Widget(s.v.page)->findChild<QTextBrowser*>();
+         ASSERT_TRUE(texte);
+         EXPECT_TRUE(texte->toPlainText().contains(u"Atelier de biologie"_qs));
+     },
+     [](Scene& s) {
+         // A link followed in the page: the model's history takes it, and its end.
+         QTemporaryDir dossier;
+         QFile autre(dossier.filePath(u"autre.html"_qs));
+         ASSERT_TRUE(autre.open(QIODevice::WriteOnly));
+         autre.write("<p>autre page</p>");
+         autre.close();
+         auto* texte = s.renderer.Widget(s.v.page)->findChild<QTextBrowser*>();
+         texte->setSource(QUrl::fromLocalFile(autre.fileName()));
+         EXPECT_TRUE(s.v.page.CanGoBack());
+         EXPECT_EQ(s.v.page.LocationURL(), "file://" + autre.fileName().toStdString());
+     },
+     {"Page.DocumentComplete"}},
+    {"MediaPlayerWithoutItsEngine",
+     [](Scene& s) {
+         s.fs.AddFile("/v/film.avi", "x");
+         s.v.lecteur.SetFileName("/v/film.avi");
+     },
+     [](Scene& s) {
+         EXPECT_TRUE(s.v.lecteur.ComponentMissing());
+         EXPECT_TRUE(s.v.lecteur.HasError());
+         EXPECT_TRUE(s.Widget<QLabel>(s.v.lecteur));
+     },
+     [](Scene& s) {
+         s.v.lecteur.Play(); // nothing to play: no event
+         EXPECT_EQ(s.v.lecteur.PlayState(), forms::mpStopped);
+     },
+     {}},
 };
 
 void PrintTo(const Cas& cas, std::ostream* os)

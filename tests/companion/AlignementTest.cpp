@@ -431,7 +431,7 @@ multiple::Identite PaireDeReference(const multiple::Ligne& x, const multiple::Li
     const int32_t o = entier(bareme.ouverture), e = entier(bareme.extension);
     const int32_t oF = entier(bareme.ouvertureFin), eF = entier(bareme.extensionFin);
     constexpr int32_t kInf = -(1 << 29);
-    const int demi = std::max(64, std::max(m, n) / 8) + std::abs(m - n) / 2;
+    const int demi = std::max(40, std::max(m, n) / 16) + std::abs(m - n) / 2;
     const double pente = double(n) / m;
     auto dansBande = [&](int i, int j) {
         return j >= std::max(1, int(std::floor(i * pente)) - demi) &&

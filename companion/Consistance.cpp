@@ -100,13 +100,15 @@ Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& ba
                     if (t.pz[y] >= 0)
                         ajoute(t.pz[y], std::min(t.wxz, t.wz[y]));
                 // Weak transitive matches beside a strong one are noise: kept from a share of
-                // the best weight for that sequence.
-                float plus = 0;
-                for (int c = 0; c < compte; ++c)
-                    plus = std::max(plus, somme[candidat[c]]);
+                // the best weight for that sequence, and no more than kParSequence of them.
+                // Strongest first (ties by position, so that the order is always the same).
+                std::sort(candidat, candidat + compte, [&](int32_t u, int32_t v) {
+                    return somme[u] > somme[v] || (somme[u] == somme[v] && u < v);
+                });
+                const float plus = compte ? somme[candidat[0]] : 0.f;
                 for (int c = 0; c < compte; ++c) {
                     const float w = somme[candidat[c]];
-                    if (w > 0 && w >= plus * kSeuilRelatif)
+                    if (c < kParSequence && w > 0 && w >= plus * kSeuilRelatif)
                         entrees.push_back({y, candidat[c], w / float(n - 1)});
                     somme[candidat[c]] = 0.f;
                 }

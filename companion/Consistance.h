@@ -21,6 +21,10 @@ constexpr double kCellulesBibliothequeMax = 3e8;
 // transitive matches into one sequence are kept.
 constexpr int kTiers = 24;
 constexpr float kSeuilRelatif = 0.3f;
+// The residues of one sequence a residue keeps, the strongest: this bounds the library at
+// kParSequence × sequences² × length entries (a whole alignment of 50 × 800 peaks near 90 MB),
+// and on families with a known alignment more of them add nothing.
+constexpr int kParSequence = 4;
 // The weight of the consistency scores beside the substitution scores (tuned on families with
 // a known alignment).
 constexpr float kEchelleProteines = 150;

@@ -567,15 +567,19 @@ TEST(Consistance, BibliothequeSeulementDansSesLimites)
     auto f = codes(Famille(200, 6, true, 22));
     multiple::Bibliotheque b(f, bareme);
     ASSERT_FALSE(b.Vide());
-    // A residue's matches point at other sequences' residues, with weights up to one.
+    // A residue's matches point at other sequences' residues, with weights up to one, and at
+    // most kParSequence residues of each other sequence.
     for (int s = 0; s < 6; ++s)
-        for (int p = 0; p < int(f[size_t(s)].size()); ++p)
+        for (int p = 0; p < int(f[size_t(s)].size()); ++p) {
+            std::vector<int> parSequence(6, 0);
             for (auto* e = b.Debut(s, p); e != b.Fin(s, p); ++e) {
                 ASSERT_NE(e->sequence, s);
                 ASSERT_LT(size_t(e->position), f[size_t(e->sequence)].size());
                 ASSERT_GT(e->poids, 0.f);
                 ASSERT_LE(e->poids, 1.0001f);
+                ASSERT_LE(++parSequence[size_t(e->sequence)], multiple::kParSequence);
             }
+        }
     EXPECT_TRUE(multiple::Bibliotheque(codes(Famille(200, 2, true, 23)), bareme).Vide());
     // 200 sequences of 300: past the library's size, the steps score by substitutions alone.
     EXPECT_TRUE(multiple::Bibliotheque(codes(Famille(300, 200, true, 24)), bareme).Vide());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "companion/AlignementMultiple.h"
 #include "companion/Matrices.h"
@@ -87,6 +88,59 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
     return p;
 }
 
+// Eight float lanes through the compiler's vector extensions (AVX2 where the processor has it,
+// pairs of SSE2 registers otherwise), for the states of a row that need only the row above.
+constexpr int kVoiesF = 8;
+constexpr size_t kMargeF = 2 * kVoiesF; // the last group of lanes reads and writes past n
+typedef float VecteurF __attribute__((vector_size(4 * kVoiesF)));
+typedef int32_t MasqueF __attribute__((vector_size(4 * kVoiesF)));
+
+// The vector helpers are inlined, never called across an ABI boundary.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+inline __attribute__((always_inline)) VecteurF ChargeF(const float* p)
+{
+    VecteurF v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Meilleur3 lane by lane: the same comparisons, so the same values and ranks.
+inline __attribute__((always_inline)) MasqueF Meilleur3F(VecteurF m, VecteurF x, VecteurF y,
+                                                         VecteurF& valeur)
+{
+    const MasqueF xGagne = x > m;
+    const VecteurF mx = xGagne ? x : m;
+    const MasqueF yGagne = y > mx;
+    valeur = yGagne ? y : mx;
+    return (yGagne & 2) | (~yGagne & xGagne & 1);
+}
+
+// Columns 1 … n (in groups of lanes) of the diagonal and vertical states of a row from the row
+// above (mp, xp, yp) and the row's scores s; their trace ranks into tmx unless it is null.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void DiagonaleEtVerticale(int n, const float* mp, const float* xp, const float* yp,
+                          const float* s, float oX, float eX, float* mc, float* xc, int32_t* tmx)
+{
+    for (int j = 1; j <= n; j += kVoiesF) {
+        VecteurF vm, vx;
+        const MasqueF tm =
+            Meilleur3F(ChargeF(mp + j - 1), ChargeF(xp + j - 1), ChargeF(yp + j - 1), vm);
+        const MasqueF tx =
+            Meilleur3F(ChargeF(mp + j) - oX, ChargeF(xp + j) - eX, ChargeF(yp + j) - oX, vx);
+        vm += ChargeF(s + j);
+        std::memcpy(mc + j, &vm, sizeof vm);
+        std::memcpy(xc + j, &vx, sizeof vx);
+        if (tmx) {
+            const MasqueF t = tm | (tx << 2);
+            std::memcpy(tmx + j, &t, sizeof t);
+        }
+    }
+}
+
+
 // The dynamic programming of two profiles, row by row: row i needs only row i - 1, so the
 // path can be traced from the whole trace (one byte a cell) or, past a size, from rows kept
 // every few rows and the trace of one stretch at a time recomputed from them. Both give the
@@ -95,8 +149,10 @@ class Programmation {
 public:
     Programmation(const Profil& A, const Profil& B, const Bareme& bareme,
                   const Consistance& consistance)
-        : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1, 0.f), m_(A.colonnes),
-          n_(B.colonnes), largeur_(size_t(n_) + 1), o_(bareme.ouverture), e_(bareme.extension),
+        : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1, 0.f),
+          ligneS_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
+          ligneT_(size_t(B.colonnes) + 1 + kMargeF, 0), m_(A.colonnes), n_(B.colonnes),
+          largeur_(size_t(n_) + 1), o_(bareme.ouverture), e_(bareme.extension),
           oF_(bareme.ouvertureFin), eF_(bareme.extensionFin),
           interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
     {
@@ -107,7 +163,11 @@ public:
 
     struct Rangee {
         std::vector<float> M, X, Y;
-        explicit Rangee(size_t largeur) : M(largeur), X(largeur), Y(largeur) {}
+        // Past the row, room for the last group of lanes.
+        explicit Rangee(size_t largeur)
+            : M(largeur + kMargeF), X(largeur + kMargeF), Y(largeur + kMargeF)
+        {
+        }
     };
 
     void Premiere(Rangee& r, uint8_t* trace) const
@@ -162,33 +222,41 @@ public:
         if (!C_.Vide())
             for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
                 consistance[C_.colonne[k]] = C_.valeur[k];
-        auto cellule = [&](int j, float oX, float eX) {
+        // Three passes: the scores of the row; its diagonal and vertical states, which need
+        // only the row above, by lanes; the horizontal ones, a chain along the row. Each value
+        // is the one a cell-by-cell loop gives, from the same operations in the same order.
+        float* __restrict score = ligneS_.data();
+        for (int j = 1; j <= n_; ++j) {
             const float b = occB[j - 1];
             float s = -interne * (a + b - 2 * a * b);
             for (uint32_t k = debutB[j - 1]; k < debutB[j]; ++k)
                 s += dense[codeB[k]] * freqB[k];
-            s += consistance[j - 1];
-            float m_, x_, y_;
+            score[j] = s + consistance[j - 1];
+        }
+        int32_t* __restrict rangs = ligneT_.data();
+        DiagonaleEtVerticale(n_, mp, xp, yp, score, o_ * a, e_ * a, mc, xc,
+                             Trace ? rangs : nullptr);
+        // Column n's vertical gaps are end gaps.
+        if (n_ > 0) {
+            float x_;
+            const uint8_t tx = Meilleur3(mp[n_] - oF_ * a, xp[n_] - eF_ * a, yp[n_] - oF_ * a, x_);
+            xc[n_] = x_;
+            rangs[n_] = (rangs[n_] & 3) | (tx << 2);
+        }
+        for (int j = 1; j <= n_; ++j) {
+            const float b = occB[j - 1];
             const float oY = oY_ * b, eY = eY_ * b;
+            float y_;
             if constexpr (Trace) {
-                const uint8_t tm = Meilleur3(mp[j - 1], xp[j - 1], yp[j - 1], m_);
-                const uint8_t tx = Meilleur3(mp[j] - oX, xp[j] - eX, yp[j] - oX, x_);
                 const uint8_t ty = Meilleur3(gaucheM - oY, gaucheX - oY, gaucheY - eY, y_);
-                ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
+                ligne[j] = uint8_t(rangs[j] | (ty << 4));
             } else {
-                m_ = std::max(std::max(mp[j - 1], xp[j - 1]), yp[j - 1]);
-                x_ = std::max(std::max(mp[j] - oX, xp[j] - eX), yp[j] - oX);
                 y_ = std::max(std::max(gaucheM - oY, gaucheX - oY), gaucheY - eY);
             }
-            mc[j] = gaucheM = m_ + s;
-            xc[j] = gaucheX = x_;
             yc[j] = gaucheY = y_;
-        };
-        const float oX = o_ * a, eX = e_ * a;
-        for (int j = 1; j < n_; ++j)
-            cellule(j, oX, eX);
-        if (n_ > 0)
-            cellule(n_, oF_ * a, eF_ * a);
+            gaucheM = mc[j];
+            gaucheX = xc[j];
+        }
         if (!C_.Vide())
             for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
                 consistance[C_.colonne[k]] = 0.f;
@@ -199,6 +267,8 @@ private:
     const Profil& B_;
     const Consistance& C_;
     mutable std::vector<float> ligneC_;
+    mutable std::vector<float> ligneS_;   // the row's scores
+    mutable std::vector<int32_t> ligneT_; // the row's diagonal and vertical trace ranks
     const int m_, n_;
     const size_t largeur_;
     const float o_, e_, oF_, eF_, interne_;

@@ -46,48 +46,6 @@ namespace {
 
 constexpr float kMoinsInfini = -1e30f;
 
-struct Profil {
-    int colonnes = 0;
-    std::vector<float> dense;    // colonnes × K: Σa f(a) S(a, b)
-    std::vector<uint32_t> debut; // colonnes + 1 offsets into code / frequence
-    std::vector<uint8_t> code;
-    std::vector<float> frequence;
-    std::vector<float> occupation; // weight of the rows holding a residue
-};
-
-Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
-                  const Bareme& bareme)
-{
-    Profil p;
-    const int K = bareme.K;
-    p.colonnes = lignes.empty() ? 0 : int(lignes[0].size());
-    p.dense.assign(size_t(p.colonnes) * K, 0.f);
-    p.occupation.assign(size_t(p.colonnes), 0.f);
-    p.debut.assign(size_t(p.colonnes) + 1, 0);
-    float total = 0;
-    for (float w : poids)
-        total += w;
-    std::vector<float> f(static_cast<size_t>(K));
-    for (int c = 0; c < p.colonnes; ++c) {
-        std::fill(f.begin(), f.end(), 0.f);
-        for (size_t r = 0; r < lignes.size(); ++r)
-            if (lignes[r][c] != kTrou)
-                f[lignes[r][c]] += total > 0 ? poids[r] / total : 1.f / float(lignes.size());
-        float* d = &p.dense[size_t(c) * K];
-        for (int a = 0; a < K; ++a) {
-            if (f[a] <= 0)
-                continue;
-            p.occupation[c] += f[a];
-            p.code.push_back(uint8_t(a));
-            p.frequence.push_back(f[a]);
-            for (int b = 0; b < K; ++b)
-                d[b] += f[a] * bareme.S[size_t(a) * K + b];
-        }
-        p.debut[c + 1] = uint32_t(p.code.size());
-    }
-    return p;
-}
-
 // Eight float lanes through the compiler's vector extensions (AVX2 where the processor has it,
 // pairs of SSE2 registers otherwise), for the states of a row that need only the row above.
 constexpr int kVoiesF = 8;
@@ -140,6 +98,67 @@ void DiagonaleEtVerticale(int n, const float* mp, const float* xp, const float* 
     }
 }
 
+struct Profil {
+    int colonnes = 0;
+    size_t largeur = 0;       // colonnes + 1 + kMargeF
+    std::vector<float> dense; // colonnes × K: Σa f(a) S(a, b)
+    // K × largeur: f(a) of column j - 1 at a · largeur + j, zero past the columns, so that a
+    // row's scores are read in order.
+    std::vector<float> frequence;
+    std::vector<float> occupation; // weight of the rows holding a residue; zero past the columns
+};
+
+Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
+                  const Bareme& bareme)
+{
+    Profil p;
+    const int K = bareme.K;
+    p.colonnes = lignes.empty() ? 0 : int(lignes[0].size());
+    p.largeur = size_t(p.colonnes) + 1 + kMargeF;
+    p.dense.assign(size_t(p.colonnes) * K, 0.f);
+    p.frequence.assign(size_t(K) * p.largeur, 0.f);
+    p.occupation.assign(size_t(p.colonnes) + kMargeF, 0.f);
+    float total = 0;
+    for (float w : poids)
+        total += w;
+    std::vector<float> f(static_cast<size_t>(K));
+    for (int c = 0; c < p.colonnes; ++c) {
+        std::fill(f.begin(), f.end(), 0.f);
+        for (size_t r = 0; r < lignes.size(); ++r)
+            if (lignes[r][c] != kTrou)
+                f[lignes[r][c]] += total > 0 ? poids[r] / total : 1.f / float(lignes.size());
+        float* d = &p.dense[size_t(c) * K];
+        for (int a = 0; a < K; ++a) {
+            if (f[a] <= 0)
+                continue;
+            p.occupation[c] += f[a];
+            p.frequence[size_t(a) * p.largeur + size_t(c) + 1] = f[a];
+            for (int b = 0; b < K; ++b)
+                d[b] += f[a] * bareme.S[size_t(a) * K + b];
+        }
+    }
+    return p;
+}
+
+// A row's scores in columns 1 … n (in groups of lanes): the cost of the residues facing gaps,
+// Σa fB(a) · denseA(a) over the codes in order (a zero frequency adds an exact zero, so the sum
+// is the one over the residues present), then the consistency score.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ScoresRangee(int n, int K, float a, float interne, const float* denseA,
+                  const float* occupationB, const float* frequenceB, size_t largeurB,
+                  const float* consistance, float* score)
+{
+    for (int j = 1; j <= n; j += kVoiesF) {
+        const VecteurF b = ChargeF(occupationB + j - 1);
+        VecteurF s = -interne * (a + b - 2 * a * b);
+        for (int c = 0; c < K; ++c)
+            s += denseA[c] * ChargeF(frequenceB + size_t(c) * largeurB + size_t(j));
+        s += ChargeF(consistance + j - 1);
+        std::memcpy(score + j, &s, sizeof s);
+    }
+}
 
 // The dynamic programming of two profiles, row by row: row i needs only row i - 1, so the
 // path can be traced from the whole trace (one byte a cell) or, past a size, from rows kept
@@ -149,7 +168,7 @@ class Programmation {
 public:
     Programmation(const Profil& A, const Profil& B, const Bareme& bareme,
                   const Consistance& consistance)
-        : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1, 0.f),
+        : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
           ligneS_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
           ligneT_(size_t(B.colonnes) + 1 + kMargeF, 0), m_(A.colonnes), n_(B.colonnes),
           largeur_(size_t(n_) + 1), o_(bareme.ouverture), e_(bareme.extension),
@@ -214,9 +233,6 @@ public:
         float* __restrict xc = c.X.data();
         float* __restrict yc = c.Y.data();
         const float* __restrict occB = B_.occupation.data();
-        const uint32_t* __restrict debutB = B_.debut.data();
-        const uint8_t* __restrict codeB = B_.code.data();
-        const float* __restrict freqB = B_.frequence.data();
         // Row i's consistency scores, spread over B's columns for the loop and cleared after.
         float* __restrict consistance = ligneC_.data();
         if (!C_.Vide())
@@ -226,13 +242,8 @@ public:
         // only the row above, by lanes; the horizontal ones, a chain along the row. Each value
         // is the one a cell-by-cell loop gives, from the same operations in the same order.
         float* __restrict score = ligneS_.data();
-        for (int j = 1; j <= n_; ++j) {
-            const float b = occB[j - 1];
-            float s = -interne * (a + b - 2 * a * b);
-            for (uint32_t k = debutB[j - 1]; k < debutB[j]; ++k)
-                s += dense[codeB[k]] * freqB[k];
-            score[j] = s + consistance[j - 1];
-        }
+        ScoresRangee(n_, K_, a, interne, dense, occB, B_.frequence.data(), B_.largeur, consistance,
+                     score);
         int32_t* __restrict rangs = ligneT_.data();
         DiagonaleEtVerticale(n_, mp, xp, yp, score, o_ * a, e_ * a, mc, xc,
                              Trace ? rangs : nullptr);

@@ -10,8 +10,9 @@
 //      in the normal mode, within the limits of Consistance.h, the pairs' alignments make a
 //      library of matched residues and each step adds what it says of two columns.
 // A second pass on distances taken from the first alignment, and a tree-edge refinement kept
-// when it raised the sum-of-pairs score, were tried and left out: on families with a known
-// alignment neither made it more accurate.
+// when it raised the sum-of-pairs score (or, with consistency, the library's score of the
+// alignment), were tried and left out: on families with a known alignment neither made it
+// more accurate.
 #include <cstdint>
 #include <string>
 #include <vector>

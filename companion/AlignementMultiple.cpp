@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "companion/ArbreGuide.h"
+#include "companion/Consistance.h"
 #include "companion/Matrices.h"
 #include "companion/Profils.h"
 
@@ -24,6 +26,8 @@ struct Travail {
     const Bareme& bareme;
     std::vector<float> poids;
     double cellulesTraceComplete;
+    const Bibliotheque* bibliotheque = nullptr;
+    float echelle = 0;
 };
 
 std::vector<float> PoidsDe(const std::vector<int>& membres, const std::vector<float>& poids)
@@ -46,8 +50,14 @@ bool Progressif(Travail& t, const Arbre& arbre, std::vector<Ligne>& resultat)
     }
     for (size_t x = size_t(n); x < arbre.noeuds.size(); ++x) {
         int g = arbre.noeuds[x].gauche, d = arbre.noeuds[x].droite;
-        if (!Fusionne(lignes[g], PoidsDe(membres[g], t.poids), lignes[d],
-                      PoidsDe(membres[d], t.poids), t.bareme, lignes[x], t.cellulesTraceComplete))
+        const std::vector<float> pg = PoidsDe(membres[g], t.poids),
+                                 pd = PoidsDe(membres[d], t.poids);
+        const Consistance c = t.bibliotheque
+                                  ? t.bibliotheque->Scores(lignes[g], membres[g], pg, lignes[d],
+                                                           membres[d], pd, t.echelle)
+                                  : Consistance{};
+        if (!Fusionne(lignes[g], pg, lignes[d], pd, t.bareme, lignes[x], t.cellulesTraceComplete,
+                      c))
             return false;
         membres[x] = membres[g];
         membres[x].insert(membres[x].end(), membres[d].begin(), membres[d].end());
@@ -146,11 +156,23 @@ Resultat Aligne(const std::vector<std::string>& sequences, const Options& option
     for (auto& c : codes)
         tailles.push_back(c.size());
     const SourceDistances choix = ChoixDistances(tailles, options.rapide);
-    Distances d = choix == SourceDistances::Kmers
-                      ? DistancesKmers(codes, options.proteine)
+    // Within its limits the library's traced pairs give the distances too.
+    std::optional<Bibliotheque> bibliotheque;
+    if (choix == SourceDistances::Alignees) {
+        bibliotheque.emplace(codes, bareme);
+        if (bibliotheque->Vide())
+            bibliotheque.reset();
+    }
+    Distances d = choix == SourceDistances::Kmers ? DistancesKmers(codes, options.proteine)
+                  : bibliotheque
+                      ? DistancesDesIdentites(bibliotheque->Identites(), n, options.proteine)
                       : DistancesAlignees(codes, bareme, options.proteine);
     Arbre arbre = Upgma(d, n);
     Travail t{codes, bareme, Poids(arbre, n), options.cellulesTraceComplete};
+    if (bibliotheque) {
+        t.bibliotheque = &*bibliotheque;
+        t.echelle = options.proteine ? kEchelleProteines : kEchelleNucleiques;
+    }
     std::vector<Ligne> lignes;
     if (!Progressif(t, arbre, lignes))
         return Echec("Les séquences alignées dépassent la taille que l'alignement peut traiter.");

@@ -87,6 +87,18 @@ Distances DistancesAlignees(const std::vector<Ligne>& sequences, const Bareme& b
     return d;
 }
 
+Distances DistancesDesIdentites(const std::vector<Identite>& identites, int n, bool proteine)
+{
+    Distances d(size_t(n) * n, 0.0);
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            const Identite& id = identites[size_t(a) * n + b];
+            double p = id.paires ? 1 - double(id.identiques) / id.paires : 1;
+            d[size_t(a) * n + b] = d[size_t(b) * n + a] = Corrige(p, proteine);
+        }
+    return d;
+}
+
 Arbre Upgma(const Distances& d, int n)
 {
     Arbre arbre;

@@ -14,6 +14,8 @@ Distances DistancesKmers(const std::vector<Ligne>& sequences, bool proteine);
 // Identity of each pair's global alignment, corrected for multiple substitutions.
 Distances DistancesAlignees(const std::vector<Ligne>& sequences, const Bareme& bareme,
                             bool proteine);
+// The same from identities already counted (n × n).
+Distances DistancesDesIdentites(const std::vector<Identite>& identites, int n, bool proteine);
 
 struct Noeud {
     int gauche = -1, droite = -1; // children, -1 for a leaf

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "companion/AlignementMultiple.h"
 #include "companion/Matrices.h"
@@ -45,13 +46,66 @@ namespace {
 
 constexpr float kMoinsInfini = -1e30f;
 
+// Eight float lanes through the compiler's vector extensions (AVX2 where the processor has it,
+// pairs of SSE2 registers otherwise), for the states of a row that need only the row above.
+constexpr int kVoiesF = 8;
+constexpr size_t kMargeF = 2 * kVoiesF; // the last group of lanes reads and writes past n
+typedef float VecteurF __attribute__((vector_size(4 * kVoiesF)));
+typedef int32_t MasqueF __attribute__((vector_size(4 * kVoiesF)));
+
+// The vector helpers are inlined, never called across an ABI boundary.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+inline __attribute__((always_inline)) VecteurF ChargeF(const float* p)
+{
+    VecteurF v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Meilleur3 lane by lane: the same comparisons, so the same values and ranks.
+inline __attribute__((always_inline)) MasqueF Meilleur3F(VecteurF m, VecteurF x, VecteurF y,
+                                                         VecteurF& valeur)
+{
+    const MasqueF xGagne = x > m;
+    const VecteurF mx = xGagne ? x : m;
+    const MasqueF yGagne = y > mx;
+    valeur = yGagne ? y : mx;
+    return (yGagne & 2) | (~yGagne & xGagne & 1);
+}
+
+// Columns 1 … n (in groups of lanes) of the diagonal and vertical states of a row from the row
+// above (mp, xp, yp) and the row's scores s; their trace ranks into tmx unless it is null.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void DiagonaleEtVerticale(int n, const float* mp, const float* xp, const float* yp,
+                          const float* s, float oX, float eX, float* mc, float* xc, int32_t* tmx)
+{
+    for (int j = 1; j <= n; j += kVoiesF) {
+        VecteurF vm, vx;
+        const MasqueF tm =
+            Meilleur3F(ChargeF(mp + j - 1), ChargeF(xp + j - 1), ChargeF(yp + j - 1), vm);
+        const MasqueF tx =
+            Meilleur3F(ChargeF(mp + j) - oX, ChargeF(xp + j) - eX, ChargeF(yp + j) - oX, vx);
+        vm += ChargeF(s + j);
+        std::memcpy(mc + j, &vm, sizeof vm);
+        std::memcpy(xc + j, &vx, sizeof vx);
+        if (tmx) {
+            const MasqueF t = tm | (tx << 2);
+            std::memcpy(tmx + j, &t, sizeof t);
+        }
+    }
+}
+
 struct Profil {
     int colonnes = 0;
-    std::vector<float> dense;    // colonnes × K: Σa f(a) S(a, b)
-    std::vector<uint32_t> debut; // colonnes + 1 offsets into code / frequence
-    std::vector<uint8_t> code;
+    size_t largeur = 0;       // colonnes + 1 + kMargeF
+    std::vector<float> dense; // colonnes × K: Σa f(a) S(a, b)
+    // K × largeur: f(a) of column j - 1 at a · largeur + j, zero past the columns, so that a
+    // row's scores are read in order.
     std::vector<float> frequence;
-    std::vector<float> occupation; // weight of the rows holding a residue
+    std::vector<float> occupation; // weight of the rows holding a residue; zero past the columns
 };
 
 Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
@@ -60,9 +114,10 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
     Profil p;
     const int K = bareme.K;
     p.colonnes = lignes.empty() ? 0 : int(lignes[0].size());
+    p.largeur = size_t(p.colonnes) + 1 + kMargeF;
     p.dense.assign(size_t(p.colonnes) * K, 0.f);
-    p.occupation.assign(size_t(p.colonnes), 0.f);
-    p.debut.assign(size_t(p.colonnes) + 1, 0);
+    p.frequence.assign(size_t(K) * p.largeur, 0.f);
+    p.occupation.assign(size_t(p.colonnes) + kMargeF, 0.f);
     float total = 0;
     for (float w : poids)
         total += w;
@@ -77,26 +132,32 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
             if (f[a] <= 0)
                 continue;
             p.occupation[c] += f[a];
-            p.code.push_back(uint8_t(a));
-            p.frequence.push_back(f[a]);
+            p.frequence[size_t(a) * p.largeur + size_t(c) + 1] = f[a];
             for (int b = 0; b < K; ++b)
                 d[b] += f[a] * bareme.S[size_t(a) * K + b];
         }
-        p.debut[c + 1] = uint32_t(p.code.size());
     }
     return p;
 }
 
-// The best of three with its rank; ties go to the earlier one. Written to compile without
-// branches: the choice depends on the data and would be mispredicted.
-template <class T> inline uint8_t Meilleur3(T m, T x, T y, T& valeur)
+// A row's scores in columns 1 … n (in groups of lanes): the cost of the residues facing gaps,
+// Σa fB(a) · denseA(a) over the codes in order (a zero frequency adds an exact zero, so the sum
+// is the one over the residues present), then the consistency score.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ScoresRangee(int n, int K, float a, float interne, const float* denseA,
+                  const float* occupationB, const float* frequenceB, size_t largeurB,
+                  const float* consistance, float* score)
 {
-    const unsigned xGagne = x > m;
-    const T mx = std::max(m, x);
-    const unsigned yGagne = y > mx;
-    valeur = std::max(mx, y);
-    // 2 when y wins, else 1 when x does: arithmetic, so that no jump is left to mispredict.
-    return uint8_t(xGagne + yGagne * (2 - xGagne));
+    for (int j = 1; j <= n; j += kVoiesF) {
+        const VecteurF b = ChargeF(occupationB + j - 1);
+        VecteurF s = -interne * (a + b - 2 * a * b);
+        for (int c = 0; c < K; ++c)
+            s += denseA[c] * ChargeF(frequenceB + size_t(c) * largeurB + size_t(j));
+        s += ChargeF(consistance + j - 1);
+        std::memcpy(score + j, &s, sizeof s);
+    }
 }
 
 // The dynamic programming of two profiles, row by row: row i needs only row i - 1, so the
@@ -105,10 +166,14 @@ template <class T> inline uint8_t Meilleur3(T m, T x, T y, T& valeur)
 // same path: every row is computed by the same code from the same values.
 class Programmation {
 public:
-    Programmation(const Profil& A, const Profil& B, const Bareme& bareme)
-        : A_(A), B_(B), m_(A.colonnes), n_(B.colonnes), largeur_(size_t(n_) + 1),
-          o_(bareme.ouverture), e_(bareme.extension), oF_(bareme.ouvertureFin),
-          eF_(bareme.extensionFin), interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
+    Programmation(const Profil& A, const Profil& B, const Bareme& bareme,
+                  const Consistance& consistance)
+        : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
+          ligneS_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
+          ligneT_(size_t(B.colonnes) + 1 + kMargeF, 0), m_(A.colonnes), n_(B.colonnes),
+          largeur_(size_t(n_) + 1), o_(bareme.ouverture), e_(bareme.extension),
+          oF_(bareme.ouvertureFin), eF_(bareme.extensionFin),
+          interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
     {
     }
     int m() const { return m_; }
@@ -117,7 +182,11 @@ public:
 
     struct Rangee {
         std::vector<float> M, X, Y;
-        explicit Rangee(size_t largeur) : M(largeur), X(largeur), Y(largeur) {}
+        // Past the row, room for the last group of lanes.
+        explicit Rangee(size_t largeur)
+            : M(largeur + kMargeF), X(largeur + kMargeF), Y(largeur + kMargeF)
+        {
+        }
     };
 
     void Premiere(Rangee& r, uint8_t* trace) const
@@ -164,40 +233,53 @@ public:
         float* __restrict xc = c.X.data();
         float* __restrict yc = c.Y.data();
         const float* __restrict occB = B_.occupation.data();
-        const uint32_t* __restrict debutB = B_.debut.data();
-        const uint8_t* __restrict codeB = B_.code.data();
-        const float* __restrict freqB = B_.frequence.data();
-        auto cellule = [&](int j, float oX, float eX) {
+        // Row i's consistency scores, spread over B's columns for the loop and cleared after.
+        float* __restrict consistance = ligneC_.data();
+        if (!C_.Vide())
+            for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
+                consistance[C_.colonne[k]] = C_.valeur[k];
+        // Three passes: the scores of the row; its diagonal and vertical states, which need
+        // only the row above, by lanes; the horizontal ones, a chain along the row. Each value
+        // is the one a cell-by-cell loop gives, from the same operations in the same order.
+        float* __restrict score = ligneS_.data();
+        ScoresRangee(n_, K_, a, interne, dense, occB, B_.frequence.data(), B_.largeur, consistance,
+                     score);
+        int32_t* __restrict rangs = ligneT_.data();
+        DiagonaleEtVerticale(n_, mp, xp, yp, score, o_ * a, e_ * a, mc, xc,
+                             Trace ? rangs : nullptr);
+        // Column n's vertical gaps are end gaps.
+        if (n_ > 0) {
+            float x_;
+            const uint8_t tx = Meilleur3(mp[n_] - oF_ * a, xp[n_] - eF_ * a, yp[n_] - oF_ * a, x_);
+            xc[n_] = x_;
+            rangs[n_] = (rangs[n_] & 3) | (tx << 2);
+        }
+        for (int j = 1; j <= n_; ++j) {
             const float b = occB[j - 1];
-            float s = -interne * (a + b - 2 * a * b);
-            for (uint32_t k = debutB[j - 1]; k < debutB[j]; ++k)
-                s += dense[codeB[k]] * freqB[k];
-            float m_, x_, y_;
             const float oY = oY_ * b, eY = eY_ * b;
+            float y_;
             if constexpr (Trace) {
-                const uint8_t tm = Meilleur3(mp[j - 1], xp[j - 1], yp[j - 1], m_);
-                const uint8_t tx = Meilleur3(mp[j] - oX, xp[j] - eX, yp[j] - oX, x_);
                 const uint8_t ty = Meilleur3(gaucheM - oY, gaucheX - oY, gaucheY - eY, y_);
-                ligne[j] = uint8_t(tm | (tx << 2) | (ty << 4));
+                ligne[j] = uint8_t(rangs[j] | (ty << 4));
             } else {
-                m_ = std::max(std::max(mp[j - 1], xp[j - 1]), yp[j - 1]);
-                x_ = std::max(std::max(mp[j] - oX, xp[j] - eX), yp[j] - oX);
                 y_ = std::max(std::max(gaucheM - oY, gaucheX - oY), gaucheY - eY);
             }
-            mc[j] = gaucheM = m_ + s;
-            xc[j] = gaucheX = x_;
             yc[j] = gaucheY = y_;
-        };
-        const float oX = o_ * a, eX = e_ * a;
-        for (int j = 1; j < n_; ++j)
-            cellule(j, oX, eX);
-        if (n_ > 0)
-            cellule(n_, oF_ * a, eF_ * a);
+            gaucheM = mc[j];
+            gaucheX = xc[j];
+        }
+        if (!C_.Vide())
+            for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
+                consistance[C_.colonne[k]] = 0.f;
     }
 
 private:
     const Profil& A_;
     const Profil& B_;
+    const Consistance& C_;
+    mutable std::vector<float> ligneC_;
+    mutable std::vector<float> ligneS_;   // the row's scores
+    mutable std::vector<int32_t> ligneT_; // the row's diagonal and vertical trace ranks
     const int m_, n_;
     const size_t largeur_;
     const float o_, e_, oF_, eF_, interne_;
@@ -252,9 +334,9 @@ namespace {
 
 // Operations of the path: 0 both columns, 1 A's column against a gap, 2 B's against a gap.
 std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bareme,
-                            double cellulesTraceComplete)
+                            double cellulesTraceComplete, const Consistance& consistance)
 {
-    const Programmation dp(A, B, bareme);
+    const Programmation dp(A, B, bareme, consistance);
     const int m = dp.m(), n = dp.n();
     const size_t largeur = dp.largeur();
     Programmation::Rangee p(largeur), c(largeur);
@@ -320,7 +402,8 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
 
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
-              std::vector<Ligne>& sortie, double cellulesTraceComplete)
+              std::vector<Ligne>& sortie, double cellulesTraceComplete,
+              const Consistance& consistance)
 {
     const size_t m = a.empty() ? 0 : a[0].size(), n = b.empty() ? 0 : b[0].size();
     // The inner loop walks B's residues: B is the group with fewer rows.
@@ -329,7 +412,10 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
         return false;
     Profil PA = FaitProfil(echange ? b : a, echange ? poidsB : poidsA, bareme);
     Profil PB = FaitProfil(echange ? a : b, echange ? poidsA : poidsB, bareme);
-    std::vector<uint8_t> ops = Chemin(PA, PB, bareme, cellulesTraceComplete);
+    std::vector<uint8_t> ops =
+        echange && !consistance.Vide()
+            ? Chemin(PA, PB, bareme, cellulesTraceComplete, consistance.Transposee(n))
+            : Chemin(PA, PB, bareme, cellulesTraceComplete, consistance);
     if (echange)
         for (auto& op : ops)
             op = op == 1 ? 2 : op == 2 ? 1 : 0;
@@ -350,99 +436,27 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
     return true;
 }
 
-namespace {
-
-int DemiBande(int m, int n)
+Consistance Consistance::Transposee(size_t colonnesB) const
 {
-    return std::max(64, std::max(m, n) / 8) + std::abs(m - n) / 2;
-}
-
-} // namespace
-
-double CellulesPaire(size_t m, size_t n)
-{
-    return double(m) * double(std::min<size_t>(n, 2 * size_t(DemiBande(int(m), int(n))) + 2));
-}
-
-Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
-{
-    // Score only, no traceback: each value packs the score (high bits), the aligned pairs and
-    // the identical ones (16 bits each), so the best path carries its own counts and ties go to
-    // the path with more pairs, then more identities.
-    const int m = int(x.size()), n = int(y.size());
-    if (m >= 65535 || n >= 65535 || m == 0 || n == 0)
-        return {};
-    constexpr int kDecalage = 32;
-    constexpr int64_t kInf = -(int64_t(1) << 60);
-    auto cout = [](float c) { return int64_t(c) << kDecalage; };
-    const int64_t o = cout(bareme.ouverture), e = cout(bareme.extension);
-    const int64_t oF = cout(bareme.ouvertureFin), eF = cout(bareme.extensionFin);
-    const int K = bareme.K;
-    std::vector<int64_t> S(size_t(K) * K);
-    for (int a = 0; a < K; ++a)
-        for (int b = 0; b < K; ++b)
-            S[size_t(a) * K + b] = (int64_t(bareme.S[size_t(a) * K + b]) << kDecalage) +
-                                   (int64_t(1) << 16) + (a == b ? 1 : 0);
-    std::vector<int64_t> M(size_t(n) + 1, kInf), X(size_t(n) + 1, kInf), Y(size_t(n) + 1);
-    M[0] = 0;
-    Y[0] = kInf;
-    for (int j = 1; j <= n; ++j)
-        Y[j] = -oF - (j - 1) * eF;
-    int64_t* __restrict pm = M.data();
-    int64_t* __restrict px = X.data();
-    int64_t* __restrict py = Y.data();
-    const uint8_t* __restrict ys = y.data();
-    // A band around the diagonal from (0, 0) to (m, n): enough for a distance.
-    const double pente = double(n) / m;
-    const int demiBande = DemiBande(m, n);
-    auto debutBande = [&](int i) { return std::max(1, int(std::floor(i * pente)) - demiBande); };
-    auto finBande = [&](int i) { return std::min(n, int(std::ceil(i * pente)) + demiBande); };
-    for (int i = 1; i <= m; ++i) {
-        const int lo = debutBande(i), hi = finBande(i);
-        if (i > 1)
-            for (int j = finBande(i - 1) + 1; j <= hi; ++j)
-                pm[j] = px[j] = py[j] = kInf;
-        const int64_t* __restrict rangee = &S[size_t(x[i - 1]) * K];
-        const bool derniere = i == m;
-        int64_t dm = pm[lo - 1], dx = px[lo - 1], dy = py[lo - 1];
-        int64_t gm = kInf, gx = lo == 1 ? -oF - (i - 1) * eF : kInf, gy = kInf;
-        pm[0] = kInf;
-        px[0] = -oF - (i - 1) * eF;
-        py[0] = kInf;
-        // Integers: max(a - o, b - o) is max(a, b) - o exactly.
-        auto cellule = [&](int j, int64_t oX, int64_t eX, int64_t oY, int64_t eY) {
-            const int64_t hm = pm[j], hx = px[j], hy = py[j];
-            const int64_t vm = std::max(dm, std::max(dx, dy)) + rangee[ys[j - 1]];
-            const int64_t vx = std::max(std::max(hm, hy) - oX, hx - eX);
-            const int64_t vy = std::max(std::max(gm, gx) - oY, gy - eY);
-            dm = hm;
-            dx = hx;
-            dy = hy;
-            pm[j] = gm = vm;
-            px[j] = gx = vx;
-            py[j] = gy = vy;
-        };
-        const int dernier = hi == n ? n - 1 : hi;
-        // Inside the matrix the gaps along a row cost what they cost down a column: the same
-        // two values serve both, which leaves the loop enough registers.
-        if (!derniere)
-            for (int j = lo; j <= dernier; ++j)
-                cellule(j, o, e, o, e);
-        else
-            for (int j = lo; j <= dernier; ++j)
-                cellule(j, o, e, oF, eF);
-        if (hi == n)
-            cellule(n, oF, eF, derniere ? oF : o, derniere ? eF : e);
-        if (lo > 1)
-            pm[lo - 1] = px[lo - 1] = py[lo - 1] = kInf;
-    }
-    const int64_t fin = std::max(pm[n], std::max(px[n], py[n]));
-    // The counts are the low bits of a value whose score may be negative.
-    const int64_t bas = fin - ((fin >> kDecalage) << kDecalage);
-    Identite r;
-    r.paires = int((bas >> 16) & 0xFFFF);
-    r.identiques = int(bas & 0xFFFF);
-    return r;
+    Consistance t;
+    if (Vide())
+        return t;
+    const size_t lignes = debut.size() - 1;
+    t.debut.assign(colonnesB + 1, 0);
+    for (uint32_t c : colonne)
+        ++t.debut[c + 1];
+    for (size_t j = 0; j < colonnesB; ++j)
+        t.debut[j + 1] += t.debut[j];
+    t.colonne.resize(colonne.size());
+    t.valeur.resize(valeur.size());
+    std::vector<uint32_t> place(t.debut.begin(), t.debut.end() - 1);
+    for (size_t i = 0; i < lignes; ++i)
+        for (uint32_t k = debut[i]; k < debut[i + 1]; ++k) {
+            const uint32_t r = place[colonne[k]]++;
+            t.colonne[r] = uint32_t(i);
+            t.valeur[r] = valeur[k];
+        }
+    return t;
 }
 
 } // namespace companion::multiple

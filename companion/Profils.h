@@ -1,5 +1,6 @@
 #pragma once
 // Profiles and the dynamic programming of the alignment. Internal to the library.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -8,6 +9,18 @@ namespace companion::multiple {
 
 constexpr uint8_t kTrou = 255;      // a gap in an aligned row
 using Ligne = std::vector<uint8_t>; // residue codes (Matrices.h) and kTrou
+
+// The best of three with its rank; ties go to the earlier one. Written to compile without
+// branches: the choice depends on the data and would be mispredicted.
+template <class T> inline uint8_t Meilleur3(T m, T x, T y, T& valeur)
+{
+    const unsigned xGagne = x > m;
+    const T mx = std::max(m, x);
+    const unsigned yGagne = y > mx;
+    valeur = std::max(mx, y);
+    // 2 when y wins, else 1 when x does: arithmetic, so that no jump is left to mispredict.
+    return uint8_t(xGagne + yGagne * (2 - xGagne));
+}
 
 struct Bareme {
     int K = 0;                                // residue codes 0 … K-1
@@ -21,6 +34,16 @@ struct Bareme {
 Bareme BaremeProteines();
 Bareme BaremeNucleiques();
 
+// Scores added to the substitution score of two columns: for each column of A, B's columns and
+// their values, sparse. Empty when there are none.
+struct Consistance {
+    std::vector<uint32_t> debut; // A's columns + 1 offsets, or empty
+    std::vector<uint32_t> colonne;
+    std::vector<float> valeur;
+    bool Vide() const { return debut.empty(); }
+    Consistance Transposee(size_t colonnesB) const;
+};
+
 // Aligns group A (rows, and weights that the profile normalises) with group B and returns the
 // merged rows, A's first. Up to cellulesTraceComplete cells the path is traced from the whole
 // trace; past it the last rows keep that many cells of trace and the others are traced in linear
@@ -28,7 +51,8 @@ Bareme BaremeNucleiques();
 // that would pass kMemoireEtapeMax.
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
-              std::vector<Ligne>& sortie, double cellulesTraceComplete);
+              std::vector<Ligne>& sortie, double cellulesTraceComplete,
+              const Consistance& consistance = {});
 // Bytes the path of an m × n step takes.
 double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete);
 
@@ -38,6 +62,9 @@ struct Identite {
     int paires = 0, identiques = 0;
 };
 Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme);
+// The same alignment traced: for each residue of x, the residue of y it is matched with or -1.
+Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
+                     std::vector<int32_t>& correspondances);
 // The cells that alignment goes through.
 double CellulesPaire(size_t m, size_t n);
 

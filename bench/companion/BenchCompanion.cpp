@@ -721,6 +721,8 @@ int main(int argc, char** argv)
 {
     bool comparer = true, alignements = true;
     g_programme = argv[0];
+    // A run takes minutes: each line as soon as it is written.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (argc > 1 && std::strcmp(argv[1], "--mitochondries") == 0)
         return AligneMitochondries();
     if (argc > 4 && std::strcmp(argv[1], "--aligner") == 0)

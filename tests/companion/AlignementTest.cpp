@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "companion/Alignement.h"
 #include "companion/AlignementMultiple.h"
+#include "companion/Consistance.h"
+#include "companion/Matrices.h"
 #include "companion/Profils.h"
 
 using namespace companion;
@@ -370,4 +373,214 @@ TEST(Alignement, MemoireDuCheminLineaire)
     EXPECT_GT(multiple::MemoireChemin(18200, 18200, 1e12), 3e8);
     EXPECT_LT(multiple::MemoireChemin(18200, 18200, multiple::kCellulesTraceComplete), 1.3e8);
     EXPECT_LT(multiple::MemoireChemin(18200, 18200, 0), 2e7);
+}
+
+namespace {
+
+multiple::Ligne Codes(const std::string& s, bool proteine)
+{
+    multiple::Ligne r;
+    for (unsigned char c : s)
+        r.push_back(proteine ? matrices::CodeProteine(c) : matrices::CodeNucleique(c));
+    return r;
+}
+
+} // namespace
+
+TEST(Consistance, PaireTraceeDonneSesCorrespondancesEtSesComptes)
+{
+    const multiple::Bareme bareme = multiple::BaremeNucleiques();
+    std::vector<int32_t> c;
+    auto seule = Codes("ACGTTGCAAC", false);
+    auto id = multiple::AlignePaire(seule, seule, bareme, c);
+    EXPECT_EQ(id.paires, 10);
+    EXPECT_EQ(id.identiques, 10);
+    for (int32_t i = 0; i < 10; ++i)
+        EXPECT_EQ(c[size_t(i)], i);
+    // Mutated copies: the matches go forward in both sequences and the counts are theirs.
+    auto f = Famille(700, 2, false, 21);
+    auto x = Codes(f[0], false), y = Codes(f[1], false);
+    id = multiple::AlignePaire(x, y, bareme, c);
+    ASSERT_EQ(c.size(), x.size());
+    int paires = 0, identiques = 0, precedent = -1;
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i] < 0)
+            continue;
+        EXPECT_GT(c[i], precedent);
+        precedent = c[i];
+        ++paires;
+        identiques += x[i] == y[size_t(c[i])];
+    }
+    EXPECT_EQ(id.paires, paires);
+    EXPECT_EQ(id.identiques, identiques);
+    EXPECT_GT(double(identiques) / paires, 0.7);
+}
+
+namespace {
+
+// The traced pair computed plainly, cell by cell on whole matrices, in the same band with the
+// same doubled integer costs and the same ties (diagonal, then vertical, then horizontal).
+multiple::Identite PaireDeReference(const multiple::Ligne& x, const multiple::Ligne& y,
+                                    const multiple::Bareme& bareme, std::vector<int32_t>& c)
+{
+    const int m = int(x.size()), n = int(y.size());
+    c.assign(size_t(m), -1);
+    if (m == 0 || n == 0)
+        return {};
+    auto entier = [](float v) { return int32_t(std::lround(2 * v)); };
+    const int32_t o = entier(bareme.ouverture), e = entier(bareme.extension);
+    const int32_t oF = entier(bareme.ouvertureFin), eF = entier(bareme.extensionFin);
+    constexpr int32_t kInf = -(1 << 29);
+    const int demi = std::max(40, std::max(m, n) / 16) + std::abs(m - n) / 2;
+    const double pente = double(n) / m;
+    auto dansBande = [&](int i, int j) {
+        return j >= std::max(1, int(std::floor(i * pente)) - demi) &&
+               j <= std::min(n, int(std::ceil(i * pente)) + demi);
+    };
+    const size_t w = size_t(n) + 1;
+    std::vector<int32_t> M((size_t(m) + 1) * w, kInf), X(M), Y(M);
+    std::vector<uint8_t> T(M.size(), 0);
+    M[0] = 0;
+    for (int j = 1; j <= n; ++j)
+        Y[size_t(j)] = -oF - (j - 1) * eF;
+    auto meilleur = [](int32_t a, int32_t b, int32_t d, int32_t& v) -> uint8_t {
+        v = a;
+        uint8_t r = 0;
+        if (b > v)
+            v = b, r = 1;
+        if (d > v)
+            v = d, r = 2;
+        return r;
+    };
+    for (int i = 1; i <= m; ++i) {
+        X[size_t(i) * w] = -oF - (i - 1) * eF;
+        for (int j = 1; j <= n; ++j) {
+            if (!dansBande(i, j))
+                continue;
+            const size_t k = size_t(i) * w + size_t(j), h = k - w, g = k - 1, d = h - 1;
+            const int32_t oX = j == n ? oF : o, eX = j == n ? eF : e;
+            const int32_t oY = i == m ? oF : o, eY = i == m ? eF : e;
+            int32_t vm, vx, vy;
+            const uint8_t tm = meilleur(M[d], X[d], Y[d], vm);
+            const uint8_t tx = meilleur(M[h] - oX, X[h] - eX, Y[h] - oX, vx);
+            const uint8_t ty = meilleur(M[g] - oY, X[g] - oY, Y[g] - eY, vy);
+            M[k] = vm + entier(bareme.S_(x[size_t(i) - 1], y[size_t(j) - 1]));
+            X[k] = vx;
+            Y[k] = vy;
+            T[k] = uint8_t(tm | tx << 2 | ty << 4);
+        }
+    }
+    int32_t v;
+    const size_t fin = size_t(m) * w + size_t(n);
+    uint8_t etat = meilleur(M[fin], X[fin], Y[fin], v);
+    multiple::Identite r;
+    for (int i = m, j = n; i > 0 && j > 0;) {
+        const uint8_t t = T[size_t(i) * w + size_t(j)];
+        if (etat == 0) {
+            c[size_t(i) - 1] = j - 1;
+            ++r.paires;
+            r.identiques += x[size_t(i) - 1] == y[size_t(j) - 1];
+            etat = t & 3, --i, --j;
+        } else if (etat == 1) {
+            etat = (t >> 2) & 3, --i;
+        } else {
+            etat = (t >> 4) & 3, --j;
+        }
+    }
+    return r;
+}
+
+struct CasPaire {
+    const char* nom;
+    size_t longueurX, longueurY;
+    bool proteine;
+    bool apparentees; // mutated copies of one ancestor, else unrelated
+};
+
+class PaireTracee : public testing::TestWithParam<CasPaire> {};
+
+} // namespace
+
+// The traced pair runs eight cells at a time with the horizontal gaps from a prefix maximum;
+// its path must be the plain one's, band edges, lane remainders and end gaps included.
+TEST_P(PaireTracee, MemeCheminQueLeCalculCelluleParCellule)
+{
+    const CasPaire& cas = GetParam();
+    const multiple::Bareme bareme =
+        cas.proteine ? multiple::BaremeProteines() : multiple::BaremeNucleiques();
+    const uint32_t graine = uint32_t(cas.longueurX * 7919 + cas.longueurY);
+    std::string sx, sy;
+    if (cas.apparentees) {
+        auto f = Famille(std::max(cas.longueurX, cas.longueurY), 2, cas.proteine, graine);
+        sx = f[0].substr(0, cas.longueurX);
+        sy = f[1].substr(0, cas.longueurY);
+    } else {
+        sx = Famille(cas.longueurX, 1, cas.proteine, graine)[0].substr(0, cas.longueurX);
+        sy = Famille(cas.longueurY, 1, cas.proteine, graine + 1)[0].substr(0, cas.longueurY);
+    }
+    const auto x = Codes(sx, cas.proteine), y = Codes(sy, cas.proteine);
+    std::vector<int32_t> attendu, obtenu;
+    const auto a = PaireDeReference(x, y, bareme, attendu);
+    const auto b = multiple::AlignePaire(x, y, bareme, obtenu);
+    EXPECT_EQ(obtenu, attendu);
+    EXPECT_EQ(b.paires, a.paires);
+    EXPECT_EQ(b.identiques, a.identiques);
+}
+
+INSTANTIATE_TEST_SUITE_P(Consistance, PaireTracee,
+                         testing::Values(CasPaire{"UnResidu", 1, 1, true, false},
+                                         CasPaire{"UnContreCinq", 1, 5, false, false},
+                                         CasPaire{"CourtesInegales", 7, 3, true, false},
+                                         CasPaire{"BandeEntiere", 63, 64, false, true},
+                                         CasPaire{"LongueurExcentree", 65, 300, true, false},
+                                         CasPaire{"ProteinesApparentees", 301, 290, true, true},
+                                         CasPaire{"ProteinesSansParente", 257, 263, true, false},
+                                         CasPaire{"AdnBandeEtroite", 700, 690, false, true},
+                                         CasPaire{"AdnLongueursTresDiverses", 1000, 130, false,
+                                                  true}),
+                         [](const auto& i) { return std::string(i.param.nom); });
+
+TEST(Consistance, TransposeeRendLesMemesValeurs)
+{
+    // 3 columns of A against 4 of B: (0,1)=1 (0,3)=2 (2,0)=3 (2,1)=4.
+    multiple::Consistance c;
+    c.debut = {0, 2, 2, 4};
+    c.colonne = {1, 3, 0, 1};
+    c.valeur = {1, 2, 3, 4};
+    auto t = c.Transposee(4);
+    EXPECT_EQ(t.debut, (std::vector<uint32_t>{0, 1, 3, 3, 4}));
+    EXPECT_EQ(t.colonne, (std::vector<uint32_t>{2, 0, 2, 0}));
+    EXPECT_EQ(t.valeur, (std::vector<float>{3, 1, 4, 2}));
+    EXPECT_EQ(t.Transposee(3).valeur, c.valeur);
+    EXPECT_TRUE(multiple::Consistance{}.Transposee(5).Vide());
+}
+
+TEST(Consistance, BibliothequeSeulementDansSesLimites)
+{
+    const multiple::Bareme bareme = multiple::BaremeProteines();
+    auto codes = [](const std::vector<std::string>& s) {
+        std::vector<multiple::Ligne> r;
+        for (auto& x : s)
+            r.push_back(Codes(x, true));
+        return r;
+    };
+    auto f = codes(Famille(200, 6, true, 22));
+    multiple::Bibliotheque b(f, bareme);
+    ASSERT_FALSE(b.Vide());
+    // A residue's matches point at other sequences' residues, with weights up to one, and at
+    // most kParSequence residues of each other sequence.
+    for (int s = 0; s < 6; ++s)
+        for (int p = 0; p < int(f[size_t(s)].size()); ++p) {
+            std::vector<int> parSequence(6, 0);
+            for (auto* e = b.Debut(s, p); e != b.Fin(s, p); ++e) {
+                ASSERT_NE(e->sequence, s);
+                ASSERT_LT(size_t(e->position), f[size_t(e->sequence)].size());
+                ASSERT_GT(e->poids, 0.f);
+                ASSERT_LE(e->poids, 1.0001f);
+                ASSERT_LE(++parSequence[size_t(e->sequence)], multiple::kParSequence);
+            }
+        }
+    EXPECT_TRUE(multiple::Bibliotheque(codes(Famille(200, 2, true, 23)), bareme).Vide());
+    // 200 sequences of 300: past the library's size, the steps score by substitutions alone.
+    EXPECT_TRUE(multiple::Bibliotheque(codes(Famille(300, 200, true, 24)), bareme).Vide());
 }

@@ -1,0 +1,184 @@
+#include "companion/Consistance.h"
+
+#include <algorithm>
+
+namespace companion::multiple {
+
+Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& bareme)
+    : n_(int(sequences.size()))
+{
+    const int n = n_;
+    size_t L = 0;
+    double cellules = 0;
+    for (int a = 0; a < n; ++a) {
+        L = std::max(L, sequences[a].size());
+        for (int b = a + 1; b < n; ++b)
+            cellules += CellulesPaire(sequences[a].size(), sequences[b].size());
+    }
+    // Two sequences have no third to check each other: their library would only be their
+    // banded alignment, which the step itself does better without a band.
+    if (n < 3 || double(n) * n * double(L) > kBibliothequeMax ||
+        cellules > kCellulesBibliothequeMax)
+        return;
+    // The residue of each sequence that residue k of sequence z is matched with:
+    // partenaire[z][k·n + y], -1 for none (and for z itself); the pairs' identities in poids.
+    std::vector<std::vector<int32_t>> partenaire(static_cast<size_t>(n));
+    for (int z = 0; z < n; ++z)
+        partenaire[z].assign(sequences[z].size() * size_t(n), -1);
+    std::vector<float> poids(size_t(n) * n, 0.f);
+    identites_.assign(size_t(n) * n, {});
+    std::vector<int32_t> ab;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            Identite id = AlignePaire(sequences[a], sequences[b], bareme, ab);
+            identites_[size_t(a) * n + b] = identites_[size_t(b) * n + a] = id;
+            const float w = id.paires ? float(id.identiques) / float(id.paires) : 0.f;
+            poids[size_t(a) * n + b] = poids[size_t(b) * n + a] = w;
+            for (size_t i = 0; i < ab.size(); ++i)
+                if (ab[i] >= 0) {
+                    partenaire[a][i * n + b] = ab[i];
+                    partenaire[b][size_t(ab[i]) * n + a] = int32_t(i);
+                }
+        }
+    // Extended weights of residue i of x into each sequence y: the direct match, and every
+    // third sequence z matching i with k and k with a residue of y. Taken y by y, so that the
+    // few residues of y a residue reaches are summed in a small list.
+    std::vector<int> proches;
+    struct Tiers {
+        const int32_t* pz;
+        const float* wz;
+        float wxz;
+    };
+    std::vector<Tiers> tiers;
+    int32_t candidat[kTiers + 1];
+    std::vector<float> somme(L, 0.f);
+    debut_.resize(size_t(n));
+    entrees_.resize(size_t(n));
+    for (int x = 0; x < n; ++x) {
+        const size_t lx = sequences[x].size();
+        std::vector<Entree>& entrees = entrees_[x];
+        debut_[x].assign(lx + 1, 0);
+        const float* wx = &poids[size_t(x) * n];
+        // The third sequences: the closest to x, as many as kTiers; the farther ones add
+        // little past them, for the time of the whole library.
+        proches.clear();
+        for (int z = 0; z < n; ++z)
+            if (z != x)
+                proches.push_back(z);
+        std::stable_sort(proches.begin(), proches.end(),
+                         [&](int u, int v) { return wx[u] > wx[v]; });
+        if (proches.size() > size_t(kTiers))
+            proches.resize(size_t(kTiers));
+        for (size_t i = 0; i < lx; ++i) {
+            const int32_t* px = &partenaire[x][i * n];
+            // The rows the next residues will read lie far apart in memory: ask for them early.
+            if (i + 2 < lx) {
+                const int32_t* suivant = &partenaire[x][(i + 2) * n];
+                for (int z : proches)
+                    if (suivant[z] >= 0)
+                        for (int o = 0; o < n; o += 16)
+                            __builtin_prefetch(&partenaire[z][size_t(suivant[z]) * n + o]);
+            }
+            tiers.clear();
+            for (int z : proches)
+                if (px[z] >= 0)
+                    tiers.push_back(
+                        {&partenaire[z][size_t(px[z]) * n], &poids[size_t(z) * n], wx[z]});
+            for (int y = 0; y < n; ++y) {
+                if (y == x)
+                    continue;
+                // The residues of y reached, summed by position in somme (zero elsewhere).
+                int compte = 0;
+                auto ajoute = [&](int32_t j, float w) {
+                    if (somme[j] == 0.f)
+                        candidat[compte++] = j;
+                    somme[j] += w;
+                };
+                if (px[y] >= 0)
+                    ajoute(px[y], wx[y]);
+                for (const Tiers& t : tiers)
+                    if (t.pz[y] >= 0)
+                        ajoute(t.pz[y], std::min(t.wxz, t.wz[y]));
+                // Weak transitive matches beside a strong one are noise: kept from a share of
+                // the best weight for that sequence, and no more than kParSequence of them.
+                // Strongest first (ties by position, so that the order is always the same).
+                std::sort(candidat, candidat + compte, [&](int32_t u, int32_t v) {
+                    return somme[u] > somme[v] || (somme[u] == somme[v] && u < v);
+                });
+                const float plus = compte ? somme[candidat[0]] : 0.f;
+                for (int c = 0; c < compte; ++c) {
+                    const float w = somme[candidat[c]];
+                    if (c < kParSequence && w > 0 && w >= plus * kSeuilRelatif)
+                        entrees.push_back({y, candidat[c], w / float(n - 1)});
+                    somme[candidat[c]] = 0.f;
+                }
+            }
+            debut_[x][i + 1] = uint32_t(entrees.size());
+        }
+    }
+}
+
+Consistance Bibliotheque::Scores(const std::vector<Ligne>& a, const std::vector<int>& membresA,
+                                 const std::vector<float>& poidsA, const std::vector<Ligne>& b,
+                                 const std::vector<int>& membresB, const std::vector<float>& poidsB,
+                                 float echelle) const
+{
+    Consistance c;
+    if (Vide() || a.empty() || b.empty())
+        return c;
+    const size_t m = a[0].size(), nb = b[0].size();
+    auto normalise = [](const std::vector<float>& p) {
+        float total = 0;
+        for (float w : p)
+            total += w;
+        std::vector<float> r(p.size());
+        for (size_t k = 0; k < p.size(); ++k)
+            r[k] = total > 0 ? p[k] / total : 1.f / float(p.size());
+        return r;
+    };
+    const std::vector<float> wa = normalise(poidsA), wb = normalise(poidsB);
+    // For each sequence of B, its rank in b, and the column of each of its residues.
+    std::vector<int> rangB(size_t(n_), -1);
+    std::vector<std::vector<uint32_t>> colonneB(b.size());
+    for (size_t r = 0; r < b.size(); ++r) {
+        rangB[membresB[r]] = int(r);
+        for (size_t col = 0; col < nb; ++col)
+            if (b[r][col] != kTrou)
+                colonneB[r].push_back(uint32_t(col));
+    }
+    std::vector<float> ligne(nb, 0.f);
+    std::vector<uint32_t> touches;
+    std::vector<uint32_t> position(a.size(), 0);
+    c.debut.assign(m + 1, 0);
+    for (size_t col = 0; col < m; ++col) {
+        touches.clear();
+        for (size_t r = 0; r < a.size(); ++r) {
+            if (a[r][col] == kTrou)
+                continue;
+            const int s = membresA[r];
+            const uint32_t p = position[r]++;
+            for (const Entree* e = Debut(s, int(p)); e != Fin(s, int(p)); ++e) {
+                const int rb = rangB[e->sequence];
+                if (rb < 0)
+                    continue;
+                const uint32_t cb = colonneB[size_t(rb)][size_t(e->position)];
+                if (ligne[cb] == 0.f)
+                    touches.push_back(cb);
+                ligne[cb] += wa[r] * wb[size_t(rb)] * e->poids;
+            }
+        }
+        std::sort(touches.begin(), touches.end());
+        touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
+        for (uint32_t t : touches) {
+            if (ligne[t] != 0.f) {
+                c.colonne.push_back(t);
+                c.valeur.push_back(echelle * ligne[t]);
+            }
+            ligne[t] = 0.f;
+        }
+        c.debut[col + 1] = uint32_t(c.colonne.size());
+    }
+    return c;
+}
+
+} // namespace companion::multiple

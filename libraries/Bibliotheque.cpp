@@ -4,9 +4,12 @@
 
 #include "companion/Conversions.h"
 #include "core/Genres.h"
+#include "core/Tessiva1.h"
 #include "files/Instantanes.h"
 #include "files/OutilsCommandes.h"
 #include "files/Ouverture.h"
+#include "files/Theme.h"
+#include "platform/Clock.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
@@ -78,22 +81,28 @@ Bibliotheque::Bibliotheque(Contexte& ctx, DescriptionBibliotheque description)
     Menus();
 }
 
-// The pop-up menus: their top-level entries never show in a menu bar. Filing, renaming and the
-// administrator's editing come with their own windows.
+// The pop-up menus: their top-level entries never show in a menu bar. The administrator's
+// editing comes with its own window.
 void Bibliotheque::Menus()
 {
     for (auto [menu, items] :
          {std::pair{&menuArbre, &d_.MenuArbre}, std::pair{&menuSelection, &d_.MenuSelection},
           std::pair{&menuArbreGlobal, &d_.MenuArbreGlobal}}) {
         menu->SetVisible(false);
-        const char* aVenir = menu == &menuArbreGlobal ? "L'administration des listes fournies"
-                                                      : "Le classement dans la bibliothèque";
         for (auto [nom, legende] : *items) {
             forms::Menu& item = menu->Add(nom, legende);
-            if (std::string(nom) != "menuInfos")
-                item.Click = [this, aVenir] { ACompleter(aVenir); };
+            if (menu == &menuArbreGlobal)
+                item.Click = [this] { ACompleter("L'administration des listes fournies"); };
         }
     }
+    menuArbre.Items().front()->Click = [this] { Ajout_Click(); };
+    menuArbre.Find("menuAjoutUt")->Click = [this] { menuAjoutUt_Click(); };
+    menuArbre.Find("menuRenArbre")->Click = [this] { menuRenArbre_Click(); };
+    menuSelection.Find("menuRenSel")->Click = [this] { menuRenSel_Click(); };
+    Arbre.BeforeLabelEdit = [this](int& c) { Arbre_BeforeLabelEdit(c); };
+    Arbre.AfterLabelEdit = [this](int& c, std::string& t) { Arbre_AfterLabelEdit(c, t); };
+    Selection.BeforeLabelEdit = [this](int& c) { Selection_BeforeLabelEdit(c); };
+    Selection.AfterLabelEdit = [this](int& c, std::string& t) { Selection_AfterLabelEdit(c, t); };
 }
 
 void Bibliotheque::ACompleter(const std::string& quoi)
@@ -559,4 +568,255 @@ void Bibliotheque::RetireDerniereLigne()
     --p_.NbSeqEditeur;
     if (p_.NbSeqEditeur >= 0)
         p_.SeqEditeur.resize(size_t(p_.NbSeqEditeur) + 1);
+}
+
+// --- filing ---
+
+namespace {
+
+// A letter without its accent, in lower case (CP1252).
+unsigned char LettreDeTri(unsigned char c)
+{
+    c = vb::LCaseChar(c);
+    static const char* const accents = "aaaaaaaceeeeiiiidnooooo/ouuuuyty";
+    if (c >= 0xE0) {
+        const char base = accents[c - 0xE0];
+        return base == '/' ? c : static_cast<unsigned char>(base);
+    }
+    if (c == 0x9C || c == 0x8C)
+        return 'o';
+    return c;
+}
+
+// Texts in the order a French reader expects: case and accents first ignored.
+bool AvantEnFrancais(const std::string& a, const std::string& b)
+{
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char x = LettreDeTri(static_cast<unsigned char>(a[i]));
+        const unsigned char y = LettreDeTri(static_cast<unsigned char>(b[i]));
+        if (x != y)
+            return x < y;
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size();
+    return a < b;
+}
+
+} // namespace
+
+int Bibliotheque::Profondeur(const forms::Node& n)
+{
+    int p = 0;
+    for (const forms::Node* m = n.Parent(); m; m = m->Parent())
+        ++p;
+    return p;
+}
+
+std::string Bibliotheque::CleHorodatee(const std::string& prefixe) const
+{
+    const std::string cle = prefixe + platform::FormatDateTime(ctx_.services.clock.Now());
+    return CleUnique([this](const std::string& c) { return ArbreGlobal.Find(c) || Arbre.Find(c); },
+                     cle);
+}
+
+forms::Node* Bibliotheque::Cible() const
+{
+    forms::Node* choisi = Arbre.SelectedItem();
+    return choisi ? ArbreGlobal.Find(choisi->Key()) : nullptr;
+}
+
+forms::Node& Bibliotheque::AjouteArticle(forms::Node& cible, const std::string& cle,
+                                         const std::string& texte, const std::string& image)
+{
+    // The children stay in the order of their texts: the new one goes before the first that
+    // follows it.
+    for (forms::Node* frere : cible.ChildNodes())
+        if (AvantEnFrancais(texte, frere->Text()))
+            return ArbreGlobal.Add(frere, forms::tvwPrevious, cle, texte, image);
+    return ArbreGlobal.Add(&cible, forms::tvwChild, cle, texte, image);
+}
+
+void Bibliotheque::SauveBranchesPersonnelles()
+{
+    for (const std::string& cle : BranchesPersonnelles())
+        SauveBranche(cle);
+}
+
+void Bibliotheque::Ajout_Click()
+{
+    auto& ui = ctx_.services.ui;
+    forms::Node* user = Arbre.Find("user");
+    forms::Node* choisi = Arbre.SelectedItem();
+    if (!user || user->Children() == 0) {
+        ui.MsgBox("Créez d'abord un utilisateur !", vbExclamation, d_.TitreAjout);
+        return;
+    }
+    if (!choisi || choisi == user) {
+        ui.MsgBox("Sélectionnez d'abord un utilisateur !", vbExclamation, d_.TitreAjout);
+        return;
+    }
+    forms::Node* cible = Cible();
+    if (!cible || !choisi->Parent() || EstFourni(*cible)) {
+        ui.MsgBox("Vous ne pouvez pas sauver dans ce répertoire !", vbExclamation, d_.TitreRefus);
+        return;
+    }
+    if (RefuseCibleAvecDossiers() && choisi->Children() > 0) {
+        ui.MsgBox("Création de thème impossible à ce niveau!", vbExclamation, d_.TitreAjout);
+        return;
+    }
+    std::string cle;
+    try {
+        cle = Ajoute();
+    } catch (const std::exception& e) {
+        SetMousePointer(forms::vbDefault);
+        if (!*d_.ExceptionAjout)
+            throw;
+        ui.MsgBox(std::string(d_.ExceptionAjout) + e.what() + " 5", platform::vbCritical,
+                  "Tessiva");
+        return;
+    }
+    RemplitSelection();
+    if (cle.empty())
+        return;
+    p_.DialogueOK = 1;
+    for (int i = 1; i <= Selection.Count(); ++i) {
+        forms::ListItem& item = Selection.Item(i);
+        item.SetSelected(item.Key() == cle);
+        if (item.Key() == cle)
+            item.EnsureVisible();
+    }
+    Selection.ItemsChanged();
+}
+
+forms::Node* Bibliotheque::ParentDossier(forms::Node&)
+{
+    return ArbreGlobal.Find("user");
+}
+
+void Bibliotheque::menuAjoutUt_Click()
+{
+    const std::string avant = p_.sFenetreCourante;
+    p_.sFenetreCourante = d_.Nom;
+    ctx_.fenetres.Montrer("User", forms::vbModal, this);
+    ctx_.fenetres.Decharger("User");
+    if (std::string(d_.Nom) == "Documents")
+        p_.sFenetreCourante = avant;
+    if (Visible())
+        Arbre.SetFocus();
+}
+
+bool Bibliotheque::AjouteDossier(const std::string& nom)
+{
+    forms::Node* choisi = Arbre.SelectedItem();
+    forms::Node* twin = choisi ? ArbreGlobal.Find(choisi->Key()) : nullptr;
+    forms::Node* parent = twin ? ParentDossier(*twin) : ArbreGlobal.Find("user");
+    if (!parent)
+        return false;
+    // A record's level is its depth below its root, at most NiveauMax.
+    if (Profondeur(*parent) > NiveauMax) {
+        ctx_.services.ui.MsgBox("Impossible de créer un dossier plus profond !", vbExclamation,
+                                "Ajout d'utilisateur");
+        return false;
+    }
+    const std::string cle = CleHorodatee("@");
+    forms::Node& n = ArbreGlobal.Add(parent, forms::tvwChild, cle, nom, "C");
+    forms::Node& double_ = Arbre.Add(parent->Key(), forms::tvwChild, cle, nom, "C", "O");
+    MarqueDossier(n);
+    MarqueDossier(double_);
+    double_.EnsureVisible();
+    Arbre.SetSelectedItem(&double_);
+    Arbre.NodesChanged();
+    RemplitSelection();
+    return true;
+}
+
+// --- renaming and deleting ---
+
+void Bibliotheque::Arbre_BeforeLabelEdit(int& cancel)
+{
+    forms::Node* choisi = Arbre.SelectedItem();
+    forms::Node* twin = Cible();
+    if (!modeEdition_ || !choisi || !choisi->Parent() || !twin || EstFourni(*twin))
+        cancel = 1;
+}
+
+void Bibliotheque::Selection_BeforeLabelEdit(int& cancel)
+{
+    forms::ListItem* item = Selection.SelectedItem();
+    forms::Node* n = item ? ArbreGlobal.Find(item->Key()) : nullptr;
+    if (!modeEdition_ || !n || EstFourni(*n))
+        cancel = 1;
+}
+
+void Bibliotheque::Arbre_AfterLabelEdit(int& cancel, std::string& texte)
+{
+    auto& ui = ctx_.services.ui;
+    forms::Node* choisi = Arbre.SelectedItem();
+    forms::Node* twin = Cible();
+    if (!choisi || !choisi->Parent() || !twin || EstFourni(*twin)) {
+        cancel = 1;
+    } else if (!texte.empty()) {
+        twin->SetText(texte);
+    } else if (twin->Children() > 0) {
+        ui.MsgBox(d_.DossierNonVide, vbExclamation, "Supprimer");
+        cancel = 1;
+    } else if (ui.MsgBox("Supprimer l'utilisateur :\n" + twin->Text() + " ?",
+                         platform::vbQuestion | platform::vbOKCancel,
+                         "Supprimer") == platform::vbOK) {
+        const std::string cle = twin->Key();
+        ArbreGlobal.Remove(*twin);
+        Arbre.Remove(cle);
+        cancel = 1; // the node is gone: nothing is left to take the label
+    } else {
+        cancel = 1;
+    }
+    SauveBranchesPersonnelles();
+}
+
+void Bibliotheque::SupprimeFichiers(const std::string& cible)
+{
+    if (NomSimple(cible))
+        ctx_.services.fs.Remove(platform::JoinPath(p_.sPathSauve, cible));
+}
+
+void Bibliotheque::Selection_AfterLabelEdit(int& cancel, std::string& texte)
+{
+    auto& ui = ctx_.services.ui;
+    forms::ListItem* item = Selection.SelectedItem();
+    forms::Node* n = item ? ArbreGlobal.Find(item->Key()) : nullptr;
+    if (!n || EstFourni(*n)) {
+        cancel = 1;
+    } else if (!texte.empty()) {
+        n->SetText(texte);
+        forms::Node* parent = n->Parent();
+        if (parent && parent->Key() != "user") {
+            // Its place among the texts: an item has no children, so it moves as it is.
+            const std::string cle = n->Key(), image = n->Image(), tag = n->Tag;
+            ArbreGlobal.Remove(*n);
+            AjouteArticle(*parent, cle, texte, image).Tag = tag;
+            const std::string cible = vb::Trim(cle);
+            if (NomSimple(cible))
+                ModifierTitreFichier(ctx_, p_.sPathSauve, cible, texte);
+        }
+    } else if (ui.MsgBox(std::string(d_.QuestionArticle) + "\n" + n->Text() + " ?",
+                         platform::vbQuestion | platform::vbOKCancel,
+                         "Supprimer") == platform::vbOK) {
+        SupprimeFichiers(vb::Trim(n->Key()));
+        forms::Node* parent = n->Parent();
+        ArbreGlobal.Remove(*n);
+        // A folder emptied of its last item goes with it; a root never does.
+        if (parent && parent->Parent() && parent->Children() == 0) {
+            const std::string cle = parent->Key();
+            if (Arbre.Find(cle))
+                Arbre.Remove(cle);
+            ArbreGlobal.Remove(*parent);
+        }
+        cancel = 1;
+    } else {
+        cancel = 1;
+    }
+    ctx_.env.DoEvents();
+    SauveBranchesPersonnelles();
+    RemplitSelection();
 }

@@ -3,6 +3,7 @@
 #include "libraries/Banque.h"
 #include "libraries/Documents.h"
 #include "libraries/Themes.h"
+#include "libraries/User.h"
 
 void EnregistreBibliotheques(Contexte& ctx)
 {
@@ -10,4 +11,5 @@ void EnregistreBibliotheques(Contexte& ctx)
     f.Enregistre("Banque", [&ctx] { return std::make_unique<Banque>(ctx); });
     f.Enregistre("Themes", [&ctx] { return std::make_unique<Themes>(ctx); });
     f.Enregistre("Documents", [&ctx] { return std::make_unique<Documents>(ctx); });
+    f.Enregistre("User", [&ctx] { return std::make_unique<User>(ctx); });
 }

@@ -42,6 +42,7 @@ DescriptionBibliotheque Description()
         .DossierNonVide =
             "Impossible de supprimer cet utilisateur : supprimez d'abord ses séquences !",
         .QuestionArticle = "Supprimer la séquence :",
+        .TitreAdmin = "Banque de Séquences",
     };
 }
 

@@ -32,6 +32,8 @@ protected:
     bool MenuSelectionEnConsultation() const override { return true; }
     void PrepareMenuSelection() override;
     std::string Ajoute() override;
+    bool MenuAdminEnClassement() const override { return false; }
+    void ApresLien(forms::Node& n, const std::string& icone) override { n.SetImage(icone); }
 
 private:
     std::string AjouteSequence();

@@ -9,6 +9,7 @@
 #include "files/OutilsCommandes.h"
 #include "files/Ouverture.h"
 #include "files/Theme.h"
+#include "libraries/Adminis.h"
 #include "platform/Clock.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -72,7 +73,18 @@ Bibliotheque::Bibliotheque(Contexte& ctx, DescriptionBibliotheque description)
 
     Ok.Click = [this] { Ok_Click(); };
     Fermer.Click = [this] { Fermer_Click(); };
-    TestAdmin.Click = [this] { ACompleter("L'administration des listes fournies"); };
+    TestAdmin.Click = [this] { TestAdmin_Click(); };
+    ArbreGlobal.LabelEdit = forms::tvwManual;
+    ArbreGlobal.HideSelection = false;
+    ArbreGlobal.NodeClick = [this](forms::Node& n) { ArbreGlobal_NodeClick(n); };
+    ArbreGlobal.Expand = [this](forms::Node& n) { ArbreGlobal_Expand(n); };
+    ArbreGlobal.MouseUp = [this](int b, int s, double x, double y) {
+        ArbreGlobal_MouseUp(b, s, x, y);
+    };
+    ArbreGlobal.BeforeLabelEdit = [this](int& c) { ArbreGlobal_BeforeLabelEdit(c); };
+    ArbreGlobal.AfterLabelEdit = [this](int& c, std::string& t) {
+        ArbreGlobal_AfterLabelEdit(c, t);
+    };
     Arbre.NodeClick = [this](forms::Node& n) { Arbre_NodeClick(n); };
     Arbre.Expand = [this](forms::Node& n) { Arbre_Expand(n); };
     Arbre.Collapse = [this](forms::Node& n) { Arbre_Collapse(n); };
@@ -89,12 +101,18 @@ void Bibliotheque::Menus()
          {std::pair{&menuArbre, &d_.MenuArbre}, std::pair{&menuSelection, &d_.MenuSelection},
           std::pair{&menuArbreGlobal, &d_.MenuArbreGlobal}}) {
         menu->SetVisible(false);
-        for (auto [nom, legende] : *items) {
-            forms::Menu& item = menu->Add(nom, legende);
-            if (menu == &menuArbreGlobal)
-                item.Click = [this] { ACompleter("L'administration des listes fournies"); };
-        }
+        for (auto [nom, legende] : *items)
+            menu->Add(nom, legende);
     }
+    const std::pair<const char*, void (Bibliotheque::*)()> admin[] = {
+        {"menuAddChild", &Bibliotheque::menuAddChild_Click},
+        {"menuInsert", &Bibliotheque::menuInsert_Click},
+        {"menuLinkBase", &Bibliotheque::menuLinkBase_Click},
+        {"menuLinkFile", &Bibliotheque::menuLinkFile_Click},
+        {"menuDelete", &Bibliotheque::menuDelete_Click}};
+    for (auto [nom, action] : admin)
+        if (forms::Menu* item = menuArbreGlobal.Find(nom))
+            item->Click = [this, action] { (this->*action)(); };
     menuArbre.Items().front()->Click = [this] { Ajout_Click(); };
     menuArbre.Find("menuAjoutUt")->Click = [this] { menuAjoutUt_Click(); };
     menuArbre.Find("menuRenArbre")->Click = [this] { menuRenArbre_Click(); };
@@ -264,6 +282,9 @@ void Bibliotheque::PrepareAdministration()
         Arbre.SetVisible(false);
         Selection.SetVisible(false);
         ArbreGlobal.SetVisible(true);
+        ArbreGlobal.LabelEdit = forms::tvwAutomatic;
+        Lien.SetCaption("");
+        Lien.SetVisible(true);
     } else if (mode == 1) {
         TestAdmin.SetCaption("Mode Admin");
     }
@@ -819,4 +840,276 @@ void Bibliotheque::Selection_AfterLabelEdit(int& cancel, std::string& texte)
     ctx_.env.DoEvents();
     SauveBranchesPersonnelles();
     RemplitSelection();
+}
+
+// --- the administrator's editing ---
+
+namespace {
+
+bool Contient(const std::string& s, const char* quoi)
+{
+    return s.find(quoi) != std::string::npos;
+}
+
+} // namespace
+
+bool Bibliotheque::PeutAjouterFils(const forms::Node& n) const
+{
+    return Contient(n.Key(), "#");
+}
+
+bool Bibliotheque::PeutLier(const forms::Node& n) const
+{
+    return n.Children() == 0 && n.Parent() && !EstRacineFournie(*n.Parent());
+}
+
+void Bibliotheque::MontreLien(const forms::Node* n)
+{
+    Lien.SetCaption(n ? "Lien vers : " + n->Key() : "");
+}
+
+void Bibliotheque::ArbreGlobal_MouseUp(int button, int, double x, double y)
+{
+    if (button != forms::vbRightButton || !ArbreGlobal.HitTest(x, y))
+        return;
+    if (modeEdition_ && !MenuAdminEnClassement())
+        return;
+    forms::Node* n = ArbreGlobal.SelectedItem();
+    if (!n || n->Key() == "user" || !EstFourni(*n))
+        return;
+    const bool racine = EstRacineFournie(*n);
+    auto active = [this](const char* nom, bool oui) {
+        if (forms::Menu* item = menuArbreGlobal.Find(nom))
+            item->SetEnabled(oui);
+    };
+    active("menuAddChild", racine || PeutAjouterFils(*n));
+    active("menuInsert", !racine);
+    active("menuDelete", !racine);
+    const bool lier = !racine && PeutLier(*n);
+    active("menuLinkBase", lier);
+    active("menuLinkFile", lier);
+    PopupMenu(menuArbreGlobal);
+}
+
+void Bibliotheque::ArbreGlobal_NodeClick(forms::Node& node)
+{
+    MontreLien(nullptr);
+    if (node.Key() == "user") {
+        node.SetExpanded(false);
+        ctx_.services.ui.MsgBox("Vous ne pouvez pas modifier ce répertoire en mode Admin !",
+                                vbExclamation, d_.TitreAdmin);
+        return;
+    }
+    if (!Contient(node.Key(), "#"))
+        MontreLien(&node);
+}
+
+void Bibliotheque::ArbreGlobal_Expand(forms::Node& node)
+{
+    if (node.Key() != "user")
+        return;
+    node.SetExpanded(false);
+    ctx_.services.ui.MsgBox("Vous ne pouvez pas modifier ce répertoire en mode Admin !",
+                            vbExclamation, d_.TitreAdmin);
+}
+
+// The administrator names supplied nodes; roots and the personal branch keep theirs.
+void Bibliotheque::ArbreGlobal_BeforeLabelEdit(int& cancel)
+{
+    forms::Node* n = ArbreGlobal.SelectedItem();
+    if (p_.*d_.ModeAdmin != -1 || !n || !n->Parent() || !EstFourni(*n))
+        cancel = 1;
+}
+
+void Bibliotheque::ArbreGlobal_AfterLabelEdit(int& cancel, std::string& texte)
+{
+    forms::Node* n = ArbreGlobal.SelectedItem();
+    if (texte.empty() || !n || !n->Parent() || !EstFourni(*n))
+        cancel = 1;
+}
+
+bool Bibliotheque::NouveauNoeudAdmin(forms::Node& relatif, int relation)
+{
+    const int profondeur = Profondeur(relatif) + (relation == forms::tvwChild ? 1 : 0);
+    if (profondeur - 1 > NiveauMax) {
+        ctx_.services.ui.MsgBox("Impossible de créer un dossier plus profond !", vbExclamation,
+                                d_.TitreAdmin);
+        return false;
+    }
+    forms::Node& n = ArbreGlobal.Add(&relatif, relation, CleHorodatee("#"), "Nouveau", "C");
+    n.EnsureVisible();
+    ArbreGlobal.SetSelectedItem(&n);
+    ArbreGlobal.NodesChanged();
+    return true;
+}
+
+void Bibliotheque::menuAddChild_Click()
+{
+    if (forms::Node* n = ArbreGlobal.SelectedItem())
+        NouveauNoeudAdmin(*n, forms::tvwChild);
+}
+
+void Bibliotheque::menuInsert_Click()
+{
+    if (forms::Node* n = ArbreGlobal.SelectedItem(); n && n->Parent())
+        NouveauNoeudAdmin(*n, forms::tvwPrevious);
+}
+
+void Bibliotheque::menuDelete_Click()
+{
+    auto& ui = ctx_.services.ui;
+    forms::Node* n = ArbreGlobal.SelectedItem();
+    if (!n || !n->Parent() || !EstFourni(*n))
+        return;
+    if (n->Children() > 0) {
+        ui.MsgBox("Impossible de supprimer cette branche : supprimez d'abord ses filles !",
+                  vbExclamation, "Supprimer");
+        return;
+    }
+    if (ui.MsgBox("Supprimer la branche :\n" + n->Text() + " ?",
+                  platform::vbQuestion | platform::vbOKCancel, "Supprimer") != platform::vbOK)
+        return;
+    forms::Node* parent = n->Parent();
+    const bool seul = parent->Children() == 1;
+    ArbreGlobal.Remove(*n);
+    if (seul && parent->Parent())
+        ApresSuppressionSeul(*parent);
+    ArbreGlobal.NodesChanged();
+}
+
+forms::Node& Bibliotheque::Recle(forms::Node& n, const std::string& cle)
+{
+    struct Copie {
+        std::string cle, texte, image, tag;
+        bool ouvert;
+        std::vector<Copie> enfants;
+    };
+    auto garde = [](auto& soi, const forms::Node& de) -> Copie {
+        Copie c{de.Key(), de.Text(), de.Image(), de.Tag, de.Expanded(), {}};
+        for (const forms::Node* enfant : de.ChildNodes())
+            c.enfants.push_back(soi(soi, *enfant));
+        return c;
+    };
+    Copie copie = garde(garde, n);
+    copie.cle = cle;
+    forms::Node* parent = n.Parent();
+    forms::Node* suivant = n.Next();
+    const bool choisi = ArbreGlobal.SelectedItem() == &n;
+    ArbreGlobal.Remove(n);
+    auto pose = [this](auto& soi, const Copie& c, forms::Node* relatif,
+                       int relation) -> forms::Node& {
+        forms::Node& m = ArbreGlobal.Add(relatif, relation, c.cle, c.texte, c.image);
+        m.Tag = c.tag;
+        for (const Copie& e : c.enfants)
+            soi(soi, e, &m, forms::tvwChild);
+        m.SetExpanded(c.ouvert);
+        return m;
+    };
+    forms::Node& nouveau = suivant ? pose(pose, copie, suivant, forms::tvwPrevious)
+                                   : pose(pose, copie, parent, forms::tvwChild);
+    if (choisi)
+        ArbreGlobal.SetSelectedItem(&nouveau);
+    return nouveau;
+}
+
+void Bibliotheque::Lie(forms::Node& n, const std::string& cible, const std::string& icone)
+{
+    const std::string cle =
+        CleUnique([this](const std::string& c) { return ArbreGlobal.Find(c) != nullptr; }, cible);
+    forms::Node& lie = Recle(n, cle);
+    lie.SetText(cible);
+    ApresLien(lie, icone); // may rebuild its parent
+    forms::Node* l = ArbreGlobal.Find(cle);
+    ArbreGlobal.SetSelectedItem(l);
+    MontreLien(l);
+    ArbreGlobal.NodesChanged();
+}
+
+void Bibliotheque::menuLinkBase_Click()
+{
+    forms::Node* n = ArbreGlobal.SelectedItem();
+    if (!n)
+        return;
+    ctx_.fenetres.Montrer("Adminis", forms::vbModal, this);
+    auto* dialogue = dynamic_cast<Adminis*>(ctx_.fenetres.Charge("Adminis"));
+    std::optional<std::pair<std::string, std::string>> choix;
+    if (dialogue)
+        choix = dialogue->Choix();
+    if (choix)
+        Lie(*n, choix->first, choix->second);
+    else
+        MontreLien(n);
+}
+
+void Bibliotheque::menuLinkFile_Click()
+{
+    forms::Node* n = ArbreGlobal.SelectedItem();
+    if (!n)
+        return;
+    const int pointeur = MousePointer();
+    SetMousePointer(forms::vbHourglass);
+    const std::string nom = LierFichier(ctx_);
+    SetMousePointer(pointeur);
+    if (nom.empty() || !NomSimple(nom))
+        return;
+    Lie(*n, nom, "");
+}
+
+void Bibliotheque::TestAdmin_Click()
+{
+    const int16_t etat = p_.*d_.ModeAdmin;
+    if (etat == -1) {
+        for (const std::string& cle : RacinesFournies()) {
+            forms::Node* racine = ArbreGlobal.Find(cle);
+            if (!racine)
+                continue;
+            forms::Node* manque = nullptr;
+            auto cherche = [&](auto& soi, forms::Node& n) -> void {
+                for (forms::Node* enfant : n.ChildNodes()) {
+                    if (manque)
+                        return;
+                    if (enfant->Children() == 0) {
+                        if (Contient(enfant->Key(), "#"))
+                            manque = enfant;
+                    } else {
+                        soi(soi, *enfant);
+                    }
+                }
+            };
+            cherche(cherche, *racine);
+            if (manque) {
+                ArbreGlobal.SetSelectedItem(manque);
+                manque->EnsureVisible();
+                MontreLien(nullptr);
+                ctx_.services.ui.MsgBox("Impossible de sauver : \n" + manque->Text() +
+                                            "\nn'a pas de lien ni de fille !",
+                                        vbExclamation, d_.TitreAdmin);
+                return;
+            }
+        }
+        p_.*d_.ModeAdmin = 1;
+        for (const std::string& cle : RacinesFournies())
+            if (!SauveBranche(cle)) {
+                // The edits are kept: the administrator can try again.
+                p_.*d_.ModeAdmin = -1;
+                return;
+            }
+        Unload();
+    } else if (etat == 1) {
+        p_.*d_.ModeAdmin = -1;
+        Arbre.SetVisible(false);
+        Selection.SetVisible(false);
+        ArbreGlobal.SetVisible(true);
+        ArbreGlobal.LabelEdit = forms::tvwAutomatic;
+        Lien.SetVisible(true);
+        TestAdmin.SetCaption("Sauver et Tester");
+        Ok.SetVisible(false);
+        Fermer.SetCaption("&Fermer");
+        if (forms::ListItem* item = Selection.SelectedItem())
+            if (forms::Node* n = ArbreGlobal.Find(item->Key())) {
+                ArbreGlobal.SetSelectedItem(n);
+                n->EnsureVisible();
+                ArbreGlobal_NodeClick(*n);
+            }
+    }
 }

@@ -60,6 +60,7 @@ struct DescriptionBibliotheque {
     const char* ExceptionAjout;  // "Exception dans …:" before an unexpected failure; "" none
     const char* DossierNonVide;  // a folder emptied of its label that still holds entries
     const char* QuestionArticle; // first line of an entry's deletion question
+    const char* TitreAdmin;      // title of the administrator's messages
 };
 
 class Bibliotheque : public forms::Form, public FenetreBibliotheque {
@@ -123,6 +124,21 @@ public:
     virtual std::vector<std::string> BranchesPersonnelles() const { return {"user"}; }
     void SauveBranchesPersonnelles();
 
+    // --- the administrator's editing of the supplied branches ---
+    void ArbreGlobal_MouseUp(int button, int shift, double x, double y);
+    void ArbreGlobal_NodeClick(forms::Node& node);
+    void ArbreGlobal_Expand(forms::Node& node);
+    void ArbreGlobal_BeforeLabelEdit(int& cancel);
+    void ArbreGlobal_AfterLabelEdit(int& cancel, std::string& texte);
+    void menuAddChild_Click();
+    void menuInsert_Click();
+    void menuDelete_Click();
+    void menuLinkBase_Click();
+    void menuLinkFile_Click();
+    void TestAdmin_Click();
+    // The supplied roots, in the order they are tested and written.
+    virtual std::vector<std::string> RacinesFournies() const { return {"oem"}; }
+
 protected:
     Contexte& ctx_;
     Partage& p_;
@@ -177,6 +193,20 @@ protected:
     // "@" or "#" and the date and time, made unique in both trees.
     std::string CleHorodatee(const std::string& prefixe) const;
     static int Profondeur(const forms::Node& n);
+
+    // The administrator's rules that differ between the libraries.
+    virtual bool MenuAdminEnClassement() const { return true; }
+    virtual bool PeutAjouterFils(const forms::Node& n) const;
+    virtual bool PeutLier(const forms::Node& n) const;
+    // The node just linked (its image from the chosen record's icon, "" for a file).
+    virtual void ApresLien(forms::Node& n, const std::string& icone) { n.SetImage("L"); }
+    // The parent of a leaf just deleted, when that leaf was its only child.
+    virtual void ApresSuppressionSeul(forms::Node&) {}
+    // A node under a new key, its subtree with it, in the same place.
+    forms::Node& Recle(forms::Node& n, const std::string& cle);
+    void Lie(forms::Node& n, const std::string& cible, const std::string& icone);
+    void MontreLien(const forms::Node* n);
+    bool NouveauNoeudAdmin(forms::Node& relatif, int relation);
 
 private:
     const RacineBibliotheque* Racine(const std::string& cle) const;

@@ -41,6 +41,7 @@ DescriptionBibliotheque Description()
         .DossierNonVide =
             "Impossible de supprimer cet utilisateur : supprimez d'abord ses documents !",
         .QuestionArticle = "Supprimer le document :",
+        .TitreAdmin = "Documents",
     };
 }
 

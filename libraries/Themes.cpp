@@ -53,6 +53,7 @@ DescriptionBibliotheque Description()
         .DossierNonVide =
             "Impossible de supprimer cet utilisateur : supprimez d'abord ses thèmes !",
         .QuestionArticle = "Supprimer le thème :",
+        .TitreAdmin = "Thèmes d'étude",
     };
 }
 
@@ -218,4 +219,39 @@ std::string Themes::AjouteTheme()
     SauveBranchesPersonnelles();
     SetMousePointer(forms::vbDefault);
     return cle;
+}
+
+// --- the administrator's rules ---
+
+bool Themes::PeutAjouterFils(const forms::Node& n) const
+{
+    return vb::InStr(n.Key(), "#") > 0 && !(n.Parent() && AvecLiens(*n.Parent()));
+}
+
+// Links go three levels below a supplied root, into a theme whose entries are all leaves.
+bool Themes::PeutLier(const forms::Node& n) const
+{
+    const forms::Node* parent = n.Parent();
+    if (!parent || EstRacineFournie(*parent))
+        return false;
+    const forms::Node* grand = parent->Parent();
+    if (!grand || EstRacineFournie(*grand))
+        return false;
+    for (const forms::Node* frere : parent->ChildNodes())
+        if (frere->Children() > 0)
+            return false;
+    return true;
+}
+
+void Themes::ApresLien(forms::Node& n, const std::string&)
+{
+    n.SetImage("");
+    if (forms::Node* parent = n.Parent())
+        Recle(*parent, CleHorodatee("##")).SetImage("L");
+}
+
+void Themes::ApresSuppressionSeul(forms::Node& parent)
+{
+    if (AvecLiens(parent))
+        Recle(parent, CleHorodatee("#")).SetImage("C");
 }

@@ -33,6 +33,11 @@ protected:
     forms::Node* ParentDossier(forms::Node& choisi) override;
     void MarqueDossier(forms::Node& n) override { n.Tag = "User"; }
     void SupprimeFichiers(const std::string& cible) override;
+    std::vector<std::string> RacinesFournies() const override { return {"oem", "newrep"}; }
+    bool PeutAjouterFils(const forms::Node& n) const override;
+    bool PeutLier(const forms::Node& n) const override;
+    void ApresLien(forms::Node& n, const std::string& icone) override;
+    void ApresSuppressionSeul(forms::Node& parent) override;
 
 private:
     std::string AjouteTheme();

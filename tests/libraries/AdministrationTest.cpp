@@ -160,10 +160,17 @@ TEST(Administration, LesLiensDUnTheme)
     EXPECT_EQ(lien.Parent()->Key().substr(0, 2), "##");
     EXPECT_EQ(lien.Parent()->Image(), "L");
     EXPECT_EQ(lien.Parent()->Text(), "Opéron");
-    // Its parent takes no child any more.
-    t.SetSelectedItem(lien.Parent());
+    // A node inserted among the links takes no child.
+    t.SetSelectedItem(&lien);
+    th.menuInsert_Click();
+    forms::Node* insere = t.SelectedItem();
+    ASSERT_NE(insere, nullptr);
+    EXPECT_EQ(insere->Next(), &t.Item("Rhodopsine humaine"));
     MenuSur(b, th, 1);
     EXPECT_FALSE(Actif(th, "menuAddChild"));
+    EXPECT_TRUE(Actif(th, "menuLinkBase"));
+    b.ui().ExpectTitled(vbOK, "Supprimer", "Supprimer la branche :\nNouveau ?");
+    th.menuDelete_Click();
     // "oem" is examined before "newrep": the first leaf without a link is in "oem" once the
     // link is gone.
     t.SetSelectedItem(&t.Item("Rhodopsine humaine"));

@@ -242,3 +242,35 @@ TEST(Classement, UnDossierAuNiveauDixSeptEstRefuse)
     NouveauDossier(b, t, "Trop");
     EXPECT_EQ(t.ArbreGlobal.Count(), avant);
 }
+
+// Documents: filed from the window named by sFenetreCourante, or from an import.
+TEST(Classement, LesDocumentsSelonLaFenetre)
+{
+    BancBibliotheque b;
+    b.fs().AddDirectory("/dehors");
+    b.fs().AddFile("/dehors/cours.v2.txt", "texte");
+    Documents& d = b.documents();
+    d.SetModeEdition(Vrai);
+    NouveauDossier(b, d, "Moi");
+    // A kind that is not filed: nothing, silently.
+    b.partage.sFenetreCourante = "Inconnue";
+    b.ui().ClearMessages();
+    d.menuAjoutDoc_Click();
+    EXPECT_EQ(d.Selection.Count(), 0);
+    EXPECT_TRUE(b.ui().Messages().empty());
+    // The conversion window, under its caption.
+    forms::Form* conversion = b.fenetres.Charger("Convert");
+    ASSERT_NE(conversion, nullptr);
+    conversion->SetCaption("Conversion de lacZ");
+    b.partage.sFenetreCourante = "Convert";
+    d.menuAjoutDoc_Click();
+    ASSERT_EQ(d.Selection.Count(), 1);
+    EXPECT_EQ(d.Selection.Item(1).Text(), "Conversion de lacZ");
+    EXPECT_EQ(vb::Right(d.Selection.Item(1).Key(), 4), ".cnv");
+    EXPECT_TRUE(b.fs().FileExists("/sauve/" + d.Selection.Item(1).Key()));
+    // An import whose name holds two dots: all before the last.
+    d.ImporterFichier("/dehors", "cours.v2.txt");
+    d.menuAjoutDoc_Click();
+    EXPECT_EQ(BancBibliotheque::Articles(d.Selection),
+              (std::vector<std::string>{"Conversion de lacZ", "cours.v2"}));
+}

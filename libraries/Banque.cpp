@@ -1,5 +1,8 @@
 #include "libraries/Banque.h"
 
+#include "core/Tessiva1.h"
+#include "files/NomsUniques.h"
+#include "platform/Nombres.h"
 #include "platform/Texte.h"
 
 namespace {
@@ -34,6 +37,12 @@ DescriptionBibliotheque Description()
                             {"menuInsert", "Insérer"},
                             {"menuLinkBase", "Lier à la base"},
                             {"menuDelete", "Supprimer"}},
+        .TitreAjout = "Ajouter une séquence",
+        .ExceptionAjout = "Exception dans Banque.menuAjoutSeq_Click:",
+        .DossierNonVide =
+            "Impossible de supprimer cet utilisateur : supprimez d'abord ses séquences !",
+        .QuestionArticle = "Supprimer la séquence :",
+        .TitreAdmin = "Banque de Séquences",
     };
 }
 
@@ -154,4 +163,72 @@ void Banque::PrepareMenuArbre()
 void Banque::PrepareMenuSelection()
 {
     menuSelection.Find("menuRenSel")->SetVisible(ModeEdition());
+}
+
+// --- filing ---
+
+std::string Banque::Ajoute()
+{
+    return AjouteSequence();
+}
+
+std::string Banque::AjouteSequence()
+{
+    forms::Node* cible = Cible();
+    if (!cible)
+        return "";
+    SetMousePointer(forms::vbHourglass);
+    struct Fleche {
+        Banque& f;
+        ~Fleche() { f.SetMousePointer(forms::vbDefault); }
+    } fleche{*this};
+    auto libre = [this](const std::string& nom) {
+        return CleUnique([this](const std::string& c) { return ArbreGlobal.Find(c) != nullptr; },
+                         nom);
+    };
+    std::string cle;
+    if (!ImportFichier().empty()) {
+        const std::string copie = NouvelleCopieFichier(ctx_, ImportDossier(), ImportFichier());
+        if (copie.empty())
+            return "";
+        auto texte = ctx_.services.fs.ReadFile(platform::JoinPath(p_.sPathSauve, copie));
+        if (!texte) {
+            ctx_.services.ui.MsgBox(texte.error().Text, platform::vbExclamation,
+                                    "Lecture de fichier");
+            return "";
+        }
+        std::vector<std::string> lignes = vb::SplitLines(*texte);
+        const std::string premiere = lignes.empty() ? "" : lignes[0];
+        const std::string seconde = lignes.size() > 1 ? lignes[1] : "";
+        const auto type = int16_t(vb::Val(vb::Mid(premiere, 17, 3)));
+        const std::string image = ImageSelonType(type);
+        cle = libre(copie);
+        AjouteArticle(*cible, cle, vb::Mid(seconde, 3), image);
+    } else {
+        auto ajoute = [&](SequenceRec& ligne) {
+            const std::string fichier = NouveauFichierSequence(ctx_, p_.sPathSauve, ligne);
+            if (fichier.empty())
+                return false;
+            cle = libre(fichier);
+            AjouteArticle(*cible, cle, vb::Left(ligne.Titre, 48), ImageSelonType(ligne.Type));
+            return true;
+        };
+        if (p_.iCourant >= 0) {
+            if (p_.iCourant > p_.NbSeqEditeur || !ajoute(p_.SeqEditeur[size_t(p_.iCourant)]))
+                return "";
+        } else {
+            for (int32_t i = 0; i <= p_.NbSeqEditeur; ++i) {
+                if (!p_.SeqEditeur[size_t(i)].Selection)
+                    continue;
+                if (!ajoute(p_.SeqEditeur[size_t(i)])) {
+                    // Every file written is in the list, even when a later one failed.
+                    SauveBranchesPersonnelles();
+                    return "";
+                }
+            }
+        }
+    }
+    cible->SetExpanded(true);
+    SauveBranchesPersonnelles();
+    return cle;
 }

@@ -19,6 +19,7 @@ public:
     static int16_t TypeSelonImage(const std::string& image);
     void OuvreSequenceBase(const std::string& cible, const std::string& texte);
     void Informe_Click();
+    void menuAjoutSeq_Click() { Ajout_Click(); }
 
     std::optional<ArticleBanque> ArticleListe(int32_t position) const override;
 
@@ -30,4 +31,10 @@ protected:
     void PrepareMenuArbre() override;
     bool MenuSelectionEnConsultation() const override { return true; }
     void PrepareMenuSelection() override;
+    std::string Ajoute() override;
+    bool MenuAdminEnClassement() const override { return false; }
+    void ApresLien(forms::Node& n, const std::string& icone) override { n.SetImage(icone); }
+
+private:
+    std::string AjouteSequence();
 };

@@ -55,6 +55,12 @@ struct DescriptionBibliotheque {
     int16_t Partage::*ModeAdmin;
     // The pop-up menus' items (name, caption); the first of MenuArbre is its adding item.
     std::vector<std::pair<const char*, const char*>> MenuArbre, MenuSelection, MenuArbreGlobal;
+    // Filing, renaming and deleting.
+    const char* TitreAjout;      // title of the add command's refusals
+    const char* ExceptionAjout;  // "Exception dans …:" before an unexpected failure; "" none
+    const char* DossierNonVide;  // a folder emptied of its label that still holds entries
+    const char* QuestionArticle; // first line of an entry's deletion question
+    const char* TitreAdmin;      // title of the administrator's messages
 };
 
 class Bibliotheque : public forms::Form, public FenetreBibliotheque {
@@ -103,6 +109,35 @@ public:
     void Arbre_Collapse(forms::Node& node);
     void Arbre_MouseUp(int button, int shift, double x, double y);
     void Selection_MouseUp(int button, int shift, double x, double y);
+    // The add command of the folder tree's menu.
+    void Ajout_Click();
+    void menuAjoutUt_Click();
+    void menuRenArbre_Click() { Arbre.StartLabelEdit(); }
+    void menuRenSel_Click() { Selection.StartLabelEdit(); }
+    void Arbre_BeforeLabelEdit(int& cancel);
+    void Arbre_AfterLabelEdit(int& cancel, std::string& texte);
+    void Selection_BeforeLabelEdit(int& cancel);
+    void Selection_AfterLabelEdit(int& cancel, std::string& texte);
+    // The folder named in the dialog User, under the right parent; false when refused.
+    bool AjouteDossier(const std::string& nom);
+    // The branches written after filing, renaming or deleting.
+    virtual std::vector<std::string> BranchesPersonnelles() const { return {"user"}; }
+    void SauveBranchesPersonnelles();
+
+    // --- the administrator's editing of the supplied branches ---
+    void ArbreGlobal_MouseUp(int button, int shift, double x, double y);
+    void ArbreGlobal_NodeClick(forms::Node& node);
+    void ArbreGlobal_Expand(forms::Node& node);
+    void ArbreGlobal_BeforeLabelEdit(int& cancel);
+    void ArbreGlobal_AfterLabelEdit(int& cancel, std::string& texte);
+    void menuAddChild_Click();
+    void menuInsert_Click();
+    void menuDelete_Click();
+    void menuLinkBase_Click();
+    void menuLinkFile_Click();
+    void TestAdmin_Click();
+    // The supplied roots, in the order they are tested and written.
+    virtual std::vector<std::string> RacinesFournies() const { return {"oem"}; }
 
 protected:
     Contexte& ctx_;
@@ -141,6 +176,37 @@ protected:
     void AjouteLigneBase(const platform::SequenceRecord& r, const std::string& titre);
     void RetireDerniereLigne();
     void ACompleter(const std::string& quoi);
+
+    // Filing: the item filed (its key, "" when nothing was), and where it goes.
+    virtual std::string Ajoute() = 0;
+    // Themes: themes go into folders without sub-folders only.
+    virtual bool RefuseCibleAvecDossiers() const { return false; }
+    virtual forms::Node* ParentDossier(forms::Node& choisi);
+    virtual void MarqueDossier(forms::Node&) {}
+    // The target of filing: the twin in ArbreGlobal of the folder selected in Arbre.
+    forms::Node* Cible() const;
+    // A new item under the target, among its children in the order of their texts.
+    forms::Node& AjouteArticle(forms::Node& cible, const std::string& cle, const std::string& texte,
+                               const std::string& image);
+    // Deletes the files of a personal entry; the key is a bare file name or nothing happens.
+    virtual void SupprimeFichiers(const std::string& cible);
+    // "@" or "#" and the date and time, made unique in both trees.
+    std::string CleHorodatee(const std::string& prefixe) const;
+    static int Profondeur(const forms::Node& n);
+
+    // The administrator's rules that differ between the libraries.
+    virtual bool MenuAdminEnClassement() const { return true; }
+    virtual bool PeutAjouterFils(const forms::Node& n) const;
+    virtual bool PeutLier(const forms::Node& n) const;
+    // The node just linked (its image from the chosen record's icon, "" for a file).
+    virtual void ApresLien(forms::Node& n, const std::string& icone) { n.SetImage("L"); }
+    // The parent of a leaf just deleted, when that leaf was its only child.
+    virtual void ApresSuppressionSeul(forms::Node&) {}
+    // A node under a new key, its subtree with it, in the same place.
+    forms::Node& Recle(forms::Node& n, const std::string& cle);
+    void Lie(forms::Node& n, const std::string& cible, const std::string& icone);
+    void MontreLien(const forms::Node* n);
+    bool NouveauNoeudAdmin(forms::Node& relatif, int relation);
 
 private:
     const RacineBibliotheque* Racine(const std::string& cle) const;

@@ -6,6 +6,7 @@
 class Documents : public Bibliotheque {
 public:
     explicit Documents(Contexte& ctx);
+    void menuAjoutDoc_Click() { Ajout_Click(); }
     void ChargeDocuments(forms::Node& racine, std::string_view octets)
     {
         ChargeBranche(racine, octets);
@@ -15,4 +16,9 @@ protected:
     void ImageAutre(forms::Node& n) override { n.SetImage("L"); }
     bool DossiersDansDossiers() const override { return false; }
     void Ouvre(const std::string& cle, const std::string& texte, bool fourni) override;
+    std::string Ajoute() override;
+
+private:
+    std::string AjouteDocument();
+    forms::Form* FenetreAClasser() const;
 };

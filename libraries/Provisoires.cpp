@@ -1,8 +1,10 @@
 #include "libraries/Provisoires.h"
 
+#include "libraries/Adminis.h"
 #include "libraries/Banque.h"
 #include "libraries/Documents.h"
 #include "libraries/Themes.h"
+#include "libraries/User.h"
 
 void EnregistreBibliotheques(Contexte& ctx)
 {
@@ -10,4 +12,6 @@ void EnregistreBibliotheques(Contexte& ctx)
     f.Enregistre("Banque", [&ctx] { return std::make_unique<Banque>(ctx); });
     f.Enregistre("Themes", [&ctx] { return std::make_unique<Themes>(ctx); });
     f.Enregistre("Documents", [&ctx] { return std::make_unique<Documents>(ctx); });
+    f.Enregistre("Adminis", [&ctx] { return std::make_unique<Adminis>(ctx); });
+    f.Enregistre("User", [&ctx] { return std::make_unique<User>(ctx); });
 }

@@ -1,5 +1,8 @@
 #include "libraries/Themes.h"
 
+#include "core/NewTheme.h"
+#include "core/Tessiva1.h"
+#include "files/NomsUniques.h"
 #include "files/OutilsCommandes.h"
 #include "files/Ouverture.h"
 #include "files/Programmes.h"
@@ -45,6 +48,12 @@ DescriptionBibliotheque Description()
                             {"menuLinkBase", "Lier à la base"},
                             {"menuLinkFile", "Lier à un fichier"},
                             {"menuDelete", "Supprimer"}},
+        .TitreAjout = "Ajouter un thème",
+        .ExceptionAjout = "Exception dans Themes.menuAjouThem_Click:",
+        .DossierNonVide =
+            "Impossible de supprimer cet utilisateur : supprimez d'abord ses thèmes !",
+        .QuestionArticle = "Supprimer le thème :",
+        .TitreAdmin = "Thèmes d'étude",
     };
 }
 
@@ -146,4 +155,103 @@ void Themes::OuvreThemeFourni(const std::string& cle)
         OuvreFichierCible(p_.sPathBanque, l.cible);
         LegendeDernierOuvert(l.legende);
     }
+}
+
+// --- filing ---
+
+// Outside the administrator's editing only the personal list changes: the supplied lists and
+// their backups are left as they were.
+std::vector<std::string> Themes::BranchesPersonnelles() const
+{
+    if (p_.ModeAdminThemes == 0)
+        return {"user"};
+    return {"oem", "user", "newrep"};
+}
+
+// The parent is chosen by key: a root selected means the personal root.
+forms::Node* Themes::ParentDossier(forms::Node& choisi)
+{
+    if (choisi.Parent() && !EstFourni(choisi))
+        return &choisi;
+    return ArbreGlobal.Find("user");
+}
+
+void Themes::SupprimeFichiers(const std::string& cible)
+{
+    SupprimerTheme(ctx_, cible);
+}
+
+std::string Themes::Ajoute()
+{
+    return AjouteTheme();
+}
+
+std::string Themes::AjouteTheme()
+{
+    forms::Node* cible = Cible();
+    if (!cible)
+        return "";
+    SetMousePointer(forms::vbHourglass);
+    std::string fichier, texte;
+    if (!ImportFichier().empty()) {
+        texte = ImportFichier();
+        fichier = NouvelleCopieTheme(ctx_, ImportDossier(), texte);
+    } else {
+        p_.DialogueOK = 0;
+        auto* dialogue =
+            dynamic_cast<NewTheme*>(ctx_.fenetres.Montrer("NewTheme", forms::vbModal, this));
+        const bool donne = dialogue && p_.DialogueOK != 0;
+        if (donne)
+            texte = dialogue->Nom.Text();
+        ctx_.fenetres.Decharger("NewTheme");
+        p_.DialogueOK = 0;
+        if (donne)
+            fichier = NouveauFichierTheme(ctx_, p_.sPathSauve, texte);
+    }
+    if (fichier.empty()) {
+        SetMousePointer(forms::vbDefault);
+        return "";
+    }
+    const std::string cle =
+        CleUnique([this](const std::string& c) { return ArbreGlobal.Find(c) != nullptr; }, fichier);
+    AjouteArticle(*cible, cle, texte, "L");
+    cible->SetExpanded(true);
+    SauveBranchesPersonnelles();
+    SetMousePointer(forms::vbDefault);
+    return cle;
+}
+
+// --- the administrator's rules ---
+
+bool Themes::PeutAjouterFils(const forms::Node& n) const
+{
+    return vb::InStr(n.Key(), "#") > 0 && !(n.Parent() && AvecLiens(*n.Parent()));
+}
+
+// Links go three levels below a supplied root, into a theme whose entries are all leaves.
+bool Themes::PeutLier(const forms::Node& n) const
+{
+    const forms::Node* parent = n.Parent();
+    if (!parent || EstRacineFournie(*parent))
+        return false;
+    const forms::Node* grand = parent->Parent();
+    if (!grand || EstRacineFournie(*grand))
+        return false;
+    for (const forms::Node* frere : parent->ChildNodes())
+        if (frere->Children() > 0)
+            return false;
+    return true;
+}
+
+void Themes::ApresLien(forms::Node& n, const std::string&)
+{
+    n.SetImage("");
+    if (forms::Node* parent = n.Parent())
+        Recle(*parent, CleHorodatee("##")).SetImage("L");
+}
+
+void Themes::ApresSuppressionSeul(forms::Node& parent)
+{
+    if (AvecLiens(parent))
+        Recle(parent, CleHorodatee("#")).SetImage("C");
 }

@@ -15,6 +15,8 @@ public:
 
     bool EstDossier(const forms::Node& n) const override;
     bool EstArticle(const forms::Node& n) const override;
+    std::vector<std::string> BranchesPersonnelles() const override;
+    void menuAjouThem_Click() { Ajout_Click(); }
 
 protected:
     void PlaceEnregistrement(forms::Node& n, const EnregArbre& e) override;
@@ -26,4 +28,17 @@ protected:
     void ImageAutre(forms::Node& n) override;
     bool Eligible(const forms::Node& n) const override;
     void Ouvre(const std::string& cle, const std::string& texte, bool fourni) override;
+    std::string Ajoute() override;
+    bool RefuseCibleAvecDossiers() const override { return true; }
+    forms::Node* ParentDossier(forms::Node& choisi) override;
+    void MarqueDossier(forms::Node& n) override { n.Tag = "User"; }
+    void SupprimeFichiers(const std::string& cible) override;
+    std::vector<std::string> RacinesFournies() const override { return {"oem", "newrep"}; }
+    bool PeutAjouterFils(const forms::Node& n) const override;
+    bool PeutLier(const forms::Node& n) const override;
+    void ApresLien(forms::Node& n, const std::string& icone) override;
+    void ApresSuppressionSeul(forms::Node& parent) override;
+
+private:
+    std::string AjouteTheme();
 };

@@ -1,7 +1,10 @@
 // The save dialog: what it offers by caller, the names it proposes, and its hand-offs.
 #include "BancSauvegarde.h"
 #include "core/Carte.h"
+#include "libraries/Banque.h"
 #include "libraries/Bibliotheque.h"
+#include "libraries/FichierListeArbre.h"
+#include "libraries/User.h"
 #include "platform/forms/ListView.h"
 #include "platform/testing/FakePictures.h"
 #include "seqwin/MenusCommuns.h"
@@ -354,6 +357,41 @@ TEST(ChoixSauve, LaBanqueRecoitLesLignesSelectionnees)
     EXPECT_EQ(courant, -1);
     EXPECT_EQ(b.partage.DialogueOK, 0);
     EXPECT_FALSE(b.fenetres.EstCharge("ChoixSauve"));
+}
+
+// Filing in the bank from the save dialog: a new folder, then the selected lines, each in its
+// file; DialogueOK says they were filed.
+TEST(ChoixSauve, LaBanqueClasseLesLignesSelectionneesDansUnDossier)
+{
+    BancSauvegarde b;
+    b.Ouvre(TagFenetre::Editeur,
+            {Ligne("c", TypeADN, true, true), Ligne("b"), Ligne("a", TypeADN, true, true)});
+    b.partage.NbSelEditeur = 2;
+    b.ui.ExpectModal("ChoixSauve", Choisit(1, 0));
+    int16_t classe = 0;
+    std::vector<std::string> textes;
+    b.ui.ExpectModal("Banque", [&](forms::Form& f) {
+        auto& banque = dynamic_cast<Banque&>(f);
+        b.ui.ExpectModal("User", [](forms::Form& u) {
+            static_cast<User&>(u).Nom.SetText("Moi");
+            static_cast<User&>(u).Ok_Click();
+        });
+        banque.menuAjoutUt_Click();
+        banque.menuAjoutSeq_Click();
+        classe = b.partage.DialogueOK;
+        for (int i = 1; i <= banque.Selection.Count(); ++i) {
+            textes.push_back(banque.Selection.Item(i).Text());
+            EXPECT_TRUE(b.fs.FileExists(
+                platform::JoinPath(b.partage.sPathSauve, banque.Selection.Item(i).Key())));
+        }
+        f.Hide();
+    });
+    b.Document("Editeur")->MnuEnregistrer_Click();
+    EXPECT_EQ(classe, 1);
+    EXPECT_EQ(textes, (std::vector<std::string>{"a", "c"}));
+    auto liste =
+        LitListeArbre(*b.fs.ReadFile(platform::JoinPath(b.partage.sPathData, "treepers.dat")));
+    EXPECT_EQ(liste.Enregistrements.size(), 3u);
 }
 
 TEST(ChoixSauve, EnregistrerSurDisqueDitSiLeFichierAEteEcrit)

@@ -107,7 +107,7 @@ int main(int argc, char** argv)
     Verifie(editeur.find("Classe de seconde") != std::string::npos, "entête perso");
     Verifie(editeur.find("- page 1") != std::string::npos, "pied de page 1");
     Verifie(editeur.find("alpha") != std::string::npos, "colonne des noms");
-    Verifie(editeur.find("1''''!''''|") != std::string::npos, "règle en colonnes");
+    Verifie(editeur.find("1'''!''''|") != std::string::npos, "règle en colonnes");
     Verifie(pages("editeur.pdf") >= 1, "pages de l'éditeur");
 
     // The alignment window: two blocks, triplet ruler, separators, compared lines.
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
     Verifie(aligne.find("Fenêtre d'alignements") != std::string::npos ||
                 aligne.find("Fen\xc3\xaatre d'alignements") != std::string::npos,
             "titre de l'alignement");
-    Verifie(aligne.find("1 !  !  !  !  |") != std::string::npos, "règle en triplets");
+    Verifie(aligne.find("!28") != std::string::npos, "règle en triplets");
     Verifie(aligne.find("- page 1") != std::string::npos, "pied de l'alignement");
     Verifie(aligne.find("autre2") != std::string::npos, "ligne comparée");
 

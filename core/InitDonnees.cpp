@@ -77,8 +77,13 @@ void PremieresValeurs(Partage& p)
     p.OuvertureAuto = true;
     p.ImpressionEnCours = false;
     p.iNumFichImpr = 1;
+    p.iQuoiImpr = 0;
+    p.iEtendueImpr = 0;
     p.lDebutChoix = 1;
     p.lFinChoix = 1;
+    p.iRegleCodons = 0;
+    p.iVersFichier = 0;
+    p.sEntetePerso.clear();
     RemplitTablesNoms(p);
     p.CouleurModifie = {platform::vbBlue, platform::vbWindowText};
     p.CouleurSelection = {platform::vbWindowBackground, platform::vbButtonFace};

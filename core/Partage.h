@@ -21,7 +21,7 @@ struct AssociationRec {
 };
 
 struct TravailImprRec {
-    int16_t NbLignes = 0;
+    int32_t NbLignes = 0;
     std::string Titre;
     std::string EntetePerso;
     int32_t DecBase = 0;
@@ -145,6 +145,12 @@ struct Partage {
     std::vector<TravailImprRec> TravauxImpr;
     int32_t NbTravauxImpr = -1;
     bool ImpressionEnCours = false;
-    int16_t iNumFichImpr = 1;
+    int32_t iNumFichImpr = 1;
+    // The print dialog's choices, kept from one use to the next.
+    int16_t iQuoiImpr = 0;
+    int16_t iEtendueImpr = 0;
     int32_t lDebutChoix = 1, lFinChoix = 1;
+    int16_t iRegleCodons = 0;
+    int16_t iVersFichier = 0;
+    std::string sEntetePerso;
 };

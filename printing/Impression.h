@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Contexte.h"
 
-// Registers the windows of printing, saving and the binder: the save dialog ChoixSauve and the
-// binder Tiroir. The print dialog is not built yet: DialogueImprimer and LanceImpression keep
-// the registry's answer that printing is not there yet.
+// Registers the windows of printing, saving and the binder: the save dialog ChoixSauve, the
+// binder Tiroir and the print dialog Imprime, and fills the registry's DialogueImprimer and
+// LanceImpression with the dialog and the print engine.
 void EnregistreImpression(Contexte& ctx);

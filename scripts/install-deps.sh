@@ -8,7 +8,7 @@ packages=(g++ make cmake pkg-config libsqlite3-dev libgtest-dev libgmock-dev lib
           ncbi-data emboss emboss-test)
 if [[ "${1:-}" != "--no-gui" ]]; then
     packages+=(qt6-base-dev qt6-translations-l10n libgl-dev fonts-liberation2 valgrind xvfb xauth
-               xdotool imagemagick qt6-webengine-dev qt6-multimedia-dev ffmpeg)
+               xdotool imagemagick qt6-webengine-dev qt6-multimedia-dev ffmpeg poppler-utils)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 // The main window's load and close: the start-up and the shut-down of the program.
 #include "core/Tessiva1.h"
 #include "core/Tiroir.h"
+#include "printing/Imprime.h"
 #include "platform/Texte.h"
 #include "shell/Tessiva.h"
 
@@ -210,21 +211,7 @@ void Tessiva::Form_QueryUnload(int& cancel, int unloadMode)
 // Jobs left by an interrupted print: resumed (and the program stays), or dropped.
 bool Tessiva::ViderImpression()
 {
-    Partage& p = ctx_.partage;
-    int reponse = ctx_.services.ui.MsgBox(
-        "Il reste des données non imprimées suite à une interruption. Voulez-vous essayer de "
-        "les imprimer ?\nAttention : si vous répondez NON ces données seront effacées.",
-        platform::vbExclamation | platform::vbYesNo, "Impression");
-    if (reponse == platform::vbYes) {
-        ctx_.fenetres.LanceImpression(1);
-        return false;
-    }
-    p.NbLignesImpr = -1;
-    p.LignesImpr.assign(1, SequenceRec{});
-    p.NbTravauxImpr = -1;
-    p.TravauxImpr.assign(1, TravailImprRec{});
-    SetCaption(Titre);
-    return true;
+    return !ProposeReprise(ctx_);
 }
 
 void Tessiva::Form_Unload(int& cancel)

@@ -25,7 +25,7 @@ std::string TroisLettres(char lettre)
     return "~~~";
 }
 
-const platform::Font PoliceGrille{"Courier New", 9};
+const platform::Font PoliceGrille{"FixedSys", 9};
 
 } // namespace
 
@@ -60,28 +60,34 @@ CodeGenet::CodeGenet(Contexte& ctx) : Form(ctx.env, "CodeGenet"), ctx_(ctx)
     ControlBox = MinButton = MaxButton = false;
     ShowInTaskbar = false;
     Move(0, 0, 6015, 4605);
-    SetFont(PoliceGrille);
+    // Sixteen cells of four characters to a row, a row as high as a line of the grid's font.
+    const double ligne =
+        std::max(15.0, double(vb::Round(ctx.env.metrics().TextHeight(PoliceGrille))));
+    const double largeur = std::max(16 * 15.0, 16 * ctx.env.metrics().TextWidth(PoliceGrille, "X"));
+    const double haut = 375, gauche = 600, hauteur = 16 * ligne;
     Base2.SetCaption("   2ème base     U   C   A   G");
-    Base2.Move(600, 120, 2160, 255);
+    Base2.Move(gauche, 120, largeur, 255);
     Base2.Alignment = 1;
-    Acides.Move(600, 375, 2160, 3360);
+    Acides.SetFont(PoliceGrille);
+    Acides.Move(gauche, haut, largeur, hauteur);
     Acides.WordWrap = true;
-    Base1.Move(240, 375, 360, 3360);
+    Base1.Move(240, haut, 360, hauteur);
     Base1.BackStyle = 0;
     const char* bases[] = {"U", "C", "A", "G"};
     for (int i = 0; i < 4; ++i) {
         forms::Label& l = i == 0 ? Lettre1(0) : Lettre1.Load(i);
         l.SetCaption(bases[i]);
-        l.Move(300, 375 + i * 840 + 300, 240, 240);
+        l.Move(300, haut + i * 4 * ligne + 2 * ligne - 120, 240, 240);
         l.SetVisible(true);
     }
     Base3.SetCaption("   U       C       A       G       U       C       A       G       U       "
                      "C       A       G       U       C       A       G");
+    Base3.SetFont(PoliceGrille);
     Base3.WordWrap = true;
-    Base3.Move(2760, 375, 240, 3360);
+    Base3.Move(gauche + largeur, haut, 240, hauteur);
     Label5.SetCaption("  1ère                    3ème    base                    base");
     Label5.WordWrap = true;
-    Label5.Move(120, 3780, 3000, 480);
+    Label5.Move(120, haut + hauteur + 60, 3000, 480);
     Label1.SetCaption("Codon :");
     Label1.Move(3240, 375, 1335, 255);
     Codon.Move(3240, 630, 1335, 315);

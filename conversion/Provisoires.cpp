@@ -1,5 +1,5 @@
-// The windows of the conversions until they are built: the conversion as a result window, the
-// genetic code table and the information window as dialogs that say they come later.
+// The windows of the conversions until they are built: the conversion as a result window and
+// the information window as a dialog that says it comes later.
 #include "conversion/Conversion.h"
 #include "core/Bibliotheque.h"
 #include "core/Provisoire.h"
@@ -21,11 +21,6 @@ std::unique_ptr<forms::Form> Convert(Contexte& ctx)
             editeur->MnuEnregistrer_Click();
     };
     return fenetre;
-}
-
-std::unique_ptr<forms::Form> CodeGenet(Contexte& ctx)
-{
-    return std::make_unique<provisoire::Fenetre>(ctx, "CodeGenet", "Le tableau du code génétique");
 }
 
 // On a bank entry it names the entry its report will be about, as read from the bank.
@@ -53,6 +48,5 @@ public:
 void EnregistreConversion(Contexte& ctx)
 {
     ctx.fenetres.Enregistre("Convert", [&ctx] { return Convert(ctx); });
-    ctx.fenetres.Enregistre("CodeGenet", [&ctx] { return CodeGenet(ctx); });
     ctx.fenetres.Enregistre("Infos", [&ctx] { return std::make_unique<Infos>(ctx); });
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/Tessiva1.h"
+#include "editor/CodeGenet.h"
 #include "editor/Dialogues.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
@@ -26,6 +27,7 @@ void EnregistreEditeur(Contexte& ctx)
 {
     ctx.fenetres.Enregistre("Editeur", [&ctx] { return std::make_unique<Editeur>(ctx); });
     EnregistreDialoguesEditeur(ctx);
+    EnregistreCodeGenet(ctx);
 }
 
 Editeur::Editeur(Contexte& contexte)

@@ -14,11 +14,6 @@ const char* const BoutonsDocument[13] = {"ButCloseAll", "ButSave", "ButPrint", "
 
 namespace {
 
-bool EstCleTraitement(const std::string& cle)
-{
-    return cle == "ButConv" || cle == "ButComp" || cle == "ButEnz" || cle == "ButDot";
-}
-
 const platform::Font PoliceFixe{"FixedSys", 9};
 const platform::Font PoliceRegle{"Courier New", 10.5};
 
@@ -293,9 +288,7 @@ void FenetreSeq::Form_Load()
 
 void FenetreSeq::Form_Activate()
 {
-    if (forms::Toolbar* barre = Barre())
-        for (const char* cle : BoutonsDocument)
-            barre->SetButtonEnabled(cle, LanceTraitements() || !EstCleTraitement(cle));
+    ActiveBoutons(ctx, Tag.empty() ? Name() : Tag);
 }
 
 void FenetreSeq::Form_Deactivate()

@@ -197,8 +197,6 @@ protected:
     virtual void PlaceClavier() {}
     // Load step of the window's own controls.
     virtual void PrepareChargement() {}
-    // Whether activation enables the treatment keys.
-    virtual bool LanceTraitements() const { return true; }
     // Whether the line-mode bullet is drawn only while this is the active child window.
     virtual bool PuceSiActiveSeulement() const { return true; }
     virtual void ApresAffRegle(platform::Color couleur) {}

@@ -8,6 +8,7 @@
 #include "core/Tessiva1.h"
 #include "files/Ouverture.h"
 #include "files/Programmes.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Keys.h"
 
 namespace {
@@ -140,6 +141,8 @@ void BrancheCommuns(forms::Form& f, FenetreDocument& doc, Contexte& ctx, const V
     Branche(f, "MnuThemes", [&doc] { doc.MnuThemes_click(); });
     Branche(f, "MnuProgrammes", [&doc] { doc.MnuProgrammes_Click(); });
     Branche(f, "MnuTiroir", [&doc] { doc.MnuTiroir_Click(); });
+    if (v.CreationSeule)
+        Branche(f, "MnuCreer", [&ctx] { Commandes::Creer(ctx); });
     Branche(f, "MnuOuvrir", [&ctx] { DialogueOuvrir(ctx); });
     Branche(f, "MnuImporter", [&ctx] { DialogueImporter(ctx); });
     Branche(f, "MnuFermer", [&f] { f.Unload(); });
@@ -166,7 +169,118 @@ void BrancheCommuns(forms::Form& f, FenetreDocument& doc, Contexte& ctx, const V
             [&ctx] { ctx.fenetres.OuvrirPageWeb(ctx.partage.sPathWeb, "tessiva.html"); });
 }
 
+const char* const ClesDocument[13] = {"ButCloseAll", "ButSave", "ButPrint", "ButCut",  "ButCopy",
+                                      "ButPaste",    "ButDel",  "ButConv",  "ButComp", "ButEnz",
+                                      "ButCurs",     "ButInf",  "ButDot"};
+
+bool EstTraitement(const std::string& tag)
+{
+    return tag == "Convert" || tag == "Compare" || tag == "Aligne" || tag == "ActionEnz";
+}
+
+bool EstVisionneuse(const std::string& tag)
+{
+    return tag == "Photo" || tag == "Word" || tag == "Web" || tag == "Video" || tag == "Exec";
+}
+
 } // namespace
+
+VarianteMenus PresetMenus(const std::string& tag)
+{
+    VarianteMenus v;
+    if (tag == "Editeur" || tag.empty())
+        return v;
+    v.MenuAide = "MnuAide";
+    v.ItemSommaire = "MnuSommaire";
+    const std::vector<std::string> edition = {
+        "MnuCouper",     "MnuCopier", "MnuColler", "MnuEffacer",  "MnuSelectTout", "MnuDeSelect",
+        "MnuRechercher", "MnuMinus",  "MnuMajus",  "MnuInverser", "MnuTrier"};
+    auto desactive = [&v](std::initializer_list<const char*> noms) {
+        for (const char* nom : noms)
+            v.Desactives.emplace_back(nom);
+    };
+    if (EstTraitement(tag) || tag == "GrafEnz") {
+        v.MenuBulles = tag == "Convert"   ? "MnuBulleConv"
+                       : tag == "Compare" ? "MnuBulleComp"
+                       : tag == "Aligne"  ? "MnuBulleAli"
+                       : tag == "GrafEnz" ? "MnuBulleGraf"
+                                          : "MnuBulleEnz";
+        v.Vides = {"MnuTraitements"};
+        v.ProtegerCoche = false;
+        desactive({"MnuCreer", "MnuTraitements", "MnuMinus", "MnuMajus", "MnuInverser", "MnuTrier",
+                   "MnuColler", "MnuProteger"});
+        if (tag != "Convert")
+            desactive({"MnuCouper", "MnuCopier"});
+        if (tag == "ActionEnz") {
+            desactive({"MnuRegle"});
+            v.Absents = {"MnuDossier"};
+        }
+        if (tag == "GrafEnz")
+            desactive({"MnuImprime", "MnuEffacer", "MnuSelectTout", "MnuDeSelect", "MnuRechercher",
+                       "MnuGrandCurs"});
+        if (tag == "Convert" || tag == "Compare")
+            v.Legendes = {{"MnuTiroir", "&Voir le Classeur..."}};
+        return v;
+    }
+    if (tag == "DotPlot") {
+        v.MenuBulles = "MnuBulleDot";
+        v.CreationSeule = true; // its item stays off all the same
+        v.ProtegerCoche = false;
+        desactive({"MnuCreer", "MnuTraitements", "MnuProteger", "MnuGrandCurs", "MnuRegle"});
+        for (const std::string& nom : edition)
+            if (nom != "MnuCopier")
+                v.Desactives.push_back(nom);
+        v.Legendes = {{"MnuTiroir", "&Voir le Classeur..."}};
+        return v;
+    }
+    if (EstVisionneuse(tag)) {
+        v.Vides = {"MnuEdition", "MnuTraitements", "MnuOptions"};
+        v.CreationSeule = true;
+        desactive({"MnuTraitements", "MnuOptions", "MnuInfoSel"});
+        if (tag != "Exec")
+            desactive({"MnuEdition"});
+        if (tag == "Video" || tag == "Exec")
+            desactive({"MnuImprime"});
+        v.Legendes = {{"MnuThemes", "&Thèmes d'étude..."}, {"MnuQuitter", "Quitter"}};
+        return v;
+    }
+    return v;
+}
+
+std::vector<std::string> BoutonsActives(const std::string& tag)
+{
+    std::vector<std::string> cles;
+    for (const char* cle : ClesDocument) {
+        const std::string c = cle;
+        bool traitement = c == "ButConv" || c == "ButComp" || c == "ButEnz" || c == "ButDot";
+        bool oui;
+        if (EstTraitement(tag))
+            oui = !traitement;
+        else if (tag == "GrafEnz")
+            oui = !traitement && c != "ButPrint";
+        else if (tag == "DotPlot" || tag == "Photo" || tag == "Word" || tag == "Web")
+            oui = c == "ButCloseAll" || c == "ButSave" || c == "ButPrint";
+        else if (tag == "Video" || tag == "Exec")
+            oui = c == "ButCloseAll" || c == "ButSave";
+        else
+            oui = true;
+        if (oui)
+            cles.push_back(c);
+    }
+    return cles;
+}
+
+void ActiveBoutons(Contexte& ctx, const std::string& tag)
+{
+    forms::Form* principale = ctx.env.MdiForm();
+    auto* barre =
+        principale ? dynamic_cast<forms::Toolbar*>(principale->FindControl("Barre")) : nullptr;
+    if (!barre)
+        return;
+    const std::vector<std::string> actives = BoutonsActives(tag);
+    for (const char* cle : ClesDocument)
+        barre->SetButtonEnabled(cle, Contient(actives, cle));
+}
 
 void ConstruitMenusCommuns(forms::Form& fenetre, FenetreDocument& document, Contexte& ctx,
                            const VarianteMenus& v)
@@ -176,6 +290,8 @@ void ConstruitMenusCommuns(forms::Form& fenetre, FenetreDocument& document, Cont
         m.SetVisible(!(menu.etat & Cache));
         if (menu.nom == std::string("MnuFenetre"))
             m.WindowList = true;
+        if (Contient(v.Vides, m.Name()))
+            continue;
         for (const Item& it : menu.items) {
             std::string nom = NomPropre(it.nom, v);
             if (!nom.empty() && Contient(v.Absents, nom))
@@ -275,6 +391,11 @@ void InfoSel(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
 void CodeGen(Contexte& ctx)
 {
     ctx.fenetres.Montrer("CodeGenet", forms::vbModal);
+}
+
+void Creer(Contexte& ctx)
+{
+    ctx.fenetres.Montrer("Creation", forms::vbModal);
 }
 
 } // namespace Commandes

@@ -18,9 +18,22 @@ struct VarianteMenus {
     std::string ItemSommaire = "MnuAide";                      // its help-contents item
     std::vector<std::string> Desactives;                       // shown but disabled at load
     std::vector<std::string> Absents;                          // items the window does not have
+    std::vector<std::string> Vides;                            // menus shown without items
     std::vector<std::pair<std::string, std::string>> Legendes; // other captions
     bool ProtegerCoche = true;
+    // "&Créer..." shows the editor's creation dialog alone, the new line going to the editor.
+    bool CreationSeule = false;
 };
+
+// The copy of each window kind, by its Tag ("Editeur", "Convert", "DotPlot", "Photo", ...);
+// an unknown Tag gets the editor's.
+VarianteMenus PresetMenus(const std::string& tag);
+
+// The toolbar keys a window of that kind enables when it is activated; the other document
+// keys are disabled, and Banque, Themes, Docs, Cod and Clas are left as they are.
+std::vector<std::string> BoutonsActives(const std::string& tag);
+// Applies them to the main window's toolbar, when there is one.
+void ActiveBoutons(Contexte& ctx, const std::string& tag);
 
 // Builds the menus on `fenetre` and wires the common items. The window must offer the
 // FenetreDocument members the items call (a member it lacks does nothing).
@@ -39,6 +52,8 @@ void Enregistrer(Contexte& ctx, forms::Form& fenetre, int32_t iCourant);
 void Imprime(Contexte& ctx, forms::Form& fenetre, int32_t iCourant, int16_t regle);
 void InfoSel(Contexte& ctx, forms::Form& fenetre, int32_t iCourant);
 void CodeGen(Contexte& ctx);
+// A new line for the editor, from a window that is not the editor: the editor is not shown.
+void Creer(Contexte& ctx);
 // A command of a later part of the program.
 void PasEncore(Contexte& ctx, const std::string& quoi);
 } // namespace Commandes

@@ -6,9 +6,11 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -532,14 +534,53 @@ void Renderer::MetAJourBarre()
     f->menus->Installe(*principale->principale->menuBar());
 }
 
+// Tiling leaves the minimised children where they are; the others share the area, as
+// full-width strips one under the other (horizontally) or full-height columns side by side.
 void Renderer::Arrange(forms::Form&, int how)
 {
     if (!zoneMdi_)
         return;
-    if (how == forms::vbCascade)
+    if (how == forms::vbCascade) {
         zoneMdi_->cascadeSubWindows();
-    else if (how == forms::vbTileHorizontal || how == forms::vbTileVertical)
-        zoneMdi_->tileSubWindows();
+        return;
+    }
+    const QSize zone = zoneMdi_->viewport()->size();
+    QList<QMdiSubWindow*> fenetres;
+    for (QMdiSubWindow* w : zoneMdi_->subWindowList(QMdiArea::CreationOrder))
+        if (w->isVisible() && ((how == forms::vbArrangeIcons) == w->isMinimized()))
+            fenetres.push_back(w);
+    if (fenetres.isEmpty())
+        return;
+    if (how == forms::vbTileHorizontal || how == forms::vbTileVertical) {
+        const int n = int(fenetres.size());
+        for (int i = 0; i < n; ++i) {
+            QMdiSubWindow* w = fenetres[i];
+            if (w->isMaximized())
+                w->showNormal();
+            if (how == forms::vbTileHorizontal) {
+                const int haut = zone.height() * i / n, bas = zone.height() * (i + 1) / n;
+                w->setGeometry(0, haut, zone.width(), bas - haut);
+            } else {
+                const int gauche = zone.width() * i / n, droite = zone.width() * (i + 1) / n;
+                w->setGeometry(gauche, 0, droite - gauche, zone.height());
+            }
+        }
+    } else if (how == forms::vbArrangeIcons) {
+        // Left to right along the bottom, a further row above when one is full.
+        int x = 0, y = zone.height();
+        int hauteurRang = 0;
+        for (QMdiSubWindow* w : fenetres) {
+            const QSize taille = w->size();
+            if (x > 0 && x + taille.width() > zone.width()) {
+                x = 0;
+                y -= hauteurRang;
+                hauteurRang = 0;
+            }
+            hauteurRang = std::max(hauteurRang, taille.height());
+            w->move(x, y - taille.height());
+            x += taille.width();
+        }
+    }
 }
 
 } // namespace platform::qt

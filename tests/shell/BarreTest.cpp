@@ -154,8 +154,10 @@ TEST(Barre, SansFenetreActiveLaPrincipaleEstLaCible)
     EXPECT_EQ(b.ui.ModalForms(), std::vector<std::string>{"Banque"});
     EXPECT_TRUE(b.Invites().empty());
 
-    b.ui.ExpectModal("CodeGenet");
-    b.ui.ExpectTitled(vbOK, "OMRA-VELT Tessiva", "Le tableau du code génétique : pas encore");
+    b.ui.ExpectModal("CodeGenet", [](forms::Form& f) {
+        EXPECT_EQ(f.Caption(), "Tableau du code génétique");
+        f.Unload();
+    });
     principale->Barre_ButtonClick("ButCod");
     b.ui.ExpectModal("Tiroir", [](forms::Form& f) {
         auto& tiroir = dynamic_cast<Tiroir&>(f);

@@ -14,7 +14,7 @@
 #include "platform/Texte.h"
 #include "printing/ChoixSauve.h"
 #include "seqwin/Resultat.h"
-#include "viewers/Provisoires.h"
+#include "viewers/Visionneuses.h"
 
 namespace banc {
 namespace {

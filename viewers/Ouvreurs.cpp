@@ -1,4 +1,5 @@
 // The five openers: a slot of the kind's table, the window filled, then the last opened noted.
+#include <cctype>
 #include <memory>
 
 #include "files/Programmes.h"
@@ -45,6 +46,23 @@ std::string LignesCrLf(const std::string& brut)
     }
     return texte;
 }
+
+} // namespace
+
+std::string UrlFichier(const std::string& chemin)
+{
+    static const char* const hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : platform::Cp1252ToUtf8(chemin)) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~')
+            url += char(c);
+        else
+            url += {'%', hex[c >> 4], hex[c & 15]};
+    }
+    return url;
+}
+
+namespace {
 
 bool Manque(Contexte& ctx, const std::string& dossier, const std::string& fichier,
             const std::string& composant)
@@ -122,8 +140,7 @@ void OuvrirPageWeb(Contexte& ctx, const std::string& dossier, const std::string&
     const std::string chemin = platform::JoinPath(dossier, fichier);
     f.SetCaption(fichier);
     f.CheminEtNomFichier.SetCaption(chemin);
-    // A plain path: the screen makes it a proper file URL (blanks, "#", "%", accents).
-    f.WebBrowser1.Navigate(chemin);
+    f.WebBrowser1.Navigate(UrlFichier(chemin));
     ctx.partage.TypeDernierOuvert = 5;
     ctx.env.DoEvents();
 }

@@ -32,6 +32,10 @@ Cadre Letterbox(double largeurImage, double hauteurImage, double largeurClient,
 Taille AjustePage(double largeur, double hauteur, double largeurPage, double hauteurPage,
                   double entete);
 
+// A local page's address: every byte but the unreserved ones and "/" escaped, so that blanks,
+// "#", "%" and accents stay part of the path.
+std::string UrlFichier(const std::string& chemin);
+
 // What every viewer shares: the menus, the toolbar keys, the slot.
 class Visionneuse : public forms::Form, public FenetreVisionneuse, public FenetreDocument {
 public:

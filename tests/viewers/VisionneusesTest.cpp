@@ -136,6 +136,17 @@ TEST(Ouvreurs, LeComplementEnLigneDeuxFois)
     EXPECT_EQ(b.partage.TypeDernierOuvert, 5);
 }
 
+TEST(Ouvreurs, UnePageLocaleParUneVraieAdresseDeFichier)
+{
+    EXPECT_EQ(UrlFichier("/d/mes docs #1 \xE9/p%.htm"),
+              "file:///d/mes%20docs%20%231%20%C3%A9/p%25.htm");
+    Banc b;
+    b.fs.AddFile("/d/a b/p.htm", "<p>x</p>");
+    b.fenetres.OuvrirPageWeb("/d/a b", "p.htm");
+    EXPECT_EQ(b.Fenetre<Web>(b.partage.FenWeb, 0)->WebBrowser1.LocationURL(),
+              "file:///d/a%20b/p.htm");
+}
+
 TEST(Ouvreurs, UneVideoEnErreurFermeSaFenetreEtRendSaCase)
 {
     Banc b;

@@ -13,7 +13,7 @@
 #include "printing/Impression.h"
 #include "seqwin/Recher.h"
 #include "shell/Tessiva.h"
-#include "viewers/Provisoires.h"
+#include "viewers/Visionneuses.h"
 
 void EnregistreFenetres(Contexte& ctx, const Lancement& lancement)
 {

@@ -14,6 +14,7 @@ struct MemoryFileSystem::Node {
     bool readOnly = false;
     bool normal = false; // the Archive mark cleared
     bool owned = false;
+    bool executable = false;
     std::map<std::string, std::unique_ptr<Node>> children;
 };
 
@@ -155,6 +156,12 @@ void MemoryFileSystem::AddLink(const std::string& path, std::string target)
     n.bytes = std::move(target);
 }
 
+void MemoryFileSystem::SetExecutable(const std::string& path, bool executable)
+{
+    if (Node* n = Locate(path, false).node)
+        n->executable = executable;
+}
+
 void MemoryFileSystem::SetModified(const std::string& path, int64_t seconds)
 {
     if (Node* n = Locate(path, false).node)
@@ -267,8 +274,10 @@ Result<FileInfo> MemoryFileSystem::Stat(const std::string& path)
     if (!p.node)
         return Missing(p.parent);
     const Node& n = *p.node;
-    return Info(NameOf(path), n.kind == Node::Directory, n.kind == Node::Link,
-                int64_t(n.bytes.size()), n.modified);
+    FileInfo info = Info(NameOf(path), n.kind == Node::Directory, n.kind == Node::Link,
+                         int64_t(n.bytes.size()), n.modified);
+    info.Executable = n.kind == Node::File && n.executable;
+    return info;
 }
 
 Result<std::vector<FileInfo>> MemoryFileSystem::List(const std::string& folder,

@@ -46,6 +46,8 @@ public:
     void AddDirectory(const std::string& path);
     void AddLink(const std::string& path, std::string target); // target relative to its folder
     void SetModified(const std::string& path, int64_t seconds);
+    // The execute permission, off unless set.
+    void SetExecutable(const std::string& path, bool executable);
     // The date the next change gets; each change then moves it one second on.
     void SetNow(int64_t seconds) { now_ = seconds; }
     void SetCurrentDirectory(std::string path) { current_ = std::move(path); }

@@ -13,7 +13,7 @@
 #include "libraries/Provisoires.h"
 #include "libraries/Themes.h"
 #include "tests/seqwin/BancSeq.h"
-#include "viewers/Provisoires.h"
+#include "viewers/Visionneuses.h"
 
 // A record of a list, in a line.
 inline EnregArbre E(std::string libelle, int16_t niveau, std::string cle, int16_t type = 0,

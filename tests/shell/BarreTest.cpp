@@ -10,7 +10,7 @@
 #include "libraries/Provisoires.h"
 #include "printing/Tiroir.h"
 #include "seqwin/Resultat.h"
-#include "viewers/Provisoires.h"
+#include "viewers/Visionneuses.h"
 
 namespace banc {
 namespace {

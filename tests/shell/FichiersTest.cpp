@@ -14,7 +14,7 @@
 #include "platform/Texte.h"
 #include "printing/ChoixSauve.h"
 #include "seqwin/Resultat.h"
-#include "viewers/Provisoires.h"
+#include "viewers/Visionneuses.h"
 
 namespace banc {
 namespace {
@@ -213,7 +213,8 @@ TEST(Fichiers, UnThemeSEnregistreEtSeRouvre)
                                                 "\r\n" + bmp + "\r\ncellule.jpg\r\n" + txt +
                                                 "\r\nnotes.txt\r\n*Affichage des séquences\r\n");
     EXPECT_EQ(vb::Left(e.Lit(Sauve + "/" + edi), 27), "; Tessiva - Fenêtre Edition");
-    EXPECT_EQ(e.Lit(Sauve + "/" + txt), "Mitose et méiose\r\n");
+    // Read, each line takes its CR LF; written, the writer adds one more.
+    EXPECT_EQ(e.Lit(Sauve + "/" + txt), "Mitose et méiose\r\n\r\n");
     EXPECT_EQ(e.services.pictures.Saved().back().Path, Sauve + "/" + bmp);
 
     // Every window closed, from the toolbar; then the theme, from the Open command.
@@ -243,7 +244,7 @@ TEST(Fichiers, UnTexteQuiNEstPasAnsiEstConvertiALaLecture)
     ASSERT_EQ(e.partage.NbWord, 0);
     auto* texte = dynamic_cast<FenetreVisionneuse*>(e.partage.FenWord[0]);
     ASSERT_NE(texte, nullptr);
-    EXPECT_EQ(texte->TexteAffiche(), "Génétique");
+    EXPECT_EQ(texte->TexteAffiche(), "Génétique\r\n");
     EXPECT_FALSE(e.partage.ConversionOem);
 }
 

@@ -47,8 +47,13 @@ bool EcrireTexte(Contexte& ctx, const std::string& dossier, std::string& fichier
     FenetreVisionneuse* texte = VisionneuseDuSlot(p, TagFenetre::Word, erreur);
     if (!texte)
         return Echec(ctx, erreur, phrase, fichier);
-    platform::Status ecrit = ctx.services.fs.WriteFile(platform::JoinPath(dossier, fichier),
-                                                       texte->TexteAffiche() + "\r\n");
+    // The text viewer reads every line with its CR LF: adding one more to a text that ends
+    // with one would make the file grow a blank line at every open and save.
+    std::string contenu = texte->TexteAffiche();
+    if (contenu.size() < 2 || contenu.compare(contenu.size() - 2, 2, "\r\n") != 0)
+        contenu += "\r\n";
+    platform::Status ecrit =
+        ctx.services.fs.WriteFile(platform::JoinPath(dossier, fichier), contenu);
     if (!ecrit)
         return Echec(ctx, ecrit.error().Text, phrase, fichier);
     return true;

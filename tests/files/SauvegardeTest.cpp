@@ -121,6 +121,11 @@ TEST(EcrireTexte, LeTexteEtUneFinDeLigne)
     std::string nom = "t.txt";
     EXPECT_TRUE(EcrireTexte(e.banc.ctx, "/sauve", nom));
     EXPECT_EQ(e.banc.Contenu("/sauve/t.txt"), "Bonjour\r\nà tous\r\n");
+    // A text read from a file ends with its last line's CR LF: written back, it is unchanged.
+    mot.Texte.SetText("Bonjour\r\nà tous\r\n");
+    nom = "r.txt";
+    EXPECT_TRUE(EcrireTexte(e.banc.ctx, "/sauve", nom));
+    EXPECT_EQ(e.banc.Contenu("/sauve/r.txt"), "Bonjour\r\nà tous\r\n");
 
     e.banc.fs.FailNext(Operation::Write, "u.txt", {"Disque plein", 61});
     e.banc.ui.ExpectTitled(vbOK, "Ecriture de fichier",

@@ -213,8 +213,8 @@ TEST(Fichiers, UnThemeSEnregistreEtSeRouvre)
                                                 "\r\n" + bmp + "\r\ncellule.jpg\r\n" + txt +
                                                 "\r\nnotes.txt\r\n*Affichage des séquences\r\n");
     EXPECT_EQ(vb::Left(e.Lit(Sauve + "/" + edi), 27), "; Tessiva - Fenêtre Edition");
-    // Read, each line takes its CR LF; written, the writer adds one more.
-    EXPECT_EQ(e.Lit(Sauve + "/" + txt), "Mitose et méiose\r\n\r\n");
+    // Read, each line takes its CR LF; written back, the text is as it was.
+    EXPECT_EQ(e.Lit(Sauve + "/" + txt), "Mitose et méiose\r\n");
     EXPECT_EQ(e.services.pictures.Saved().back().Path, Sauve + "/" + bmp);
 
     // Every window closed, from the toolbar; then the theme, from the Open command.

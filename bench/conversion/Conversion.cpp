@@ -70,6 +70,9 @@ struct Banc {
     void Lance(const std::string& sequence, int16_t type, int16_t mode, bool brins)
     {
         Partage& p = b.partage;
+        // The previous run's lines count as saved: its window goes without a question.
+        for (SequenceRec& l : p.SeqConvert)
+            l.Modifie = Faux;
         b.fenetres.Decharger("Convert");
         p.SeqConvert.clear();
         p.BlocConvert.clear();

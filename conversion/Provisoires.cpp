@@ -1,6 +1,7 @@
 // The windows of the conversions until they are built: the conversion as a result window and
 // the information window as a dialog that says it comes later.
 #include "conversion/Conversion.h"
+#include "conversion/OptionsConvert.h"
 #include "core/Bibliotheque.h"
 #include "core/Provisoire.h"
 #include "seqwin/Resultat.h"
@@ -13,13 +14,8 @@ std::unique_ptr<forms::Form> Convert(Contexte& ctx)
     auto fenetre = std::make_unique<provisoire::Resultat>(
         ctx, "Convert", "Conversion", "La conversion",
         provisoire::Resultat::Tableau{p.SeqConvert, p.NbSeqConvert, p.ConvertOuvert});
-    // Its closing question saves through the editor's dialog, the editor opened if need be.
-    fenetre->EnregistrePourFermer = [&ctx] {
-        if (!ctx.fenetres.EstCharge("Editeur"))
-            ctx.fenetres.Montrer("Editeur");
-        if (FenetreDocument* editeur = ctx.fenetres.Document("Editeur"))
-            editeur->MnuEnregistrer_Click();
-    };
+    // Its closing question saves the window itself: an editor opened empty for the question
+    // would save nothing of these lines.
     return fenetre;
 }
 
@@ -48,5 +44,6 @@ public:
 void EnregistreConversion(Contexte& ctx)
 {
     ctx.fenetres.Enregistre("Convert", [&ctx] { return Convert(ctx); });
+    EnregistreOptionsConvert(ctx);
     ctx.fenetres.Enregistre("Infos", [&ctx] { return std::make_unique<Infos>(ctx); });
 }

@@ -15,8 +15,8 @@ class Form;
 }
 
 struct AssociationRec {
-    std::string Extension;  // upper case, without its dot
-    std::string Commande;   // may hold "%1"
+    std::string Extension; // upper case, without its dot
+    std::string Commande;  // may hold "%1"
     bool operator==(const AssociationRec&) const = default;
 };
 
@@ -76,14 +76,14 @@ struct Partage {
     int32_t NbLignesCopiees = -1;
 
     // Single-instance windows: loaded flags, last visible row, last laid-out size.
-    bool EditeurOuvert = false, ConvertOuvert = false, CompareOuvert = false,
-         AligneOuvert = false, ActionEnzOuvert = false, GrafEnzOuvert = false;
+    bool EditeurOuvert = false, ConvertOuvert = false, CompareOuvert = false, AligneOuvert = false,
+         ActionEnzOuvert = false, GrafEnzOuvert = false;
     int32_t LignesEditeur = 0, LignesConvert = 0, LignesCompare = 0, LignesAligne = 0,
             LignesActionEnz = 0;
     int32_t HauteurEditeur = 0, LargeurEditeur = 0, HauteurConvert = 0, LargeurConvert = 0,
             HauteurCompare = 0, LargeurCompare = 0, HauteurAligne = 0, LargeurAligne = 0,
             HauteurActionEnz = 0, LargeurActionEnz = 0, HauteurGrafEnz = 0, LargeurGrafEnz = 0;
-    double HautCurseur = 0;  // top of the editor's cursor on row 0
+    double HautCurseur = 0; // top of the editor's cursor on row 0
 
     // Slot tables of the windows that can be open several times: the windows (owned by the
     // window registry), a flag per slot (-1 used, 0 free) and the last slot index.
@@ -92,7 +92,7 @@ struct Partage {
         ExecUtilise;
     int32_t NbDotPlot = -1, NbPhoto = -1, NbWord = -1, NbWeb = -1, NbVideo = -1, NbExec = -1;
     int16_t iDernierOuvert = -1;
-    int16_t TypeDernierOuvert = 0;  // 1 Photo, 2 Video, 3 Exec, 4 Word, 5 Web
+    int16_t TypeDernierOuvert = 0; // 1 Photo, 2 Video, 3 Exec, 4 Word, 5 Web
 
     // Caller context of the shared dialogs.
     std::string sFenetreCourante;
@@ -134,6 +134,9 @@ struct Partage {
     // Hand-over from the editor to the treatments.
     int16_t TypeSeqTraitees = 0;
     int16_t IgnorerDecalage = 0;
+    // The conversion's choices, kept while the program runs and written only by its OK.
+    int16_t OptBrinNonTrans = 0, OptBrinTrans = 0, OptMessager = 0, OptPeptide = 0, OptDirect = 0,
+            ModeTrad = 0;
 
     // Associations of assoc.txt.
     std::vector<AssociationRec> Associations;

@@ -26,6 +26,7 @@ std::optional<std::string> NomDuCode(const std::array<std::string, N>& table, si
 void EnregistreEditeur(Contexte& ctx)
 {
     ctx.fenetres.Enregistre("Editeur", [&ctx] { return std::make_unique<Editeur>(ctx); });
+    ctx.fenetres.CreDotPlot = [&ctx] { OuvreDotPlot(ctx); };
     EnregistreDialoguesEditeur(ctx);
     EnregistreCodeGenet(ctx);
 }
@@ -104,27 +105,6 @@ void Editeur::BranchePalette()
     AA.GotFocus = [this] { AA_GotFocus(); };
     AA.KeyDown = [this](int& k, int s) { AA_KeyDown(k, s); };
     AA.KeyPress = [this](int& k) { AA_KeyPress(k); };
-}
-
-void Editeur::MnuConvert_Click()
-{
-    Commandes::PasEncore(ctx, "La conversion des séquences");
-}
-
-void Editeur::MnuCompare_Click()
-{
-    Commandes::PasEncore(ctx, "La comparaison des séquences");
-}
-
-void Editeur::MnuEnzyme_Click()
-{
-    // The checks of the selected lines before the dialog come with the conversions.
-    ctx.fenetres.Montrer("OptionsEnzyme", forms::vbModal, ctx.env.MdiForm());
-}
-
-void Editeur::MnuDotPlot_Click()
-{
-    Commandes::PasEncore(ctx, "Le graphique de ressemblance");
 }
 
 void Editeur::MnuOptions_Click()

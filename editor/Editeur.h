@@ -40,6 +40,8 @@ public:
     void MnuCompare_Click() override;
     void MnuEnzyme_Click() override;
     void MnuDotPlot_Click() override;
+    // Opens a dot plot on the pair in SeqNouveauDotPlot.
+    void CreDotPlot();
     // The Options menu opens: "&Protéger les données" only while not minimised.
     void MnuOptions_Click();
 
@@ -65,7 +67,15 @@ protected:
     void PlaceClavier() override;
     void PrepareChargement() override;
 
+public:
+    // What one treatment's hand-off checks and says.
+    struct Traitement;
+
 private:
+    // Brings the row's box, the count, the label and the move keys in line with a selection
+    // already written into line i.
+    void ChoisirLigne(int32_t i, bool sel);
+    std::optional<std::vector<int32_t>> ChoisitLignes(const Traitement& tr);
     void DessinePalette();
     void BrancheMenus();
     void BranchePalette();
@@ -74,6 +84,9 @@ private:
     void FinFrappe();
     void ChangeCasse(bool majuscules);
 };
+
+// The opener of a dot plot on SeqNouveauDotPlot, with its first drawing; the registry's slot.
+void OuvreDotPlot(Contexte& ctx);
 
 // The registry's lines for the editor and its dialogs.
 void EnregistreEditeur(Contexte& ctx);

@@ -69,17 +69,6 @@ TEST(Editeur, ReduiteElleNePeutPasQuitterLaProtection)
     EXPECT_FALSE(e.FindMenu("MnuProteger")->Enabled());
 }
 
-// The toolbar calls these members on the active window: they say plainly that they come later.
-TEST(Editeur, LesTraitementsDisentQuIlsViendrontPlusTard)
-{
-    BancEditeur b;
-    Editeur& e = b.Ouvre(">*ACGT");
-    b.services.ui.Expect(platform::vbOK, "conversion des séquences : pas encore disponible.");
-    FenetreDocument& doc = e;
-    doc.MnuConvert_Click();
-    EXPECT_EQ(Rangees(e), ">*ACGT");
-}
-
 TEST(Editeur, LeRegistreLaTrouvePourLesAides)
 {
     BancEditeur b;

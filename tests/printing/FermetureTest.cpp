@@ -9,7 +9,7 @@ enum class Reponse {
     FichierAnnule,      // Oui, the window chosen, then the file dialog cancelled
     RenommageEchoue,    // Oui, the window chosen, then the write fails at its rename
     PointeeSeulement,   // Oui, only the pointed element saved
-    FenetreEnregistree, // Oui, the window (the conversion: every window) saved
+    FenetreEnregistree, // Oui, the window saved
     Non,
     Annuler,
 };
@@ -46,9 +46,6 @@ TEST_P(Fermeture, OuiNeFermeQueCeQuiEstEnregistre)
     BancSauvegarde b;
     Partage& p = b.partage;
     const Genre& g = GenreDe(c.genre);
-    const bool conversion = c.genre == TagFenetre::Convert;
-    if (conversion)
-        b.Ouvre(TagFenetre::Editeur, {Ligne("source")});
     forms::Form* fenetre = b.Ouvre(c.genre, Lignes(c.genre));
     ASSERT_NE(fenetre, nullptr);
     if (g.Lignes.Bloc) {
@@ -78,10 +75,7 @@ TEST_P(Fermeture, OuiNeFermeQueCeQuiEstEnregistre)
         b.ui.ExpectSave(FileDialogResult{{fichier}});
         break;
     case Reponse::FenetreEnregistree:
-        b.ui.ExpectModal("ChoixSauve", Choisit(conversion ? 3 : 2, 3));
-        if (conversion)
-            b.ui.ExpectModal("NewTheme",
-                             [](forms::Form& f) { static_cast<NewTheme&>(f).Ok.UserClick(); });
+        b.ui.ExpectModal("ChoixSauve", Choisit(2, 3));
         b.ui.ExpectSave(FileDialogResult{{fichier}});
         break;
     case Reponse::Non:
@@ -100,7 +94,8 @@ TEST_P(Fermeture, OuiNeFermeQueCeQuiEstEnregistre)
         EXPECT_TRUE(Modifiee(p.*g.Lignes.Seq));
     }
     if (premiere == vbYes) {
-        EXPECT_EQ(p.sFenetreCourante, conversion ? "Editeur" : g.Nom);
+        // The conversion too saves itself, never through an editor opened for it.
+        EXPECT_EQ(p.sFenetreCourante, g.Nom);
     }
 }
 

@@ -462,7 +462,7 @@ TEST_P(VisionneuseEnregistree, SeRouvreDepuisSonFichier)
     auto* seconde = dynamic_cast<FenetreVisionneuse*>(slots.Fenetre(1));
     ASSERT_NE(seconde, nullptr);
     if (texte)
-        EXPECT_EQ(seconde->TexteAffiche(), premiere->TexteAffiche() + "\r\n");
+        EXPECT_EQ(seconde->TexteAffiche(), premiere->TexteAffiche()); // no blank line gained
     else if (g->Tag == TagFenetre::Photo)
         EXPECT_EQ(seconde->Image().Largeur, premiere->Image().Largeur);
     else

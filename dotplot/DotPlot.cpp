@@ -33,9 +33,6 @@ VarianteMenus MenusDotPlot()
     return v;
 }
 
-// The dot plot made by the last LoadNewDotPlot, for its opener.
-DotPlot* Dernier = nullptr;
-
 } // namespace
 
 DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiChild), ctx_(ctx)
@@ -141,11 +138,7 @@ DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiC
         m->SetVisible(true);
 }
 
-DotPlot::~DotPlot()
-{
-    if (Dernier == this)
-        Dernier = nullptr;
-}
+DotPlot::~DotPlot() = default;
 
 int32_t DotPlot::Slot() const
 {
@@ -691,35 +684,11 @@ DotPlot* Nouveau(Contexte& ctx, int16_t& echec)
 
 void LoadNewDotPlot(Contexte& ctx, int16_t& echec)
 {
-    Dernier = Nouveau(ctx, echec);
-}
-
-void CreDotPlot(Contexte& ctx)
-{
-    int16_t echec = 0;
-    LoadNewDotPlot(ctx, echec);
-    DotPlot* d = Dernier;
-    if (echec || !d)
-        return;
-    Partage& p = ctx.partage;
-    const bool prot = p.SeqNouveauDotPlot[0].Type == TypeProt;
-    try {
-        d->LoadFile(p.NomsMatrices.empty() ? "Unité" : p.NomsMatrices[0], 9, 8,
-                    prot ? "PRO" : "NUC");
-        d->CacheTexteAttente();
-    } catch (const ErreurDotPlot& e) {
-        ctx.services.ui.MsgBox(e.Description(), platform::vbExclamation,
-                               "Graphique de ressemblance");
-    } catch (const std::exception& e) {
-        ctx.services.ui.MsgBox(e.what(), platform::vbExclamation, "Graphique de ressemblance");
-    }
-    if (forms::Form* principale = ctx.env.MdiForm())
-        principale->SetMousePointer(forms::vbDefault);
+    Nouveau(ctx, echec);
 }
 
 void EnregistreDotPlot(Contexte& ctx)
 {
     Fenetres& f = ctx.fenetres;
     f.LoadNewDotPlot = [&ctx](int16_t& echec) { LoadNewDotPlot(ctx, echec); };
-    f.CreDotPlot = [&ctx] { CreDotPlot(ctx); };
 }

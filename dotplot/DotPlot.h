@@ -17,16 +17,13 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
-// Registers the dot-plot windows: the main window's LoadNewDotPlot and, when no other opener
-// is there, the opener CreDotPlot.
+// Registers the dot-plot windows: the main window's LoadNewDotPlot. The editor's CreDotPlot
+// opens a window through it.
 void EnregistreDotPlot(Contexte& ctx);
 
 // Creates the window of the pair in SeqNouveauDotPlot in the first free slot; echec 0, or -1
 // after telling the user.
 void LoadNewDotPlot(Contexte& ctx, int16_t& echec);
-// The opener: LoadNewDotPlot, then the set-up with the defaults; an error is shown and leaves
-// no window.
-void CreDotPlot(Contexte& ctx);
 
 class DotPlot : public forms::Form,
                 public ConteneurDotPlot,

@@ -351,15 +351,7 @@ void DotPlot::Réinitialise()
     CSubMatVis& s = *SubMatvisP;
     s.RéInitialize(*this);
     LégendeP->SetPos(int32_t(ScaleHeight()) - LégendeP->Height);
-    int32_t x = s.cible().X(), y = s.cible().Y();
-    s.PixelsEnPosition(x, y);
-    LégendeP->SetPosition(x, y);
-    CHG->SetLongueurAxe(s.ZoneUtile().LargeurUtilisée());
-    CVG->SetLongueurAxe(s.ZoneUtile().HauteurUtilisée());
-    const int32_t h = (s.PasEntrePixels() - 1) / 2;
-    CHG->RéInitialize(s.iMin, s.iMin + s.NbCol * s.Ech() - 1, h, "", 0);
-    CVG->RéInitialize(s.jMin, s.jMin + s.NbLgn * s.Ech() - 1, h, "", 0);
-    Layout();
+    SuitGrille();
     SetMousePointer(pointeur);
 }
 

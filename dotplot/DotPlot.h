@@ -129,6 +129,8 @@ private:
     bool DeplaceAxe(int axe, int sens);
     void DecaleDiagonale(int dh, int dv);
     void RafraichitApresDefilement();
+    void RecaleGraduations();
+    void SuitGrille();
     void ScrollChange(forms::ScrollBar& barre, int axe);
     void PlaceControles();
     void ValideTaille(int& cancel);

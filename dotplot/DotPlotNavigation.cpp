@@ -13,39 +13,43 @@ void DotPlot::RafraichitApresDefilement()
     s.PixelsEnPosition(x, y);
     LégendeP->SetPosition(x, y);
     PrésentationSéquencesP->ShowMe();
+    RecaleGraduations();
+}
+
+// The rulers follow the visible cells, their ticks on each cell's middle pixel.
+void DotPlot::RecaleGraduations()
+{
+    CSubMatVis& s = *SubMatvisP;
     const int32_t h = (s.PasEntrePixels() - 1) / 2;
     CHG->RéInitialize(s.iMin, s.iMin + s.NbCol * s.Ech() - 1, h, "", 0);
     CVG->RéInitialize(s.jMin, s.jMin + s.NbLgn * s.Ech() - 1, h, "", 0);
+}
+
+// After the grid changed its size: the legend, both axes and the layout follow it.
+void DotPlot::SuitGrille()
+{
+    CSubMatVis& s = *SubMatvisP;
+    int32_t x = s.cible().X(), y = s.cible().Y();
+    s.PixelsEnPosition(x, y);
+    LégendeP->SetPosition(x, y);
+    CHG->SetLongueurAxe(s.ZoneUtile().LargeurUtilisée());
+    CVG->SetLongueurAxe(s.ZoneUtile().HauteurUtilisée());
+    RecaleGraduations();
+    Layout();
 }
 
 void DotPlot::Loupe(int16_t l)
 {
     CSubMatVis& s = *SubMatvisP;
     s.Loupe(l);
-    int32_t x = s.cible().X(), y = s.cible().Y();
-    s.PixelsEnPosition(x, y);
-    LégendeP->SetPosition(x, y);
-    CHG->SetLongueurAxe(s.ZoneUtile().LargeurUtilisée());
-    CVG->SetLongueurAxe(s.ZoneUtile().HauteurUtilisée());
-    const int32_t h = (s.PasEntrePixels() - 1) / 2;
-    CHG->RéInitialize(s.iMin, s.iMin + s.NbCol * s.Ech() - 1, h, "", 0);
-    CVG->RéInitialize(s.jMin, s.jMin + s.NbLgn * s.Ech() - 1, h, "", 0);
-    Layout();
+    SuitGrille();
 }
 
 void DotPlot::ModifieEchelle(int32_t newEch)
 {
     CSubMatVis& s = *SubMatvisP;
     s.ModifieEchelle(newEch);
-    int32_t x = s.cible().X(), y = s.cible().Y();
-    s.PixelsEnPosition(x, y);
-    LégendeP->SetPosition(x, y);
-    CHG->SetLongueurAxe(s.ZoneUtile().LargeurUtilisée());
-    CVG->SetLongueurAxe(s.ZoneUtile().HauteurUtilisée());
-    const int32_t h = (s.PasEntrePixels() - 1) / 2;
-    CHG->RéInitialize(s.iMin, s.iMin + s.NbCol * s.Ech() - 1, h, "", 0);
-    CVG->RéInitialize(s.jMin, s.jMin + s.NbLgn * s.Ech() - 1, h, "", 0);
-    Layout();
+    SuitGrille();
 }
 
 void DotPlot::Form_KeyDown(int& keyCode, int shift)

@@ -19,6 +19,10 @@ public:
     void Form_Load() override;
     forms::ListControl& ListeSequences() override { return ListeSeq; }
     forms::ListControl& ListeEnzymes() override { return ListeEnz; }
+    // The stand-in draws no map: no marks, no sites.
+    std::string Carte() const override { return {}; }
+    int16_t Nbre() const override { return 0; }
+    std::string SeuilAff() const override { return {}; }
 
 protected:
     void AjouteLignes() override;

@@ -23,6 +23,9 @@ public:
     forms::ComboBox ListeSeq{*this, "ListeSeq"}, ListeEnz{*this, "ListeEnz"};
     forms::ListControl& ListeSequences() override { return ListeSeq; }
     forms::ListControl& ListeEnzymes() override { return ListeEnz; }
+    std::string Carte() const override { return {}; }
+    int16_t Nbre() const override { return 0; }
+    std::string SeuilAff() const override { return {}; }
     bool Refuse = false; // its own closing question answered Annuler
     void Form_Load() override;
     void Form_QueryUnload(int& cancel, int) override { cancel = Refuse; }

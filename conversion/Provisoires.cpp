@@ -1,23 +1,11 @@
-// The windows of the conversions until they are built: the conversion as a result window and
-// the information window as a dialog that says it comes later.
+// The information window until it is built: a dialog that says it comes later.
 #include "conversion/Conversion.h"
+#include "conversion/Convert.h"
 #include "conversion/OptionsConvert.h"
 #include "core/Bibliotheque.h"
 #include "core/Provisoire.h"
-#include "seqwin/Resultat.h"
 
 namespace {
-
-std::unique_ptr<forms::Form> Convert(Contexte& ctx)
-{
-    Partage& p = ctx.partage;
-    auto fenetre = std::make_unique<provisoire::Resultat>(
-        ctx, "Convert", "Conversion", "La conversion",
-        provisoire::Resultat::Tableau{p.SeqConvert, p.NbSeqConvert, p.ConvertOuvert});
-    // Its closing question saves the window itself: an editor opened empty for the question
-    // would save nothing of these lines.
-    return fenetre;
-}
 
 // On a bank entry it names the entry its report will be about, as read from the bank.
 class Infos : public provisoire::Fenetre {
@@ -43,7 +31,7 @@ public:
 
 void EnregistreConversion(Contexte& ctx)
 {
-    ctx.fenetres.Enregistre("Convert", [&ctx] { return Convert(ctx); });
+    EnregistreConvert(ctx);
     EnregistreOptionsConvert(ctx);
     ctx.fenetres.Enregistre("Infos", [&ctx] { return std::make_unique<Infos>(ctx); });
 }

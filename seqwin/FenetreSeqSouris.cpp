@@ -182,15 +182,13 @@ void FenetreSeq::Monte_MouseDown(int button)
         return;
     MonteAppuye_ = true;
     Monte.SetValue(1);
-    if (ModeSaisie == 0) {
-        int16_t non = Faux;
-        CursSeqVisible(non);
-    }
+    // The focus first: its GotFocus shows the bullet, which must not stay on the row left.
     FocusVers(FocSeq);
-    if (LignePointee > 0 && DeplacementPermis(-1)) {
+    int16_t non = Faux;
+    CursSeqVisible(non);
+    if (LignePointee > 0 && DeplacementPermis(-1))
         DeplaceLigne(-1);
-        AffCurseur();
-    }
+    AffCurseur();
 }
 
 void FenetreSeq::Monte_MouseUp()
@@ -205,15 +203,13 @@ void FenetreSeq::Descend_MouseDown(int button)
         return;
     DescendAppuye_ = true;
     Descend.SetValue(1);
-    if (ModeSaisie == 0) {
-        int16_t non = Faux;
-        CursSeqVisible(non);
-    }
+    // The focus first: its GotFocus shows the bullet, which must not stay on the row left.
     FocusVers(FocSeq);
-    if (LignePointee < t.NbSeq && DeplacementPermis(1)) {
+    int16_t non = Faux;
+    CursSeqVisible(non);
+    if (LignePointee < t.NbSeq && DeplacementPermis(1))
         DeplaceLigne(1);
-        AffCurseur();
-    }
+    AffCurseur();
 }
 
 void FenetreSeq::Descend_MouseUp()

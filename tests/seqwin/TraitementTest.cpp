@@ -129,6 +129,9 @@ TEST_P(Deplacement, NeQuitteJamaisSonBloc)
     }
     EXPECT_EQ(Rangees(f), c.apres);
     EXPECT_EQ(b.partage.BlocConvert, blocs);
+    // The bullet is on the pointed row alone.
+    for (int r = 0; r <= b.partage.LignesConvert; ++r)
+        EXPECT_EQ(f.ChoiLigne(r).Picture() == f.Puce.Picture(), r == f.RangPointe) << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "Banc.h"
+#include "conversion/Convert.h"
 #include "core/NewTheme.h"
 #include "core/Visionneuse.h"
 #include "editor/Dialogues.h"
@@ -67,8 +68,10 @@ TEST(Fichiers, OuvrirDeuxFichiersMontreChaqueFenetreQuiAGrandi)
     ASSERT_NE(editeur, nullptr);
     EXPECT_TRUE(editeur->Visible());
     EXPECT_EQ(editeur->NomLigne(0).Text(), "Gène lacZ (début)");
-    ASSERT_NE(e.fenetres.Document("Convert"), nullptr);
-    EXPECT_TRUE(e.fenetres.Charge("Convert")->Visible());
+    auto* convert = dynamic_cast<Convert*>(e.fenetres.Charge("Convert"));
+    ASSERT_NE(convert, nullptr);
+    EXPECT_TRUE(convert->Visible());
+    EXPECT_EQ(convert->NbSel.Caption(), "Sélection : 0/3 lignes");
     EXPECT_TRUE(e.partage.ConvertOuvert);
     ASSERT_EQ(e.partage.NbSeqConvert, 2);
     EXPECT_EQ(e.partage.SeqConvert[1].Titre, "lacZ");

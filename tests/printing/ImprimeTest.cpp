@@ -150,6 +150,45 @@ TEST(Imprime, FiltreDesTouchesDesBornes)
     });
 }
 
+// The ruler box converts each range box on its own: one holding only "+", "-" or "." (which
+// the key filter lets through) stays as typed, the other follows the ruler's unit.
+TEST(Imprime, RegleEnTripletsAvecUneBorneQuiNEstPasUnNombre)
+{
+    BancDialogue b;
+    b.Commande([](Imprime& d) {
+        d.Etendue(1).UserClick();
+        struct Cas {
+            std::string debut, fin;
+            std::string debutVu, finVu; // after the click
+        };
+        // Ticked from columns to triplets.
+        for (const Cas& c : std::vector<Cas>{{"-", " 12", "-", " 4"},
+                                             {" 7", "+", " 3", "+"},
+                                             {".", "", ".", " 0"},
+                                             {"+", "-", "+", "-"}}) {
+            d.RegleCodons.SetValue(0);
+            d.Debut.SetText(c.debut);
+            d.Fin.SetText(c.fin);
+            d.RegleCodons.UserClick();
+            ASSERT_EQ(d.RegleCodons.Value(), 1);
+            EXPECT_EQ(d.Debut.Text(), c.debutVu) << c.debut << " " << c.fin;
+            EXPECT_EQ(d.Fin.Text(), c.finVu) << c.debut << " " << c.fin;
+        }
+        // Unticked from triplets to columns.
+        for (const Cas& c : std::vector<Cas>{
+                 {" 2", "-", " 4", "-"}, {"+", " 3", "+", " 9"}, {" 5", ".", " 13", "."}}) {
+            d.RegleCodons.SetValue(1);
+            d.Debut.SetText(c.debut);
+            d.Fin.SetText(c.fin);
+            d.RegleCodons.UserClick();
+            ASSERT_EQ(d.RegleCodons.Value(), 0);
+            EXPECT_EQ(d.Debut.Text(), c.debutVu) << c.debut << " " << c.fin;
+            EXPECT_EQ(d.Fin.Text(), c.finVu) << c.debut << " " << c.fin;
+        }
+        d.Annuler.UserClick();
+    });
+}
+
 TEST(Imprime, RienDeSelectionneEtRienAImprimer)
 {
     BancDialogue b;

@@ -3,6 +3,7 @@
 // the longest slice (one timer tick), the number of slices and the PDF's size.
 //
 //   bench_printing_pdf [benchmark options]
+// In the sanitizer build, with ASAN_OPTIONS=detect_leaks=0: fontconfig keeps what it caches.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,10 +12,8 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "platform/qt/QtPrinter.h"
 #include "printing/ConstructeursImpr.h"
-#include "printing/MoteurImpression.h"
-#include "tests/BancContexte.h"
+#include "tests/qt/impression/BancPdf.h"
 
 namespace {
 
@@ -39,14 +38,9 @@ void PdfDe20Lignes(benchmark::State& state)
     double plusLongue = 0, tranches = 0, octets = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BancContexte b;
-        platform::qt::QtPrinter imprimante;
-        platform::Services s = b.s;
-        platform::Services services{s.ui,          s.fs,    s.db,      s.clipboard,
-                                    imprimante,    s.help,  s.process, s.instance,
-                                    s.application, s.clock, s.metrics, s.pictures};
-        Contexte ctx{b.partage, b.fenetres, services, b.env};
-        MoteurImpression moteur(ctx);
+        BancPdf banc;
+        BancContexte& b = banc.b;
+        MoteurImpression& moteur = banc.moteur;
         Partage& p = b.partage;
         p.iVersFichier = 0;
         for (int i = 0; i < 20; ++i) {

@@ -15,20 +15,11 @@
 #include <sstream>
 
 #include "tests/printing/BancImpression.h"
+#include "tests/printing/SequencesAuHasard.h"
 
 using namespace banc;
 
 namespace {
-
-std::string Hasard(size_t n, unsigned graine)
-{
-    std::string s;
-    for (size_t i = 0; i < n; ++i) {
-        graine = graine * 1103515245u + 12345u;
-        s += "ACGT"[(graine >> 16) & 3];
-    }
-    return s;
-}
 
 // The same text with a few bases changed, for the comparison.
 std::string Mutee(std::string s, size_t pas)
@@ -47,15 +38,16 @@ struct Cas {
 void Editeur(Partage& p)
 {
     p.sEntetePerso = "Classe de 1re S - TP 3";
-    p.SeqEditeur = {Seq("lacZ", Hasard(700, 1)), Seq("lacY décalée", Hasard(650, 2), 5),
-                    Seq("un nom bien trop long pour sa colonne", Hasard(720, 3), 2)};
+    p.SeqEditeur = {Seq("lacZ", SequenceAuHasard(700, 1)),
+                    Seq("lacY décalée", SequenceAuHasard(650, 2), 5),
+                    Seq("un nom bien trop long pour sa colonne", SequenceAuHasard(720, 3), 2)};
     p.NbSeqEditeur = 2;
     ImprSeqToutes(p, 1, 2147483647, GenreBases);
 }
 
 void Comparaison(Partage& p)
 {
-    const std::string r1 = Hasard(150, 4), r2 = Hasard(120, 5);
+    const std::string r1 = SequenceAuHasard(150, 4), r2 = SequenceAuHasard(120, 5);
     p.SeqCompare = {Seq("", "Comparaison de lacZ", 0, false, TypeTexte),
                     Seq("lacZ", r1),
                     Seq("lacZ muté", Mutee(r1, 7), 2),
@@ -88,7 +80,7 @@ void PageUnDebordee(Partage& p)
 {
     p.SeqEditeur.clear();
     for (int i = 1; i <= 58; ++i)
-        p.SeqEditeur.push_back(Seq("s" + std::to_string(i), Hasard(12, unsigned(i))));
+        p.SeqEditeur.push_back(Seq("s" + std::to_string(i), SequenceAuHasard(12, unsigned(i))));
     p.NbSeqEditeur = 57;
     ImprSeqToutes(p, 1, 2147483647, GenreBases);
 }

@@ -158,30 +158,22 @@ TEST(Imprime, RegleEnTripletsAvecUneBorneQuiNEstPasUnNombre)
     b.Commande([](Imprime& d) {
         d.Etendue(1).UserClick();
         struct Cas {
+            int avant; // the ruler box before the click: 0 columns, 1 triplets
             std::string debut, fin;
             std::string debutVu, finVu; // after the click
         };
-        // Ticked from columns to triplets.
-        for (const Cas& c : std::vector<Cas>{{"-", " 12", "-", " 4"},
-                                             {" 7", "+", " 3", "+"},
-                                             {".", "", ".", " 0"},
-                                             {"+", "-", "+", "-"}}) {
-            d.RegleCodons.SetValue(0);
+        for (const Cas& c : std::vector<Cas>{{0, "-", " 12", "-", " 4"},
+                                             {0, " 7", "+", " 3", "+"},
+                                             {0, ".", "", ".", " 0"},
+                                             {0, "+", "-", "+", "-"},
+                                             {1, " 2", "-", " 4", "-"},
+                                             {1, "+", " 3", "+", " 9"},
+                                             {1, " 5", ".", " 13", "."}}) {
+            d.RegleCodons.SetValue(c.avant);
             d.Debut.SetText(c.debut);
             d.Fin.SetText(c.fin);
             d.RegleCodons.UserClick();
-            ASSERT_EQ(d.RegleCodons.Value(), 1);
-            EXPECT_EQ(d.Debut.Text(), c.debutVu) << c.debut << " " << c.fin;
-            EXPECT_EQ(d.Fin.Text(), c.finVu) << c.debut << " " << c.fin;
-        }
-        // Unticked from triplets to columns.
-        for (const Cas& c : std::vector<Cas>{
-                 {" 2", "-", " 4", "-"}, {"+", " 3", "+", " 9"}, {" 5", ".", " 13", "."}}) {
-            d.RegleCodons.SetValue(1);
-            d.Debut.SetText(c.debut);
-            d.Fin.SetText(c.fin);
-            d.RegleCodons.UserClick();
-            ASSERT_EQ(d.RegleCodons.Value(), 0);
+            ASSERT_EQ(d.RegleCodons.Value(), 1 - c.avant);
             EXPECT_EQ(d.Debut.Text(), c.debutVu) << c.debut << " " << c.fin;
             EXPECT_EQ(d.Fin.Text(), c.finVu) << c.debut << " " << c.fin;
         }

@@ -8,13 +8,14 @@ constexpr int LongueurNom = 48;
 
 } // namespace
 
-NewTheme::NewTheme(Contexte& ctx) : Form(ctx.env, "NewTheme"), ctx_(ctx)
+DialogueNom::DialogueNom(Contexte& ctx, const TextesDialogueNom& textes)
+    : Form(ctx.env, textes.Forme), ctx_(ctx), textes_(textes)
 {
     BorderStyle = forms::vbFixedDialog;
     MinButton = MaxButton = false;
     ShowInTaskbar = false;
-    SetCaption("Nouveau thème...");
-    Message.SetCaption("Donnez un nom au nouveau thème");
+    SetCaption(textes.Legende);
+    Message.SetCaption(textes.Message);
     Ok.SetCaption("&OK");
     Annuler.SetCaption("&Annuler");
     Annuler.Cancel = true;
@@ -28,48 +29,49 @@ NewTheme::NewTheme(Contexte& ctx) : Form(ctx.env, "NewTheme"), ctx_(ctx)
     Nom.KeyPress = [this](int& k) { Nom_KeyPress(k); };
 }
 
-void NewTheme::Form_Load()
+void DialogueNom::Form_Load()
 {
-    ctx_.partage.DialogueOK = 0;
     Move(0, 0, 4800, 1950);
-    double marge = 120;
-    double largeur = ScaleWidth() - 2 * marge;
+    const double marge = 120;
+    const double largeur = ScaleWidth() - 2 * marge;
     Message.Move(marge, marge, largeur, 255);
     Nom.Move(marge, 450, largeur, 315);
     Ok.Move(ScaleWidth() - 2 * (1095 + marge), 960, 1095, 375);
     Annuler.Move(ScaleWidth() - 1095 - marge, 960, 1095, 375);
     platform::ScreenInfo ecran = ctx_.services.ui.Screen();
     Move((ecran.Width - Width()) / 2, (ecran.Height - Height()) / 2, Width(), Height());
-    Nom.SetText("Nouveau");
-    Nom.SetSelStart(0);
-    Nom.SetSelLength(30);
+    Nom.SetText(textes_.Initial);
+    if (*textes_.Initial) {
+        Nom.SetSelStart(0);
+        Nom.SetSelLength(30);
+    }
 }
 
 // The close box is a cancel: the caller must not take the name.
-void NewTheme::Form_QueryUnload(int&, int unloadMode)
+void DialogueNom::Form_QueryUnload(int&, int unloadMode)
 {
     if (unloadMode == forms::vbFormControlMenu)
         ctx_.partage.DialogueOK = 0;
 }
 
-void NewTheme::Ok_Click()
+void DialogueNom::Ok_Click()
 {
-    if (Nom.Text().empty()) {
+    const std::string nom = Nom.Text();
+    if (nom.empty()) {
         ctx_.services.ui.MsgBox("Vous n'avez pas donné de nom !", platform::vbExclamation,
-                                Caption());
+                                textes_.TitreVide ? std::string(textes_.TitreVide) : Caption());
         return;
     }
-    ctx_.partage.DialogueOK = 1;
-    Hide();
+    Accepte(nom);
 }
 
-void NewTheme::Annuler_Click()
+void DialogueNom::Annuler_Click()
 {
     ctx_.partage.DialogueOK = 0;
     Unload();
 }
 
-void NewTheme::Nom_KeyPress(int& keyAscii)
+void DialogueNom::Nom_KeyPress(int& keyAscii)
 {
     switch (keyAscii) {
     case 3:  // Ctrl+C
@@ -87,4 +89,22 @@ void NewTheme::Nom_KeyPress(int& keyAscii)
         if (int(Nom.Text().size()) >= LongueurNom && Nom.SelLength() == 0)
             keyAscii = 0;
     }
+}
+
+NewTheme::NewTheme(Contexte& ctx)
+    : DialogueNom(ctx, {"NewTheme", "Nouveau thème...", "Donnez un nom au nouveau thème", "Nouveau",
+                        nullptr})
+{
+}
+
+void NewTheme::Form_Load()
+{
+    ctx_.partage.DialogueOK = 0;
+    DialogueNom::Form_Load();
+}
+
+void NewTheme::Accepte(const std::string&)
+{
+    ctx_.partage.DialogueOK = 1;
+    Hide();
 }

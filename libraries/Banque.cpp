@@ -5,9 +5,7 @@
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
-namespace {
-
-DescriptionBibliotheque Description()
+DescriptionBibliotheque Banque::Description()
 {
     return {
         .Nom = "Banque",
@@ -45,8 +43,6 @@ DescriptionBibliotheque Description()
         .TitreAdmin = "Banque de Séquences",
     };
 }
-
-} // namespace
 
 Banque::Banque(Contexte& ctx) : Bibliotheque(ctx, Description())
 {

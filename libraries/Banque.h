@@ -8,6 +8,7 @@
 class Banque : public Bibliotheque, public FenetreBanque {
 public:
     explicit Banque(Contexte& ctx);
+    static DescriptionBibliotheque Description();
     forms::CommandButton Informe{*this, "Informe"};
 
     void ChargeBanque(forms::Node& racine, std::string_view octets)

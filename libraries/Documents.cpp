@@ -5,9 +5,7 @@
 #include "files/NomsUniques.h"
 #include "platform/Texte.h"
 
-namespace {
-
-DescriptionBibliotheque Description()
+DescriptionBibliotheque Documents::Description()
 {
     return {
         .Nom = "Documents",
@@ -44,8 +42,6 @@ DescriptionBibliotheque Description()
         .TitreAdmin = "Documents",
     };
 }
-
-} // namespace
 
 Documents::Documents(Contexte& ctx) : Bibliotheque(ctx, Description()) {}
 

@@ -6,6 +6,7 @@
 class Documents : public Bibliotheque {
 public:
     explicit Documents(Contexte& ctx);
+    static DescriptionBibliotheque Description();
     void menuAjoutDoc_Click() { Ajout_Click(); }
     void ChargeDocuments(forms::Node& racine, std::string_view octets)
     {

@@ -16,7 +16,9 @@ bool AvecLiens(const forms::Node& n)
     return vb::InStr(n.Key(), "##") > 0;
 }
 
-DescriptionBibliotheque Description()
+} // namespace
+
+DescriptionBibliotheque Themes::Description()
 {
     return {
         .Nom = "Themes",
@@ -56,8 +58,6 @@ DescriptionBibliotheque Description()
         .TitreAdmin = "Thèmes d'étude",
     };
 }
-
-} // namespace
 
 Themes::Themes(Contexte& ctx) : Bibliotheque(ctx, Description())
 {

@@ -7,6 +7,7 @@
 class Themes : public Bibliotheque {
 public:
     explicit Themes(Contexte& ctx);
+    static DescriptionBibliotheque Description();
     forms::CommandButton cmdAddNode{*this, "cmdAddNode"};
 
     // Reads a list under the root; a fault is told here, the nodes read before it stay.

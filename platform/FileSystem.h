@@ -27,6 +27,9 @@ struct FileInfo {
     int64_t Size = 0;
     int64_t Modified = 0;       // seconds since 1970
     bool Executable = false;
+    // The owner's write bit is set and this program may write it (what a final link points
+    // to). Both: a super-user may write anything, yet a list marked read-only stays so.
+    bool Writable = false;
 };
 
 struct WriteOptions {

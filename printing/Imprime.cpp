@@ -201,18 +201,18 @@ void Imprime::Borne_KeyPress(forms::TextBox& boite, int& k)
 void Imprime::RegleCodons_Click()
 {
     const char sep = ctx_.services.ui.DecimalSeparator();
-    try {
-        const int64_t d = ValTexte(Debut, sep), f = ValTexte(Fin, sep);
-        if (RegleCodons.Value() == 1) {
-            Debut.SetText(vb::Str((d + 2) / 3));
-            Fin.SetText(vb::Str((f + 2) / 3));
-        } else {
-            Debut.SetText(vb::Str(d * 3 - 2));
-            Fin.SetText(vb::Str(f * 3));
+    const bool triplets = RegleCodons.Value() == 1;
+    // Each box on its own: one holding only a sign or a point stays as typed, for OK to
+    // refuse, and the other is still shown in the ruler's unit.
+    auto convertit = [&](forms::TextBox& boite, bool fin) {
+        try {
+            const int64_t v = ValTexte(boite, sep);
+            boite.SetText(vb::Str(triplets ? (v + 2) / 3 : fin ? v * 3 : v * 3 - 2));
+        } catch (const std::invalid_argument&) {
         }
-    } catch (const std::invalid_argument&) {
-        // A box holding only a sign or a point: left for OK to refuse.
-    }
+    };
+    convertit(Debut, false);
+    convertit(Fin, true);
 }
 
 void Imprime::Config_Click()

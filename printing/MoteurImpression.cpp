@@ -75,7 +75,9 @@ std::string MiseEnPage::Regle(int16_t genre, int64_t x, int32_t colonnes)
 {
     std::string regle, gauche, droite;
     if (genre == GenreCodons) {
-        regle = RegleCodons().substr(size_t(x % 3 + 2));
+        // Taken on the ruler's whole period of five triplets, not only on a triplet: the "|"
+        // then stands on triplets 5, 10, 15… in every slice, as the numbers at its ends count.
+        regle = RegleCodons().substr(size_t((x + 2) % 15));
         gauche = std::to_string((x + 2) / 3);
         droite = std::to_string((colonnes + x - 1) / 3);
     } else {

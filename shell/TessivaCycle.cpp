@@ -1,8 +1,9 @@
 // The main window's load and close: the start-up and the shut-down of the program.
 #include "core/Tessiva1.h"
 #include "core/Tiroir.h"
-#include "printing/Imprime.h"
+#include "libraries/Administration.h"
 #include "platform/Texte.h"
+#include "printing/Imprime.h"
 #include "shell/Tessiva.h"
 
 namespace {
@@ -42,6 +43,7 @@ void Tessiva::Form_Load()
     LitFichierConfig();
     if (!PrepareDossiers())
         return;
+    VerifieModeAdmin(ctx_);
     ctx_.services.help.SetHelpFolder(platform::JoinPath(ctx_.partage.sPathAppli, "aide"));
     if (!Initialise())
         return;

@@ -40,6 +40,15 @@ bool EstTenue(const std::string& nom)
     return nom.rfind(PosixFileSystem::kTempPrefix, 0) == 0;
 }
 
+// Writable as FileInfo says: the mode of what a final link points to, and access().
+bool Inscriptible(int dossier, const char* nom, const struct stat& st)
+{
+    struct stat cible = st;
+    if (S_ISLNK(st.st_mode) && ::fstatat(dossier, nom, &cible, 0) != 0)
+        return false;
+    return (cible.st_mode & S_IWUSR) != 0 && ::faccessat(dossier, nom, W_OK, 0) == 0;
+}
+
 FileInfo InfoDe(const std::string& nom, const struct stat& st)
 {
     FileInfo info;
@@ -317,7 +326,9 @@ Result<FileInfo> PosixFileSystem::Stat(const std::string& path)
     struct stat st;
     if (::lstat(sys->c_str(), &st) != 0)
         return ErreurSysteme(errno, *sys);
-    return InfoDe(NameOf(path), st);
+    FileInfo info = InfoDe(NameOf(path), st);
+    info.Writable = Inscriptible(AT_FDCWD, sys->c_str(), st);
+    return info;
 }
 
 Result<std::vector<FileInfo>> PosixFileSystem::List(const std::string& folder,
@@ -340,6 +351,7 @@ Result<std::vector<FileInfo>> PosixFileSystem::List(const std::string& folder,
             ::fstatat(::dirfd(d.get()), nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         entrees.push_back(InfoDe(*cp, st));
+        entrees.back().Writable = Inscriptible(::dirfd(d.get()), nom.c_str(), st);
     }
     std::sort(entrees.begin(), entrees.end(), [](const FileInfo& a, const FileInfo& b) {
         int c = vb::CompareNoCase(a.Name, b.Name);

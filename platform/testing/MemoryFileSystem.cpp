@@ -277,6 +277,7 @@ Result<FileInfo> MemoryFileSystem::Stat(const std::string& path)
     FileInfo info = Info(NameOf(path), n.kind == Node::Directory, n.kind == Node::Link,
                          int64_t(n.bytes.size()), n.modified);
     info.Executable = n.kind == Node::File && n.executable;
+    info.Writable = !n.readOnly;
     return info;
 }
 
@@ -292,9 +293,11 @@ Result<std::vector<FileInfo>> MemoryFileSystem::List(const std::string& folder,
         return FileError(76);
     std::vector<FileInfo> entries;
     for (const auto& [name, child] : p.node->children)
-        if (name[0] != '.' && MatchPattern(name, pattern))
+        if (name[0] != '.' && MatchPattern(name, pattern)) {
             entries.push_back(Info(name, child->kind == Node::Directory, child->kind == Node::Link,
                                    int64_t(child->bytes.size()), child->modified));
+            entries.back().Writable = !child->readOnly;
+        }
     std::sort(entries.begin(), entries.end(), [](const FileInfo& a, const FileInfo& b) {
         int c = vb::CompareNoCase(a.Name, b.Name);
         return c != 0 ? c < 0 : a.Name < b.Name;

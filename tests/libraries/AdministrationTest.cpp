@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "libraries/Adminis.h"
+#include "libraries/Administration.h"
 #include "platform/Clock.h"
 #include "tests/libraries/BancBibliotheque.h"
 
@@ -192,4 +193,52 @@ TEST(Administration, LesLiensDUnTheme)
     b.ui().ExpectTitled(vbCancel, "Supprimer", "Supprimer la branche :");
     th.menuDelete_Click();
     EXPECT_TRUE(t.Contains(theme));
+}
+
+// "Admin" is kept only when every supplied list, its backup, their folder and the bank folder
+// may be written; a personal list marked read-only is no obstacle.
+TEST(Administration, LeModeAdminExigeDesListesEtUneBanqueModifiables)
+{
+    struct Cas {
+        const char* enLectureSeule; // "" nothing; "-" the bank folder removed
+        bool accepte;
+    };
+    const Cas cas[] = {{"", true},
+                       {"/prog/thempers.dat", true},
+                       {"/prog/them.dat", false},
+                       {"/prog/them2006.dat", false},
+                       {"/prog/tree.dat", false},
+                       {"/prog/Docs.dat", false},
+                       {"/prog/docs.bak", false},
+                       {"/prog", false},
+                       {"/prog/banque", false},
+                       {"-", false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.enLectureSeule);
+        BancBibliotheque b;
+        b.fs().AddFile("/prog/docs.bak", Liste({}));
+        const std::string chemin = c.enLectureSeule;
+        if (chemin == "-") {
+            ASSERT_TRUE(b.fs().RemoveDirectory("/prog/banque"));
+        } else if (!chemin.empty()) {
+            ASSERT_TRUE(b.fs().SetAttributes(chemin, platform::vbReadOnly));
+        }
+        b.partage.ModeAdminThemes = b.partage.ModeAdminBanque = b.partage.ModeAdminDocuments = -1;
+        if (!c.accepte)
+            b.ui().ExpectTitled(vbOK, "Initialisation",
+                                "Mode Admin impossible : les listes fournies ou la banque ne "
+                                "sont pas modifiables.");
+        VerifieModeAdmin(b.ctx);
+        EXPECT_EQ(b.ui().Messages().size(), c.accepte ? 0u : 1u);
+        const int16_t etat = c.accepte ? -1 : 0;
+        EXPECT_EQ(b.partage.ModeAdminThemes, etat);
+        EXPECT_EQ(b.partage.ModeAdminBanque, etat);
+        EXPECT_EQ(b.partage.ModeAdminDocuments, etat);
+    }
+    // Without "Admin" nothing is examined and nothing said.
+    BancBibliotheque b;
+    b.fs().FailNext(Operation::Stat, "", platform::FileError(75));
+    VerifieModeAdmin(b.ctx);
+    EXPECT_TRUE(b.ui().Messages().empty());
+    EXPECT_EQ(b.fs().PendingFailures(), 1u);
 }

@@ -57,6 +57,27 @@ std::vector<std::string> Noms(const std::vector<FileInfo>& infos)
 
 } // namespace
 
+// A file whose owner may write it is still not writable by another user; the super-user may
+// write it, so only the owner's bit can be seen then.
+TEST_F(PosixFs, WritableAsksTheSystemForThisUser)
+{
+    ASSERT_TRUE(fs.WriteFile(dossier / "liste.dat", "x"));
+    ASSERT_EQ(::chmod(Cp1252ToUtf8(dossier / "liste.dat").c_str(), 0444), 0);
+    EXPECT_FALSE(fs.Stat(dossier / "liste.dat").value().Writable);
+    ASSERT_EQ(::chmod(Cp1252ToUtf8(dossier / "liste.dat").c_str(), 0644), 0);
+    EXPECT_TRUE(fs.Stat(dossier / "liste.dat").value().Writable);
+    ASSERT_EQ(::symlink("liste.dat", Cp1252ToUtf8(dossier / "lien").c_str()), 0);
+    ASSERT_EQ(::chmod(Cp1252ToUtf8(dossier / "liste.dat").c_str(), 0444), 0);
+    EXPECT_FALSE(fs.Stat(dossier / "lien").value().Writable) << "what the link points to";
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "run as root: every file may be written, whoever owns it";
+    struct stat st;
+    ASSERT_EQ(::stat("/etc/passwd", &st), 0);
+    ASSERT_EQ(st.st_uid, 0u);
+    ASSERT_TRUE(st.st_mode & S_IWUSR);
+    EXPECT_FALSE(fs.Stat("/etc/passwd").value().Writable);
+}
+
 TEST_F(PosixFs, WriteReplacesAndKeepsTheMode)
 {
     ASSERT_TRUE(fs.WriteFile(dossier / "a.adn", "un\r\n"));

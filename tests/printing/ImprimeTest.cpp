@@ -150,6 +150,37 @@ TEST(Imprime, FiltreDesTouchesDesBornes)
     });
 }
 
+// The ruler box converts each range box on its own: one holding only "+", "-" or "." (which
+// the key filter lets through) stays as typed, the other follows the ruler's unit.
+TEST(Imprime, RegleEnTripletsAvecUneBorneQuiNEstPasUnNombre)
+{
+    BancDialogue b;
+    b.Commande([](Imprime& d) {
+        d.Etendue(1).UserClick();
+        struct Cas {
+            int avant; // the ruler box before the click: 0 columns, 1 triplets
+            std::string debut, fin;
+            std::string debutVu, finVu; // after the click
+        };
+        for (const Cas& c : std::vector<Cas>{{0, "-", " 12", "-", " 4"},
+                                             {0, " 7", "+", " 3", "+"},
+                                             {0, ".", "", ".", " 0"},
+                                             {0, "+", "-", "+", "-"},
+                                             {1, " 2", "-", " 4", "-"},
+                                             {1, "+", " 3", "+", " 9"},
+                                             {1, " 5", ".", " 13", "."}}) {
+            d.RegleCodons.SetValue(c.avant);
+            d.Debut.SetText(c.debut);
+            d.Fin.SetText(c.fin);
+            d.RegleCodons.UserClick();
+            ASSERT_EQ(d.RegleCodons.Value(), 1 - c.avant);
+            EXPECT_EQ(d.Debut.Text(), c.debutVu) << c.debut << " " << c.fin;
+            EXPECT_EQ(d.Fin.Text(), c.finVu) << c.debut << " " << c.fin;
+        }
+        d.Annuler.UserClick();
+    });
+}
+
 TEST(Imprime, RienDeSelectionneEtRienAImprimer)
 {
     BancDialogue b;

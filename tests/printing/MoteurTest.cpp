@@ -1,6 +1,7 @@
 // The print engine: print files of the binder, the printer form, errors and resumes.
 #include <gtest/gtest.h>
 
+#include "printing/MoteurImpression.h"
 #include "tests/printing/BancImpression.h"
 
 using namespace banc;
@@ -57,14 +58,44 @@ TEST(Moteur, RegleEnTripletsEtEtendueQuiFinitDansUneTranche)
     b.Execute();
     std::vector<std::string> p = b.Page(1);
     ASSERT_EQ(p.size(), 65u);
-    // Column 6 is the last base of triplet 2: a mark on column 7, where triplet 3 begins.
-    EXPECT_EQ(p[5].substr(16), "2!  !  !  !  |  !  !  !  !  |  !  !  !  !  |  !  !  !  20");
+    // Column 6 is the last base of triplet 2: a mark on column 7, where triplet 3 begins, and
+    // "|" on column 13, where triplet 5 begins.
+    EXPECT_EQ(p[5].substr(16), "2!  !  |  !  !  !  !  |  !  !  !  !  |  !  !  !  !  |  20");
     EXPECT_EQ(p[6], "gene" + std::string(12, ' ') + std::string(57, 'C'));
     // The last block stops at column 70 but its ruler spans the whole slice.
     EXPECT_EQ(p[8].substr(16, 2), "21");
     EXPECT_EQ(p[8].size(), 73u);
     EXPECT_EQ(p[9], "gene" + std::string(12, ' ') + std::string(8, 'C'));
     EXPECT_EQ(p[10], "");
+}
+
+// Whatever column a slice starts on, each mark stands on the column it names: in columns "|" on
+// 10, 20 … and "!" on 5, 15 …; in triplets a mark on each triplet's first base, "|" on
+// triplets 5, 10 …; the numbers at both ends name the first and last column (or triplet).
+TEST(Moteur, LesReglesMarquentLesMemesColonnesDansChaqueTranche)
+{
+    for (int16_t genre : {GenreBases, GenreCodons}) {
+        for (int64_t x = 1; x <= 40; ++x) {
+            const int32_t colonnes = 57;
+            const std::string r = MiseEnPage::Regle(genre, x, colonnes);
+            ASSERT_EQ(r.size(), size_t(colonnes));
+            const std::string gauche = std::to_string(genre == GenreCodons ? (x + 2) / 3 : x);
+            const std::string droite =
+                std::to_string(genre == GenreCodons ? (x + colonnes - 1) / 3 : x + colonnes - 1);
+            EXPECT_EQ(r.substr(0, gauche.size()), gauche) << genre << " " << x;
+            EXPECT_EQ(r.substr(r.size() - droite.size()), droite) << genre << " " << x;
+            for (size_t i = gauche.size(); i < r.size() - droite.size(); ++i) {
+                const int64_t c = x + int64_t(i);
+                char attendu;
+                if (genre == GenreBases)
+                    attendu = c % 10 == 0 ? '|' : c % 5 == 0 ? '!' : '\'';
+                else
+                    attendu = c % 3 != 1 ? ' ' : ((c + 2) / 3) % 5 == 0 ? '|' : '!';
+                ASSERT_EQ(r[i], attendu)
+                    << "genre " << genre << ", tranche depuis " << x << ", colonne " << c;
+            }
+        }
+    }
 }
 
 TEST(Moteur, TableDEnzymesSur66ColonnesSansRegle)

@@ -225,6 +225,29 @@ TEST(Demarrage, LaListePersonnelleEnLectureSeuleRedevientInscriptible)
     EXPECT_EQ(*b.fs.GetAttributes("/prog/thempers.dat"), vbArchive);
 }
 
+// "Admin" is given up at start-up, once and said, when a supplied list is read-only.
+TEST(Demarrage, LeModeAdminExigeDesListesFourniesInscriptibles)
+{
+    {
+        Banc b;
+        b.fs.AddDirectory("/prog/banque");
+        b.Demarre({"Admin"});
+        EXPECT_TRUE(b.Invites().empty());
+        EXPECT_EQ(b.partage.ModeAdminThemes, -1);
+    }
+    Banc b;
+    b.fs.AddDirectory("/prog/banque");
+    ASSERT_TRUE(b.fs.SetAttributes("/prog/them.dat", vbReadOnly));
+    const std::string refus =
+        "Mode Admin impossible : les listes fournies ou la banque ne sont pas modifiables.";
+    b.ui.ExpectTitled(vbOK, "Initialisation", refus);
+    EXPECT_NE(b.Demarre({"Admin"}), nullptr);
+    EXPECT_EQ(b.Invites(), std::vector<std::string>{refus});
+    EXPECT_EQ(b.partage.ModeAdminThemes, 0);
+    EXPECT_EQ(b.partage.ModeAdminBanque, 0);
+    EXPECT_EQ(b.partage.ModeAdminDocuments, 0);
+}
+
 TEST(Demarrage, LeClasseurDUneSessionPrecedenteEstSignale)
 {
     {

@@ -86,6 +86,26 @@ TEST_P(Contrat, WritesReplaceAndRefuseReadOnly)
     EXPECT_TRUE(fs.WriteFile(P("a.adn"), "quatre"));
 }
 
+// Writable follows the read-only mark of files and folders, in Stat and in listings.
+TEST_P(Contrat, WritableFollowsTheReadOnlyMark)
+{
+    ASSERT_TRUE(fs.WriteFile(P("liste.dat"), "x"));
+    ASSERT_TRUE(fs.CreateDirectory(P("banque")));
+    EXPECT_TRUE(fs.Stat(P("liste.dat")).value().Writable);
+    EXPECT_TRUE(fs.Stat(P("banque")).value().Writable);
+    ASSERT_TRUE(fs.SetAttributes(P("liste.dat"), vbReadOnly));
+    ASSERT_TRUE(fs.SetAttributes(P("banque"), vbReadOnly));
+    EXPECT_FALSE(fs.Stat(P("liste.dat")).value().Writable);
+    EXPECT_FALSE(fs.Stat(P("banque")).value().Writable);
+    auto liste = fs.List(banc.racine);
+    ASSERT_TRUE(liste.ok());
+    ASSERT_EQ(liste->size(), 2u);
+    for (const FileInfo& i : *liste)
+        EXPECT_FALSE(i.Writable) << i.Name;
+    ASSERT_TRUE(fs.SetAttributes(P("banque"), vbNormal));
+    EXPECT_TRUE(fs.Stat(P("banque")).value().Writable);
+}
+
 TEST_P(Contrat, ArchiveMark)
 {
     ASSERT_TRUE(fs.WriteFile(P("f"), "x"));

@@ -7,10 +7,9 @@
 #include <iostream>
 
 #include "companion/Comparaison.h"
-#include "platform/qt/QtPrinter.h"
 #include "printing/ConstructeursImpr.h"
-#include "printing/MoteurImpression.h"
-#include "tests/BancContexte.h"
+#include "tests/printing/SequencesAuHasard.h"
+#include "tests/qt/impression/BancPdf.h"
 
 namespace {
 
@@ -47,16 +46,6 @@ SequenceRec Seq(const std::string& titre, const std::string& s, int32_t dec = 0,
     return l;
 }
 
-std::string Hasard(size_t n, unsigned graine)
-{
-    std::string s;
-    for (size_t i = 0; i < n; ++i) {
-        graine = graine * 1103515245u + 12345u;
-        s += "ACGT"[(graine >> 16) & 3];
-    }
-    return s;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,25 +53,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const std::string dossier = argc > 1 ? argv[1] : "/tmp/tessiva-pdf";
     std::filesystem::create_directories(dossier);
-    BancContexte b;
-    platform::qt::QtPrinter imprimante;
-    platform::Services s = b.s;
-    platform::Services services{s.ui,      s.fs,          s.db,    s.clipboard,
-                                imprimante, s.help,       s.process, s.instance,
-                                s.application, s.clock,   s.metrics, s.pictures};
-    Contexte ctx{b.partage, b.fenetres, services, b.env};
-    MoteurImpression moteur(ctx);
+    BancPdf banc;
+    BancContexte& b = banc.b;
     Partage& p = b.partage;
     p.sEntetePerso = "Classe de seconde";
     b.services.clock.SetNow({2026, 12, 20, 10, 0, 0});
 
     auto imprime = [&](const std::string& nom) {
-        moteur.Reglages().ToFile = true;
-        moteur.Reglages().FileName = dossier + "/" + nom;
-        b.ui.Expect(platform::vbOK, "Toutes les impressions");
-        moteur.Lance(0);
-        for (int n = 0; p.ImpressionEnCours && n < 100000; ++n)
-            b.services.clock.Advance(1);
+        banc.Imprime(dossier + "/" + nom);
         return Commande("pdftotext -layout '" + dossier + "/" + nom + "' - 2>/dev/null");
     };
     auto pages = [&](const std::string& nom) {
@@ -96,8 +74,9 @@ int main(int argc, char** argv)
     }
 
     // The editor: three lines of 400 bases, the columns ruler.
-    p.SeqEditeur = {Seq("alpha", Hasard(400, 1)), Seq("beta", Hasard(400, 2), 3),
-                    Seq("gamma", Hasard(400, 3))};
+    p.SeqEditeur = {Seq("alpha", banc::SequenceAuHasard(400, 1)),
+                    Seq("beta", banc::SequenceAuHasard(400, 2), 3),
+                    Seq("gamma", banc::SequenceAuHasard(400, 3))};
     p.NbSeqEditeur = 2;
     ImprSeqToutes(p, 1, 2147483647, GenreBases);
     const std::string editeur = imprime("editeur.pdf");
@@ -111,10 +90,11 @@ int main(int argc, char** argv)
     Verifie(pages("editeur.pdf") >= 1, "pages de l'éditeur");
 
     // The alignment window: two blocks, triplet ruler, separators, compared lines.
-    p.SeqAligne = {Seq("", "Alignement 1", 0, TypeTexte), Seq("", "score", 0, TypeTexte),
-                   Seq("ref", Hasard(300, 4)), Seq("autre", Hasard(300, 5)),
-                   Seq("", "Alignement 2", 0, TypeTexte), Seq("", "score", 0, TypeTexte),
-                   Seq("ref2", Hasard(150, 6)), Seq("autre2", Hasard(150, 7))};
+    p.SeqAligne = {
+        Seq("", "Alignement 1", 0, TypeTexte),       Seq("", "score", 0, TypeTexte),
+        Seq("ref", banc::SequenceAuHasard(300, 4)),  Seq("autre", banc::SequenceAuHasard(300, 5)),
+        Seq("", "Alignement 2", 0, TypeTexte),       Seq("", "score", 0, TypeTexte),
+        Seq("ref2", banc::SequenceAuHasard(150, 6)), Seq("autre2", banc::SequenceAuHasard(150, 7))};
     p.NbSeqAligne = 7;
     p.BlocAligne = {0, 0, 0, 0, 4, 4, 4, 4};
     ImprTraitTous(p, 1, 2147483647, p.SeqAligne, p.NbSeqAligne, p.BlocAligne,

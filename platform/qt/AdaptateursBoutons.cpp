@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
@@ -19,6 +20,28 @@ using forms::Aspect;
 using forms::Kind;
 
 namespace {
+
+// A caption too wide for its button goes on as many lines as the button's height holds, cut
+// between words; Qt's push button would show it cut at both ends.
+QString Replie(const QString& legende, const QAbstractButton& bouton)
+{
+    const QFontMetrics mesures(bouton.font());
+    const int largeur = bouton.width() - 8;
+    auto visible = [](QString t) { return t.remove(QRegularExpression(u"&(?!&)"_qs)); };
+    if (largeur <= 0 || !legende.contains(u' ') ||
+        mesures.horizontalAdvance(visible(legende)) <= largeur ||
+        bouton.height() < 2 * mesures.lineSpacing() + 4)
+        return legende;
+    QStringList lignes;
+    for (const QString& mot : legende.split(u' ', Qt::SkipEmptyParts)) {
+        if (!lignes.isEmpty() &&
+            mesures.horizontalAdvance(visible(lignes.back() + u' ' + mot)) <= largeur)
+            lignes.back() += u' ' + mot;
+        else
+            lignes.append(mot);
+    }
+    return lignes.join(u'\n');
+}
 
 // Check boxes, option buttons and command buttons: a caption, a picture, a click.
 class AdaptateurBouton : public Adaptateur {
@@ -62,7 +85,13 @@ protected:
         auto* bouton = static_cast<QAbstractButton*>(widget());
         switch (a) {
         case Aspect::Caption:
-            bouton->setText(EnQString(Legende()));
+        case Aspect::Geometry:
+        case Aspect::Font:
+            // A push button's caption wraps at its width, so its size and font count too.
+            if (qobject_cast<QPushButton*>(bouton))
+                bouton->setText(Replie(EnQString(Legende()), *bouton));
+            else if (a == Aspect::Caption)
+                bouton->setText(EnQString(Legende()));
             break;
         case Aspect::Picture:
         case Aspect::Style:

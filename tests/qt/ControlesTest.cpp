@@ -45,7 +45,7 @@ public:
         for (forms::Control* c : Controls())
             if (c != &dansCadre)
                 c->Move(cellule % 4 * 2100.0, cellule / 4 * 900.0, 1500, 600), ++cellule;
-        arbre.SetHeight(1500);  // room for a few rows
+        arbre.SetHeight(1500); // room for a few rows
         vue.SetHeight(1500);
         dansCadre.SetContainer(&cadre);
         dansCadre.Move(300, 300, 600, 200);
@@ -506,8 +506,8 @@ const Cas kCas[] = {
          ASSERT_NE(editeur, nullptr);
          editeur->setText(u"Fille"_qs);
          Touche(editeur, ::Qt::Key_Return);
-         banc::Traite();  // the editor commits at the next turn of the loop
-         banc::Traite();  // and the tree shows it at the one after
+         banc::Traite(); // the editor commits at the next turn of the loop
+         banc::Traite(); // and the tree shows it at the one after
          EXPECT_EQ(s.v.arbre.Item("e").Text(), "Fille");
          EXPECT_EQ(s.Widget<QTreeWidget>(s.v.arbre)->topLevelItem(0)->child(0)->text(0),
                    u"Fille"_qs);
@@ -524,7 +524,7 @@ const Cas kCas[] = {
          EXPECT_EQ(t->topLevelItem(0)->checkState(0), ::Qt::Checked);
          EXPECT_EQ(t->topLevelItem(1)->checkState(0), ::Qt::Unchecked);
          EXPECT_NE(t->topLevelItem(1)->foreground(0).color(),
-                   t->topLevelItem(0)->foreground(0).color());  // ghosted
+                   t->topLevelItem(0)->foreground(0).color()); // ghosted
      },
      [](Scene& s) {
          s.Widget<QTreeWidget>(s.v.vue)->topLevelItem(1)->setCheckState(0, ::Qt::Checked);
@@ -537,7 +537,7 @@ const Cas kCas[] = {
      [](Scene& s) {
          auto* t = s.Widget<QTreeWidget>(s.v.vue);
          QRect r = t->visualItemRect(t->topLevelItem(1));
-         Clic(t->viewport(), QPoint(30, r.center().y()));  // the text, past the check box
+         Clic(t->viewport(), QPoint(30, r.center().y())); // the text, past the check box
          EXPECT_EQ(s.v.vue.SelectedItem(), &s.v.vue.Item(2));
          QHeaderView* h = t->header();
          Clic(h->viewport(), QPoint(h->sectionPosition(1) + 5, h->height() / 2));
@@ -692,7 +692,7 @@ TEST_P(ChaqueGenre, PropertyReachesWidgetAndUserEventReachesHandlerOnce)
     Scene s{renderer, clock, fs, v};
     if (cas.regle)
         cas.regle(s);
-    banc::Traite();  // what the renderer does once per turn of the loop
+    banc::Traite(); // what the renderer does once per turn of the loop
     cas.verifie(s);
     v.evenements.clear();
     if (cas.agit)
@@ -728,6 +728,31 @@ TEST_F(Couleurs, UnControleDesactiveGardeLeGrisDuStyle)
     QPalette p = s.Widget(v.bouton)->palette();
     EXPECT_EQ(p.color(QPalette::Active, QPalette::ButtonText), QColor(0, 0, 0));
     EXPECT_NE(p.color(QPalette::Disabled, QPalette::ButtonText), QColor(0, 0, 0));
+}
+
+// A caption wider than its button goes on two lines, as the library's narrow "Sauver et
+// Tester" button needs; widened, the button shows it on one line again.
+class Legendes : public banc::Banc {};
+
+TEST_F(Legendes, UneLegendeTropLargeSeReplieEntreLesMots)
+{
+    Vitrine v(env);
+    v.Show();
+    Scene s{renderer, clock, fs, v};
+    v.bouton.SetCaption("Sauver et Tester");
+    v.bouton.Move(0, 0, 855, 615);
+    banc::Traite();
+    auto* b = s.Widget<QPushButton>(v.bouton);
+    const QStringList lignes = b->text().split(u'\n');
+    ASSERT_GE(lignes.size(), 2) << b->text().toStdString();
+    EXPECT_EQ(lignes.join(u' '), u"Sauver et Tester"_qs);
+    const QFontMetrics mesures(b->font());
+    for (const QString& l : lignes)
+        EXPECT_LE(mesures.horizontalAdvance(l), b->width() - 8) << l.toStdString();
+
+    v.bouton.Move(0, 0, 3000, 615);
+    banc::Traite();
+    EXPECT_EQ(b->text(), u"Sauver et Tester"_qs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, ChaqueGenre, ::testing::ValuesIn(kCas),

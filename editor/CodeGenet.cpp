@@ -169,8 +169,8 @@ void CodeGenet::DessineGrille()
         ecrit(centre(Base3, "U"), Acides.Top() + rang * ligne, Lettre(int16_t(rang % 4)));
     }
     const double bas = Label5.Top();
-    for (const auto& [zone, rang] : {std::pair{&Base1, "1ère"}, std::pair{&Base3, "3ème"}}) {
-        ecrit(centre(*zone, rang), bas, rang);
+    for (const auto& [zone, titre] : {std::pair{&Base1, "1ère"}, std::pair{&Base3, "3ème"}}) {
+        ecrit(centre(*zone, titre), bas, titre);
         ecrit(centre(*zone, "base"), bas + ligne, "base");
     }
 }

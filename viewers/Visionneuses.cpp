@@ -9,7 +9,6 @@
 #include "files/Programmes.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
-#include "seqwin/FenetreSeq.h"
 #include "seqwin/MenusCommuns.h"
 #include "viewers/ExeParms.h"
 

@@ -7,10 +7,10 @@ Fenetres::Fenetres(forms::Environment& env, platform::Ui& ui) : env_(env), ui_(u
     OuvrirPageWeb = [this](const std::string&, const std::string&) {
         PasEncoreDisponible("L'affichage des pages web");
     };
-    OuvrirImage = [this](const std::string&, const std::string&) {
+    OuvrirImage = [this](const std::string&, std::string&) {
         PasEncoreDisponible("L'affichage des images");
     };
-    OuvrirTexte = [this](const std::string&, const std::string&) {
+    OuvrirTexte = [this](const std::string&, std::string&) {
         PasEncoreDisponible("L'affichage des textes");
     };
     OuvrirVideo = [this](const std::string&, const std::string&) {

@@ -56,8 +56,9 @@ public:
 
     // Members of later subsystems' windows that lower layers call.
     std::function<void(const std::string& dossier, const std::string& fichier)> OuvrirPageWeb;
-    std::function<void(const std::string& dossier, const std::string& fichier)> OuvrirImage;
-    std::function<void(const std::string& dossier, const std::string& fichier)> OuvrirTexte;
+    // The picture and text openers empty the caller's file name when nothing could be shown.
+    std::function<void(const std::string& dossier, std::string& fichier)> OuvrirImage;
+    std::function<void(const std::string& dossier, std::string& fichier)> OuvrirTexte;
     std::function<void(const std::string& dossier, const std::string& fichier)> OuvrirVideo;
     std::function<void(const std::string& dossier, const std::string& fichier,
                        const std::string& parametres)>

@@ -51,7 +51,9 @@ std::string LegendeAcides(bool troisLettres)
     return s;
 }
 
-// Positions in twips; the grid's rows are as high as the fixed font's lines.
+// Positions in twips. The grid's texts are drawn on the form, cell by cell, so that columns and
+// rows line up whatever the platform's label wrapping does; the labels over them are the areas
+// the user points at.
 CodeGenet::CodeGenet(Contexte& ctx) : Form(ctx.env, "CodeGenet"), ctx_(ctx)
 {
     Tag = "CodeGenet";
@@ -59,47 +61,35 @@ CodeGenet::CodeGenet(Contexte& ctx) : Form(ctx.env, "CodeGenet"), ctx_(ctx)
     BorderStyle = forms::vbFixedDialog;
     ControlBox = MinButton = MaxButton = false;
     ShowInTaskbar = false;
-    Move(0, 0, 6015, 4605);
+    SetAutoRedraw(true);
     // Sixteen cells of four characters to a row, a row as high as a line of the grid's font.
     const double ligne =
         std::max(15.0, double(vb::Round(ctx.env.metrics().TextHeight(PoliceGrille))));
-    const double largeur = std::max(16 * 15.0, 16 * ctx.env.metrics().TextWidth(PoliceGrille, "X"));
-    const double haut = 375, gauche = 600, hauteur = 16 * ligne;
-    Base2.SetCaption("   2ème base     U   C   A   G");
-    Base2.Move(gauche, 120, largeur, 255);
-    Base2.Alignment = 1;
-    Acides.SetFont(PoliceGrille);
+    const double caractere = std::max(15.0, ctx.env.metrics().TextWidth(PoliceGrille, "X"));
+    const double largeur = 16 * caractere;
+    const double gauche = 600, haut = 120 + 2 * ligne + 60, hauteur = 16 * ligne;
+    for (forms::Label* zone : {&Acides, &Base1, &Base2, &Base3, &Label5})
+        zone->BackStyle = 0;
+    Base2.Move(gauche, 120, largeur, 2 * ligne);
     Acides.Move(gauche, haut, largeur, hauteur);
-    Acides.WordWrap = true;
-    Base1.Move(240, haut, 360, hauteur);
-    Base1.BackStyle = 0;
-    const char* bases[] = {"U", "C", "A", "G"};
-    for (int i = 0; i < 4; ++i) {
-        forms::Label& l = i == 0 ? Lettre1(0) : Lettre1.Load(i);
-        l.SetCaption(bases[i]);
-        l.Move(300, haut + i * 4 * ligne + 2 * ligne - 120, 240, 240);
-        l.SetVisible(true);
-    }
-    Base3.SetCaption("   U       C       A       G       U       C       A       G       U       "
-                     "C       A       G       U       C       A       G");
-    Base3.SetFont(PoliceGrille);
-    Base3.WordWrap = true;
-    Base3.Move(gauche + largeur, haut, 240, hauteur);
-    Label5.SetCaption("  1ère                    3ème    base                    base");
-    Label5.WordWrap = true;
-    Label5.Move(120, haut + hauteur + 60, 3000, 480);
+    Base1.Move(240, haut, gauche - 240, hauteur);
+    Base3.Move(gauche + largeur, haut, 360, hauteur);
+    Label5.Move(0, haut + hauteur + 60, Base3.Left() + Base3.Width(), 2 * ligne);
+    const double droite = std::max(3240.0, Base3.Left() + Base3.Width() + 360);
     Label1.SetCaption("Codon :");
-    Label1.Move(3240, 375, 1335, 255);
-    Codon.Move(3240, 630, 1335, 315);
+    Label1.Move(droite, haut, 1335, 255);
+    Codon.Move(droite, haut + 255, 1335, 315);
     Codon.MaxLength = 3;
     Label2.SetCaption("Acide aminé :");
-    Label2.Move(3240, 1140, 1335, 255);
-    AA.Move(3240, 1395, 1335, 255);
-    Nom.Move(3240, 1650, 2535, 495);
+    Label2.Move(droite, haut + 765, 1335, 255);
+    AA.Move(droite, haut + 1020, 1335, 255);
+    Nom.Move(droite, haut + 1275, 2535, 495);
     Nom.WordWrap = true;
     Fermer.SetCaption("&Fermer");
     Fermer.Default = Fermer.Cancel = true;
-    Fermer.Move(3240, 3360, 1335, 375);
+    Fermer.Move(droite, haut + hauteur - 375, 1335, 375);
+    Move(0, 0, droite + 2535 + 240 + (Width() - ScaleWidth()),
+         Label5.Top() + Label5.Height() + 120 + (Height() - ScaleHeight()));
     const platform::Color couleurs[] = {0x0000FF, 0xFF0000, 0x008000, 0x000000};
     forms::Shape* formes[] = {&Horiz1, &Vertic, &Horiz2, &cible};
     for (int i = 0; i < 4; ++i) {
@@ -148,7 +138,41 @@ void CodeGenet::Form_Load()
     PremiereBase = DeuxiemeBase = TroisiemeBase = -1;
     Codon.SetText("");
     Codon_Change();
-    Acides.SetCaption(LegendeAcides(ctx_.partage.CodeTroisLettres));
+    TexteAcides = LegendeAcides(ctx_.partage.CodeTroisLettres);
+    DessineGrille();
+}
+
+// Each text at its cell: a cell's letter sits in its second character, as " F  " and "Phe "
+// do, so the header's bases stand over the letters of their column.
+void CodeGenet::DessineGrille()
+{
+    Cls();
+    SetFont(PoliceGrille);
+    const double caractere = TextWidth("X"), ligne = HauteurGroupe / 4;
+    auto ecrit = [this](double x, double y, const std::string& texte) {
+        CurrentX = x;
+        CurrentY = y;
+        PrintNoNewLine(texte);
+    };
+    auto centre = [this](const forms::Control& zone, const std::string& texte) {
+        return zone.Left() + (zone.Width() - TextWidth(texte)) / 2;
+    };
+    ecrit(Base2.Left() + 3 * caractere, Base2.Top(), "2ème base");
+    for (int16_t base = 0; base < 4; ++base) {
+        ecrit(Base2.Left() + base * LargeurColonne + caractere, Base2.Top() + ligne, Lettre(base));
+        ecrit(centre(Base1, Lettre(base)), Acides.Top() + (4 * base + 1.5) * ligne, Lettre(base));
+    }
+    for (int rang = 0; rang < 16; ++rang) {
+        for (int colonne = 0; colonne < 4; ++colonne)
+            ecrit(Acides.Left() + colonne * LargeurColonne, Acides.Top() + rang * ligne,
+                  TexteAcides.substr(size_t(16 * rang + 4 * colonne), 4));
+        ecrit(centre(Base3, "U"), Acides.Top() + rang * ligne, Lettre(int16_t(rang % 4)));
+    }
+    const double bas = Label5.Top();
+    for (const auto& [zone, titre] : {std::pair{&Base1, "1ère"}, std::pair{&Base3, "3ème"}}) {
+        ecrit(centre(*zone, titre), bas, titre);
+        ecrit(centre(*zone, "base"), bas + ligne, "base");
+    }
 }
 
 int16_t CodeGenet::IndiceBase(char lettre)
@@ -248,8 +272,8 @@ void CodeGenet::Codon_Change()
 void CodeGenet::LitCellule()
 {
     const Partage& p = ctx_.partage;
-    std::string cellule = Acides.Caption().substr(
-        size_t(64 * PremiereBase + 16 * TroisiemeBase + 4 * DeuxiemeBase), 3);
+    std::string cellule =
+        TexteAcides.substr(size_t(64 * PremiereBase + 16 * TroisiemeBase + 4 * DeuxiemeBase), 3);
     if (cellule == "~~~") {
         AA.SetCaption("~~~");
         Nom.SetCaption("Codon STOP");

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/Contexte.h"
-#include "platform/forms/ControlArray.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 
@@ -19,9 +18,9 @@ std::string LegendeAcides(bool troisLettres);
 class CodeGenet : public forms::Form {
 public:
     explicit CodeGenet(Contexte& ctx);
+    // The areas the grid, the bases and the legend are drawn in; the user points at them.
     forms::Label Acides{*this, "Acides"}, Base1{*this, "Base1"}, Base2{*this, "Base2"},
         Base3{*this, "Base3"}, Label5{*this, "Label5"};
-    forms::ControlArray<forms::Label> Lettre1{*this, "Lettre1"};
     forms::Label Label1{*this, "Label1"}, Label2{*this, "Label2"};
     forms::TextBox Codon{*this, "Codon"};
     forms::Label AA{*this, "AA"}, Nom{*this, "Nom"};
@@ -32,6 +31,8 @@ public:
     int16_t PremiereBase = -1, DeuxiemeBase = -1, TroisiemeBase = -1;
     double HauteurGroupe = 0, LargeurColonne = 0;
     std::array<std::string, 5> LettresBases;
+    // The 64 cells the grid shows (LegendeAcides of the code chosen at load).
+    std::string TexteAcides;
 
     void AffToolTips(bool aff);
     void Form_Load() override;
@@ -49,6 +50,7 @@ private:
     static int16_t Indice(double position, double pas);
     int16_t Troisieme(double y, int16_t premiere) const;
     const std::string& Lettre(int16_t base) const { return LettresBases[size_t(base + 1)]; }
+    void DessineGrille();
     void PlaceHoriz1();
     void PlaceVertic();
     void LitCellule();

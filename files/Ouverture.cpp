@@ -80,7 +80,7 @@ void OuvrirSelonEntete(Contexte& ctx, GenreFichier genre, const std::string& dos
 }
 
 // A file the viewers show, by its last four characters; false when none does.
-bool OuvrirSelonExtension(Contexte& ctx, const std::string& dossier, const std::string& fichier)
+bool OuvrirSelonExtension(Contexte& ctx, const std::string& dossier, std::string& fichier)
 {
     Partage& p = ctx.partage;
     Fenetres& f = ctx.fenetres;

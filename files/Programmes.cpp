@@ -97,7 +97,7 @@ int32_t ExecuterProgramme(Contexte& ctx, const std::string& modele, const std::s
 void OuvrirParWindows(Contexte& ctx, const std::string& dossier, const std::string& fichier)
 {
     if (!ctx.services.process.OpenWithDesktop(platform::JoinPath(dossier, fichier)))
-        ctx.services.ui.MsgBox("Windows ne sait pas ouvrir le fichier :\n" + fichier +
+        ctx.services.ui.MsgBox("Le bureau ne sait pas ouvrir le fichier :\n" + fichier +
                                    "\ncar aucun exécutable n'y est associé !",
                                platform::vbCritical, "Ouverture de fichier");
 }

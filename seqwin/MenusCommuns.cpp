@@ -141,7 +141,9 @@ void BrancheCommuns(forms::Form& f, FenetreDocument& doc, Contexte& ctx, const V
     Branche(f, "MnuThemes", [&doc] { doc.MnuThemes_click(); });
     Branche(f, "MnuProgrammes", [&doc] { doc.MnuProgrammes_Click(); });
     Branche(f, "MnuTiroir", [&doc] { doc.MnuTiroir_Click(); });
-    if (v.CreationSeule)
+    if (v.CreationPrincipale)
+        Branche(f, "MnuCreer", [&ctx] { Commandes::CreerParLaFenetrePrincipale(ctx); });
+    else if (v.CreationSeule)
         Branche(f, "MnuCreer", [&ctx] { Commandes::Creer(ctx); });
     Branche(f, "MnuOuvrir", [&ctx] { DialogueOuvrir(ctx); });
     Branche(f, "MnuImporter", [&ctx] { DialogueImporter(ctx); });
@@ -235,7 +237,8 @@ VarianteMenus PresetMenus(const std::string& tag)
     }
     if (EstVisionneuse(tag)) {
         v.Vides = {"MnuEdition", "MnuTraitements", "MnuOptions"};
-        v.CreationSeule = true;
+        // The dialog alone would leave the new line unseen.
+        v.CreationPrincipale = true;
         desactive({"MnuTraitements", "MnuOptions", "MnuInfoSel"});
         if (tag != "Exec")
             desactive({"MnuEdition"});
@@ -396,6 +399,13 @@ void CodeGen(Contexte& ctx)
 void Creer(Contexte& ctx)
 {
     ctx.fenetres.Montrer("Creation", forms::vbModal);
+}
+
+void CreerParLaFenetrePrincipale(Contexte& ctx)
+{
+    if (forms::Form* principale = ctx.env.MdiForm())
+        if (forms::Menu* creer = principale->FindMenu("MnuCreer"); creer && creer->Click)
+            creer->Click();
 }
 
 } // namespace Commandes

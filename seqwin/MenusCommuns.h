@@ -23,6 +23,8 @@ struct VarianteMenus {
     bool ProtegerCoche = true;
     // "&Créer..." shows the editor's creation dialog alone, the new line going to the editor.
     bool CreationSeule = false;
+    // "&Créer..." runs the main window's command: the dialog, then the editor on the new line.
+    bool CreationPrincipale = false;
 };
 
 // The copy of each window kind, by its Tag ("Editeur", "Convert", "DotPlot", "Photo", ...);
@@ -54,6 +56,8 @@ void InfoSel(Contexte& ctx, forms::Form& fenetre, int32_t iCourant);
 void CodeGen(Contexte& ctx);
 // A new line for the editor, from a window that is not the editor: the editor is not shown.
 void Creer(Contexte& ctx);
+// The main window's "&Créer...", when there is a main window.
+void CreerParLaFenetrePrincipale(Contexte& ctx);
 // A command of a later part of the program.
 void PasEncore(Contexte& ctx, const std::string& quoi);
 } // namespace Commandes

@@ -76,7 +76,7 @@ bool Manque(Contexte& ctx, const std::string& dossier, const std::string& fichie
     return true;
 }
 
-void OuvrirImage(Contexte& ctx, const std::string& dossier, const std::string& fichier)
+void OuvrirImage(Contexte& ctx, const std::string& dossier, std::string& fichier)
 {
     int32_t slot = -1;
     Photo& f = Place<Photo>(ctx, TagFenetre::Photo, slot);
@@ -86,6 +86,7 @@ void OuvrirImage(Contexte& ctx, const std::string& dossier, const std::string& f
     auto lue = ctx.services.pictures.Load(platform::JoinPath(dossier, fichier));
     if (!lue) {
         ctx.services.ui.MsgBox(lue.error().Text, platform::vbExclamation, kLecture);
+        fichier.clear();
         f.Show();
         return;
     }
@@ -96,7 +97,7 @@ void OuvrirImage(Contexte& ctx, const std::string& dossier, const std::string& f
     ctx.env.DoEvents();
 }
 
-void OuvrirTexte(Contexte& ctx, const std::string& dossier, const std::string& fichier)
+void OuvrirTexte(Contexte& ctx, const std::string& dossier, std::string& fichier)
 {
     auto& ui = ctx.services.ui;
     const std::string chemin = platform::JoinPath(dossier, fichier);
@@ -105,11 +106,13 @@ void OuvrirTexte(Contexte& ctx, const std::string& dossier, const std::string& f
         ui.MsgBox("Espace de chaînes insuffisant\nCe fichier est peut-être trop long, ou trop "
                   "peu de mémoire est disponible. Essayer de fermer des fenêtres inutiles.",
                   platform::vbExclamation, kLecture);
+        fichier.clear();
         return;
     }
     auto lu = ctx.services.fs.ReadFile(chemin);
     if (!lu) {
         ui.MsgBox(lu.error().Text, platform::vbExclamation, kLecture);
+        fichier.clear();
         return;
     }
     std::string texte = LignesCrLf(*lu);
@@ -198,8 +201,8 @@ void EnregistreVisionneuses(Contexte& ctx)
 {
     Fenetres& f = ctx.fenetres;
     f.Enregistre("ExeParms", [&ctx] { return std::make_unique<ExeParms>(ctx); });
-    f.OuvrirImage = [&ctx](const std::string& d, const std::string& n) { OuvrirImage(ctx, d, n); };
-    f.OuvrirTexte = [&ctx](const std::string& d, const std::string& n) { OuvrirTexte(ctx, d, n); };
+    f.OuvrirImage = [&ctx](const std::string& d, std::string& n) { OuvrirImage(ctx, d, n); };
+    f.OuvrirTexte = [&ctx](const std::string& d, std::string& n) { OuvrirTexte(ctx, d, n); };
     f.OuvrirPageWeb = [&ctx](const std::string& d, const std::string& n) {
         OuvrirPageWeb(ctx, d, n);
     };

@@ -9,7 +9,6 @@
 #include "files/Programmes.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
-#include "seqwin/FenetreSeq.h"
 #include "seqwin/MenusCommuns.h"
 #include "viewers/ExeParms.h"
 
@@ -32,25 +31,6 @@ void BinderDuPrincipal(Contexte& ctx, bool actif)
     if (forms::Form* principale = ctx.env.MdiForm())
         if (forms::Menu* m = principale->FindMenu("MnuTiroir"))
             m->SetEnabled(actif);
-}
-
-VarianteMenus Variante(bool imprime, bool edition)
-{
-    VarianteMenus v;
-    v.MenuAide = "MnuAide";
-    v.ItemSommaire = "MnuSommaire";
-    v.Legendes = {{"MnuThemes", "&Thèmes d'étude..."}, {"MnuQuitter", "Quitter"}};
-    v.Desactives = {"MnuTraitements", "MnuOptions", "MnuInfoSel"};
-    // Edition, Traiter and Options are bare titles here.
-    v.Absents = {"MnuCouper",   "MnuCopier",     "MnuColler",  "MnuEffacer", "MnuSelectTout",
-                 "MnuDeSelect", "MnuRechercher", "MnuMinus",   "MnuMajus",   "MnuInverser",
-                 "MnuTrier",    "MnuConvert",    "MnuCompare", "MnuEnzyme",  "MnuDotPlot",
-                 "MnuProteger", "MnuGrandCurs",  "MnuRegle",   "MnuDossier", "MnuBulleEd"};
-    if (!imprime)
-        v.Desactives.push_back("MnuImprime");
-    if (!edition)
-        v.Desactives.push_back("MnuEdition");
-    return v;
 }
 
 } // namespace
@@ -141,19 +121,7 @@ int32_t Visionneuse::Slot() const
 
 void Visionneuse::Form_Load()
 {
-    ConstruitMenusCommuns(*this, *this, ctx_,
-                          Variante(Imprime(), std::string(genre_.Nom) == "Exec"));
-    // The main window's create command: the dialog, then the editor on the new line.
-    if (forms::Menu* creer = FindMenu("MnuCreer"))
-        creer->Click = [this] {
-            if (forms::Form* principale = ctx_.env.MdiForm())
-                if (forms::Menu* m = principale->FindMenu("MnuCreer"); m && m->Click)
-                    m->Click();
-        };
-    for (const char* nom : {"MnuEdition", "MnuTraitements", "MnuOptions"})
-        if (forms::Menu* m = FindMenu(nom))
-            for (const auto& separateur : m->Items())
-                separateur->SetVisible(false);
+    ConstruitMenusCommuns(*this, *this, ctx_, PresetMenus(genre_.Nom));
     if (forms::Menu* edition = FindMenu("MnuEdition"))
         edition->Click = [this] { MnuEdition_Click(); };
     BinderDuPrincipal(ctx_, ClasseurNonVide(ctx_));
@@ -162,12 +130,7 @@ void Visionneuse::Form_Load()
 
 void Visionneuse::Form_Activate()
 {
-    if (forms::Toolbar* barre = Barre(ctx_))
-        for (const char* cle : BoutonsDocument) {
-            const std::string c = cle;
-            bool actif = c == "ButCloseAll" || c == "ButSave" || (c == "ButPrint" && Imprime());
-            barre->SetButtonEnabled(cle, actif);
-        }
+    ActiveBoutons(ctx_, genre_.Nom);
 }
 
 void Visionneuse::Form_Unload(int&)

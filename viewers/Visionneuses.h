@@ -69,7 +69,6 @@ protected:
     {
         return const_cast<Visionneuse*>(this)->ControleSlot();
     }
-    virtual bool Imprime() const { return true; }
     Contexte& ctx_;
 
 private:
@@ -129,7 +128,6 @@ public:
 
 protected:
     forms::Control& ControleSlot() override { return MediaPlayer1; }
-    bool Imprime() const override { return false; }
 };
 
 class Exec : public Visionneuse {
@@ -147,7 +145,6 @@ public:
 
 protected:
     forms::Control& ControleSlot() override { return Executer; }
-    bool Imprime() const override { return false; }
 
 private:
     void Attente_Timer();

@@ -85,6 +85,14 @@ void Renderer::Signale(const std::string& texte)
 
 // ---- lookups ----
 
+bool Renderer::TailleFixe(const QMdiSubWindow* sous) const
+{
+    for (const auto& [form, f] : fenetres_)
+        if (f->sous == sous)
+            return form->BorderStyle != forms::vbSizable && form->BorderStyle != forms::vbBSNone;
+    return false;
+}
+
 FenetreForm* Renderer::Trouve(const forms::Form& form) const
 {
     auto it = fenetres_.find(&form);
@@ -535,7 +543,8 @@ void Renderer::MetAJourBarre()
 }
 
 // Tiling leaves the minimised children where they are; the others share the area, as
-// full-width strips one under the other (horizontally) or full-height columns side by side.
+// full-width strips one under the other (horizontally) or full-height columns side by side. A
+// child with a fixed frame keeps its size: it is only placed at the start of its share.
 void Renderer::Arrange(forms::Form&, int how)
 {
     if (!zoneMdi_)
@@ -557,13 +566,18 @@ void Renderer::Arrange(forms::Form&, int how)
             QMdiSubWindow* w = fenetres[i];
             if (w->isMaximized())
                 w->showNormal();
+            QRect part;
             if (how == forms::vbTileHorizontal) {
                 const int haut = zone.height() * i / n, bas = zone.height() * (i + 1) / n;
-                w->setGeometry(0, haut, zone.width(), bas - haut);
+                part = QRect(0, haut, zone.width(), bas - haut);
             } else {
                 const int gauche = zone.width() * i / n, droite = zone.width() * (i + 1) / n;
-                w->setGeometry(gauche, 0, droite - gauche, zone.height());
+                part = QRect(gauche, 0, droite - gauche, zone.height());
             }
+            if (TailleFixe(w))
+                w->move(part.topLeft());
+            else
+                w->setGeometry(part);
         }
     } else if (how == forms::vbArrangeIcons) {
         // Left to right along the bottom, a further row above when one is full.

@@ -102,6 +102,8 @@ public:
 
 private:
     FenetreForm* Trouve(const forms::Form& form) const;
+    // An MDI child whose frame the user cannot resize.
+    bool TailleFixe(const QMdiSubWindow* sous) const;
     FenetreForm& Cree(forms::Form& form);
     void CreeControles(FenetreForm& f);
     Adaptateur& CreeAdaptateur(forms::Control& control);

@@ -81,9 +81,7 @@ TEST(CodeGenet, LaFenetreChargee)
     CodeGenet& f = b.Ouvre();
     EXPECT_EQ(f.Caption(), "Tableau du code génétique");
     EXPECT_FALSE(f.ControlBox);
-    EXPECT_EQ(f.Base2.Caption(), "   2ème base     U   C   A   G");
-    EXPECT_EQ(f.Label5.Caption(), "  1ère                    3ème    base                    base");
-    EXPECT_EQ(f.Acides.Caption(), LegendeAcides(true));
+    EXPECT_EQ(f.TexteAcides, LegendeAcides(true));
     EXPECT_EQ(f.AA.Caption(), "...");
     EXPECT_EQ(f.Nom.Caption(), "");
     for (forms::Shape* s : {&f.Horiz1, &f.Vertic, &f.Horiz2, &f.cible})
@@ -107,6 +105,68 @@ TEST(CodeGenet, LaFenetreChargee)
     EXPECT_EQ(f.Nom.ToolTipText(), "Nom de l'acide aminé");
     f.Fermer.UserClick();
     EXPECT_FALSE(b.fenetres.EstCharge("CodeGenet"));
+}
+
+namespace {
+// The texts drawn on the form, by their place.
+std::map<std::pair<double, double>, std::string> Textes(const CodeGenet& f)
+{
+    std::map<std::pair<double, double>, std::string> textes;
+    for (const auto& c : f.Drawing().Commandes)
+        if (auto* t = std::get_if<platform::TextCmd>(&c))
+            textes[{t->Y, t->X}] += t->Texte;
+    return textes;
+}
+} // namespace
+
+// Each row of the grid on one line, its third base beside it, and each header base over the
+// letters of its column, in both forms.
+TEST(CodeGenet, LaGrilleDessineeEstAlignee)
+{
+    for (bool trois : {true, false}) {
+        SCOPED_TRACE(trois);
+        BancCode b;
+        CodeGenet& f = b.Ouvre(trois);
+        const auto textes = Textes(f);
+        const double ligne = f.HauteurGroupe / 4, lc = f.LargeurColonne;
+        const double car = b.env.metrics().TextWidth(f.GetFont(), "X");
+        const std::string legende = LegendeAcides(trois) + " ";
+        std::map<double, std::string> rangs, troisiemes;
+        for (const auto& [place, texte] : textes) {
+            const auto [y, x] = place;
+            if (x >= f.Acides.Left() && x < f.Acides.Left() + f.Acides.Width() &&
+                y >= f.Acides.Top() && y < f.Acides.Top() + f.Acides.Height()) {
+                // Cells start on their column, every one of the four.
+                const double colonne = (x - f.Acides.Left()) / lc;
+                EXPECT_EQ(colonne, double(int(colonne))) << texte;
+                rangs[y] += texte;
+            } else if (x >= f.Base3.Left() && y >= f.Acides.Top()) {
+                troisiemes[y] += texte;
+            }
+        }
+        ASSERT_EQ(rangs.size(), 16u);
+        int r = 0;
+        for (const auto& [y, texte] : rangs) {
+            EXPECT_EQ(y, f.Acides.Top() + r * ligne);
+            EXPECT_EQ(texte + (r == 15 ? " " : ""), legende.substr(size_t(16 * r), 16));
+            ++r;
+        }
+        // The third-base column starts on the first row, one letter per row.
+        std::string colonne3;
+        for (const auto& [y, texte] : troisiemes) {
+            if (y >= f.Acides.Top() + f.Acides.Height())
+                continue;
+            EXPECT_EQ(rangs.count(y), 1u) << texte;
+            colonne3 += texte;
+        }
+        EXPECT_EQ(colonne3, "UCAGUCAGUCAGUCAG");
+        // The header: its title, then U C A G each over the second character of its column.
+        EXPECT_EQ(textes.at({f.Base2.Top(), f.Base2.Left() + 3 * car}), "2ème base");
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(textes.at({f.Base2.Top() + ligne, f.Base2.Left() + c * lc + car}),
+                      std::string(1, Bases[size_t(c)]));
+        EXPECT_LE(f.Base2.Left() + 4 * lc, f.Base3.Left());
+    }
 }
 
 TEST(CodeGenet, UnCodonTapeSeTraduit)

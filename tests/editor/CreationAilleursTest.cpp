@@ -1,33 +1,35 @@
-// "&Créer..." of the windows that are not the editor: one more editor line, the editor unseen.
+// "&Créer..." of the windows that are not the editor.
 #include <gtest/gtest.h>
 
-#include "editor/Dialogues.h"
+#include <optional>
+
 #include "seqwin/MenusCommuns.h"
 #include "tests/editor/BancEditeur.h"
 
-TEST(CreationAilleurs, UneVisionneuseAjouteUneLigneALEditeur)
+// The viewers run the main window's command instead (the dialog, then the editor on the new
+// line); without a main window their item does nothing.
+TEST(CreationAilleurs, UneVisionneusePasseParLaFenetrePrincipale)
 {
-    for (const char* tag : {"Photo", "Word", "Web", "Video", "Exec"})
-        for (bool accepte : {true, false}) {
-            SCOPED_TRACE(std::string(tag) + (accepte ? " OK" : " Annuler"));
-            BancEditeur b;
+    for (bool principale : {true, false}) {
+        SCOPED_TRACE(principale);
+        BancEditeur b;
+        std::optional<forms::Form> mdi;
+        int creations = 0;
+        if (principale) {
+            mdi.emplace(b.env, "Tessiva", forms::FormKind::MdiParent);
+            mdi->AddMenu("MnuFichier", "&Fichier").Add("MnuCreer", "&Créer...").Click =
+                [&creations] { ++creations; };
+            mdi->Show();
+        }
+        for (const char* tag : {"Photo", "Word", "Web", "Video", "Exec"}) {
             forms::Form f(b.env, tag, forms::FormKind::MdiChild);
             FenetreDocument doc;
             ConstruitMenusCommuns(f, doc, b.ctx, PresetMenus(tag));
-            const int32_t avant = b.partage.NbSeqEditeur;
-            b.ui.ExpectModal("Creation", [accepte](forms::Form& d) {
-                auto& creation = static_cast<Creation&>(d);
-                creation.Typ(1).UserClick();
-                (accepte ? creation.Ok : creation.Annuler).UserClick();
-            });
             f.FindMenu("MnuCreer")->UserClick();
-            EXPECT_EQ(b.partage.NbSeqEditeur, avant + (accepte ? 1 : 0));
-            if (accepte) {
-                EXPECT_EQ(b.partage.SeqEditeur[size_t(b.partage.NbSeqEditeur)].Type, 1);
-            }
-            EXPECT_FALSE(b.fenetres.EstCharge("Editeur"));
-            EXPECT_EQ(b.ui.ModalForms(), std::vector<std::string>{"Creation"});
         }
+        EXPECT_EQ(creations, principale ? 5 : 0);
+        EXPECT_TRUE(b.ui.ModalForms().empty());
+    }
 }
 
 // The dot plot has the handler, but its item is off: a click does nothing.

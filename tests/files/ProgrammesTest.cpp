@@ -149,9 +149,10 @@ TEST(OuvrirParWindows, LeProgrammeDuBureau)
     OuvrirParWindows(banc.ctx, "/d", "a b.odt");
     EXPECT_EQ(banc.services.process.DesktopOpens(), std::vector<std::string>{"/d/a b.odt"});
     banc.services.process.FailNextOpen({"xdg-open introuvable", 53});
-    banc.ui.ExpectTitled(vbOK, "Ouverture de fichier",
-                         "Windows ne sait pas ouvrir le fichier :\nc.zz\ncar aucun exécutable n'y "
-                         "est associé !");
+    banc.ui.ExpectTitled(
+        vbOK, "Ouverture de fichier",
+        "Le bureau ne sait pas ouvrir le fichier :\nc.zz\ncar aucun exécutable n'y "
+        "est associé !");
     OuvrirParWindows(banc.ctx, "/d", "c.zz");
     EXPECT_EQ(banc.ui.Messages().back().Icon, platform::vbCritical);
 }

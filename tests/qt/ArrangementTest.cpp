@@ -13,10 +13,14 @@ namespace {
 
 class Arrangement : public banc::Banc {
 protected:
-    std::unique_ptr<forms::Form> Enfant(int i)
+    std::unique_ptr<forms::Form> Enfant(int i, bool cadreFixe = false)
     {
         auto f = std::make_unique<forms::Form>(env, "Enfant" + std::to_string(i),
                                                forms::FormKind::MdiChild);
+        if (cadreFixe) {
+            f->BorderStyle = forms::vbFixedDialog;
+            f->MinButton = f->MaxButton = false;
+        }
         f->Move(300 * i, 200 * i, 4000, 2500);
         f->Show();
         return f;
@@ -88,4 +92,28 @@ TEST_F(Arrangement, LesIconesSAlignentEnBas)
     EXPECT_EQ(b.left(), a.right() + 1);
     EXPECT_EQ(b.bottom() + 1, zone.height());
     EXPECT_EQ(Sous(*enfants[1])->geometry(), ouverte);
+}
+
+// A child whose frame cannot be resized (the external-program window) keeps its size in the
+// mosaic and only moves to the top of its strip.
+TEST_F(Arrangement, LaMosaiqueNeRetaillePasUnCadreFixe)
+{
+    forms::Form mdi(env, "Tessiva", forms::FormKind::MdiParent);
+    mdi.Move(0, 0, 12000, 9000);
+    mdi.Show();
+    std::vector<std::unique_ptr<forms::Form>> enfants;
+    for (int i = 0; i < 3; ++i)
+        enfants.push_back(Enfant(i, i == 1));
+    forms::Form& fixe = *enfants[1];
+    banc::Traite();
+    const QSize taille = Sous(fixe)->size();
+    mdi.Arrange(forms::vbTileHorizontal);
+    banc::Traite();
+    const QSize zone = renderer.ZoneMdi()->viewport()->size();
+    EXPECT_EQ(Sous(fixe)->size(), taille);
+    EXPECT_EQ(Sous(fixe)->pos(), QPoint(0, zone.height() / 3));
+    for (int i : {0, 2}) {
+        EXPECT_EQ(Sous(*enfants[size_t(i)])->width(), zone.width());
+        EXPECT_NEAR(Sous(*enfants[size_t(i)])->height(), zone.height() / 3, 1);
+    }
 }

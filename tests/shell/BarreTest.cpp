@@ -282,6 +282,32 @@ TEST(Menus, CreerOuvreLEditeurEnModeEditionSeulementSiLaCreationEstAcceptee)
     EXPECT_EQ(b.partage.HautCurseur, 480);
 }
 
+// A viewer's "&Créer..." is the main window's: accepted, the editor opens in editing mode.
+TEST(Menus, CreerDepuisUneVisionneuseOuvreLEditeur)
+{
+    Banc b;
+    b.Demarre();
+    b.fenetres.Enregistre("Creation",
+                          [&b] { return std::make_unique<forms::Form>(b.env, "Creation"); });
+    b.fs.AddFile("/d/t.txt", "a");
+    std::string nom = "t.txt";
+    b.fenetres.OuvrirTexte("/d", nom);
+    ASSERT_EQ(b.partage.NbWord, 0);
+    b.ui.ExpectModal("Creation", [&](forms::Form& f) {
+        b.partage.DialogueOK = 1;
+        b.partage.SeqEditeur.assign(1, SequenceRec{});
+        b.partage.SeqEditeur[0].Type = TypeADN;
+        b.partage.NbSeqEditeur = 0;
+        f.Hide();
+    });
+    b.partage.FenWord[0]->FindMenu("MnuCreer")->UserClick();
+    auto* editeur = dynamic_cast<Editeur*>(b.fenetres.Charge("Editeur"));
+    ASSERT_NE(editeur, nullptr);
+    EXPECT_TRUE(editeur->Visible());
+    EXPECT_EQ(editeur->Caption(), "Edition des séquences");
+    EXPECT_FALSE(editeur->FindMenu("MnuProteger")->Checked());
+}
+
 TEST(Menus, LAideSOuvreSurLeSommaireDepuisLeMenuEtF1)
 {
     Banc b;

@@ -2,6 +2,8 @@
 // the video's errors and the external program's window.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "tests/BancContexte.h"
 #include "viewers/Visionneuses.h"
 
@@ -14,6 +16,17 @@ struct Banc : BancContexte {
         partage.sPathWeb = "/app/web";
         fs.AddFile("/app/web/tessiva.html", "<html><body>Tessiva</body></html>");
     }
+    // The opener's file name after the call: emptied when nothing could be shown.
+    std::string Image(const std::string& dossier, std::string nom)
+    {
+        fenetres.OuvrirImage(dossier, nom);
+        return nom;
+    }
+    std::string Texte(const std::string& dossier, std::string nom)
+    {
+        fenetres.OuvrirTexte(dossier, nom);
+        return nom;
+    }
     template <class T> T* Fenetre(std::vector<forms::Form*>& table, int32_t i)
     {
         return i < int32_t(table.size()) ? dynamic_cast<T*>(table[i]) : nullptr;
@@ -24,7 +37,7 @@ TEST(Ouvreurs, UneImagePrendLaPremiereCaseEtSonGenre)
 {
     Banc b;
     b.fs.AddFile("/d/Chat.JPG", platform::testing::FakePictures::Header("jpg", 40, 30));
-    b.fenetres.OuvrirImage("/d", "Chat.JPG");
+    EXPECT_EQ(b.Image("/d", "Chat.JPG"), "Chat.JPG");
     EXPECT_EQ(b.partage.NbPhoto, 0);
     EXPECT_EQ(b.partage.iDernierOuvert, 0);
     EXPECT_EQ(b.partage.TypeDernierOuvert, 1);
@@ -44,7 +57,7 @@ TEST(Ouvreurs, UneImageIlliseibleLaisseSaFenetreVideEtLeGenreInchange)
     b.fs.AddFile("/d/faux.gif", "pas une image");
     b.partage.TypeDernierOuvert = 0;
     b.ui.ExpectTitled(platform::vbOK, "Lecture de fichier");
-    b.fenetres.OuvrirImage("/d", "faux.gif");
+    EXPECT_EQ(b.Image("/d", "faux.gif"), "");
     ASSERT_EQ(b.ui.Messages().size(), 1u);
     EXPECT_EQ(b.ui.Messages()[0].Title, "Lecture de fichier");
     EXPECT_EQ(b.partage.TypeDernierOuvert, 0);
@@ -63,10 +76,10 @@ TEST(Ouvreurs, UnTexteReprendLaCaseLibereeEtLaDerniereFermeeVideLaTable)
     for (const char* n : {"a.txt", "b.txt", "c.txt", "d.txt"})
         b.fs.AddFile(std::string("/d/") + n, "x\n");
     for (const char* n : {"a.txt", "b.txt", "c.txt"})
-        b.fenetres.OuvrirTexte("/d", n);
+        b.Texte("/d", n);
     EXPECT_EQ(b.partage.NbWord, 2);
     b.partage.FenWord[1]->Unload();
-    b.fenetres.OuvrirTexte("/d", "d.txt");
+    b.Texte("/d", "d.txt");
     EXPECT_EQ(b.partage.iDernierOuvert, 1);
     EXPECT_EQ(b.partage.NbWord, 2);
     EXPECT_EQ(b.partage.TypeDernierOuvert, 4);
@@ -90,7 +103,7 @@ TEST(Ouvreurs, UnTexteLuLigneParLigne)
     for (const Cas& c : cas) {
         Banc b;
         b.fs.AddFile("/d/t.txt", c.fichier);
-        b.fenetres.OuvrirTexte("/d", "t.txt");
+        b.Texte("/d", "t.txt");
         auto* word = b.Fenetre<Word>(b.partage.FenWord, 0);
         ASSERT_NE(word, nullptr) << c.fichier;
         EXPECT_EQ(word->TexteAffiche(), c.texte) << c.fichier;
@@ -103,19 +116,19 @@ TEST(Ouvreurs, UnTexteOemEstConvertiEtUnTropLongRefuse)
     Banc b;
     b.fs.AddFile("/d/dos.txt", "\x82t\x82"); // "été" in CP850
     b.partage.ConversionOem = true;
-    b.fenetres.OuvrirTexte("/d", "dos.txt");
+    EXPECT_EQ(b.Texte("/d", "dos.txt"), "dos.txt");
     EXPECT_EQ(b.Fenetre<Word>(b.partage.FenWord, 0)->TexteAffiche(), "\xE9t\xE9\r\n");
 
     b.fs.AddFile("/d/long.txt", std::string((size_t(65) << 20), 'a'));
     b.ui.ExpectTitled(platform::vbOK, "Lecture de fichier", "Espace de chaînes insuffisant");
-    b.fenetres.OuvrirTexte("/d", "long.txt");
+    EXPECT_EQ(b.Texte("/d", "long.txt"), "");
     ASSERT_FALSE(b.ui.Messages().empty());
     EXPECT_NE(b.ui.Messages().back().Prompt.find("Espace de chaînes insuffisant\nCe fichier est"),
               std::string::npos);
     EXPECT_EQ(b.partage.NbWord, 0);
 
     b.ui.ExpectTitled(platform::vbOK, "Lecture de fichier");
-    b.fenetres.OuvrirTexte("/d", "absent.txt");
+    EXPECT_EQ(b.Texte("/d", "absent.txt"), "");
     EXPECT_EQ(b.ui.Messages().back().Title, "Lecture de fichier");
     EXPECT_EQ(b.partage.NbWord, 0);
 }
@@ -284,7 +297,7 @@ TEST(Cadre, LesMenusDesVisionneuses)
     b.fs.AddFile("/d/film.avi", "RIFF");
     b.fs.AddFile("/d/t.txt", "a");
     b.fenetres.OuvrirVideo("/d", "film.avi");
-    b.fenetres.OuvrirTexte("/d", "t.txt");
+    b.Texte("/d", "t.txt");
     Exec& e = b.Ouvre();
     forms::Form* video = b.partage.FenVideo[0];
     forms::Form* word = b.partage.FenWord[0];
@@ -297,6 +310,180 @@ TEST(Cadre, LesMenusDesVisionneuses)
     EXPECT_EQ(word->FindMenu("MnuThemes")->Caption(), "&Thèmes d'étude...");
     EXPECT_EQ(word->FindMenu("MnuQuitter")->Caption(), "Quitter");
     EXPECT_NE(word->FindMenu("MnuSommaire"), nullptr);
+}
+
+// A main window with its toolbar, every key on, and a create command that says it ran.
+struct BancPrincipal : BancExec {
+    forms::Form principale{env, "Tessiva", forms::FormKind::MdiParent};
+    forms::Toolbar barre{principale, "Barre"};
+    int creations = 0;
+    BancPrincipal()
+    {
+        for (const char* cle :
+             {"ButBanque", "ButThemes", "ButDocs", "ButClas", "ButCloseAll", "ButSave", "ButPrint",
+              "ButCut", "ButCopy", "ButPaste", "ButDel", "ButConv", "ButComp", "ButEnz", "ButDot",
+              "ButInf", "ButCod", "ButCurs"})
+            barre.AddButton(cle).Enabled = true;
+        principale.AddMenu("MnuFichier", "&Fichier").Add("MnuCreer", "&Créer...").Click = [this] {
+            ++creations;
+        };
+        principale.Move(0, 0, 15000, 11000);
+        principale.Show();
+    }
+    std::set<std::string> Allumees() const
+    {
+        std::set<std::string> cles;
+        for (const auto& bouton : barre.AllButtons())
+            if (bouton.Enabled)
+                cles.insert(bouton.Key);
+        return cles;
+    }
+};
+
+// Each viewer's activation: the library, binder and code keys as they were, the three file
+// keys but printing in the video and program windows, every editing key off.
+TEST(Cadre, LesTouchesDeLaBarreAvecLaFenetrePrincipale)
+{
+    const std::set<std::string> laissees = {"ButBanque", "ButThemes", "ButDocs", "ButCod"};
+    BancPrincipal b;
+    b.fs.AddFile("/d/Chat.gif", platform::testing::FakePictures::Header("gif", 40, 30));
+    b.fs.AddFile("/d/film.avi", "RIFF");
+    b.Image("/d", "Chat.gif");
+    // The binder is empty: its key goes off at load.
+    auto attendu = laissees;
+    attendu.insert({"ButCloseAll", "ButSave", "ButPrint"});
+    EXPECT_EQ(b.Allumees(), attendu);
+    b.fenetres.OuvrirVideo("/d", "film.avi");
+    attendu.erase("ButPrint");
+    EXPECT_EQ(b.Allumees(), attendu);
+    b.barre.SetButtonEnabled("ButPrint", true);
+    Exec& e = b.Ouvre();
+    EXPECT_EQ(b.Allumees(), attendu);
+    b.partage.FenPhoto[0]->Form_Activate();
+    attendu.insert("ButPrint");
+    EXPECT_EQ(b.Allumees(), attendu);
+    // Closing one while others stay open leaves the binder key on, the next one active.
+    EXPECT_TRUE(e.Unload());
+    attendu = laissees;
+    attendu.insert({"ButClas", "ButCloseAll", "ButSave"});
+    EXPECT_EQ(b.Allumees(), attendu);
+    EXPECT_TRUE(b.partage.FenVideo[0]->Unload());
+    attendu.insert("ButPrint");
+    EXPECT_EQ(b.Allumees(), attendu);
+    // The last one gone, the file keys go off, and the binder key with an empty binder.
+    EXPECT_TRUE(b.partage.FenPhoto[0]->Unload());
+    EXPECT_EQ(b.Allumees(), laissees);
+}
+
+// "&Créer..." of a viewer is the main window's command, which opens the editor on the line.
+TEST(Cadre, CreerEstLaCommandeDeLaFenetrePrincipale)
+{
+    BancPrincipal b;
+    b.fs.AddFile("/d/t.txt", "a");
+    b.Texte("/d", "t.txt");
+    Exec& e = b.Ouvre();
+    b.partage.FenWord[0]->FindMenu("MnuCreer")->UserClick();
+    e.FindMenu("MnuCreer")->UserClick();
+    EXPECT_EQ(b.creations, 2);
+    EXPECT_TRUE(b.ui.ModalForms().empty());
+}
+
+// Activated in the normal state the video window takes its player's size; resized, the player
+// fills it; maximised, it is left alone.
+TEST(Cadre, LaVideoSAjusteASonLecteurALActivation)
+{
+    BancPrincipal b;
+    b.fs.AddFile("/d/film.avi", "RIFF");
+    b.fenetres.OuvrirVideo("/d", "film.avi");
+    auto* video = b.Fenetre<Video>(b.partage.FenVideo, 0);
+    ASSERT_NE(video, nullptr);
+    video->MediaPlayer1.UserOpened(12, 320, 240);
+    const double largeur = 320 * 15, hauteur = 240 * 15 + forms::MediaPlayer::kBarreControles;
+    video->Form_Activate();
+    EXPECT_EQ(video->ScaleWidth(), largeur);
+    EXPECT_EQ(video->ScaleHeight(), hauteur);
+    EXPECT_EQ(video->MediaPlayer1.Width(), largeur);
+    video->Move(video->Left(), video->Top(), 9000, 7000);
+    EXPECT_EQ(video->MediaPlayer1.Width(), video->ScaleWidth());
+    EXPECT_EQ(video->MediaPlayer1.Height(), video->ScaleHeight());
+    video->SetWindowState(forms::vbMaximized);
+    const double maxi = video->Width();
+    video->Form_Activate();
+    EXPECT_EQ(video->WindowState(), forms::vbMaximized);
+    EXPECT_EQ(video->Width(), maxi);
+}
+
+// A screen on which neither the browser nor the player can be made.
+class SansComposants : public forms::Observer {
+public:
+    void FormLoaded(forms::Form& f) override
+    {
+        for (forms::Control* c : f.Controls()) {
+            if (auto* page = dynamic_cast<forms::WebBrowser*>(c))
+                page->EngineIs(forms::Engine::Missing);
+            if (auto* lecteur = dynamic_cast<forms::MediaPlayer*>(c))
+                lecteur->EngineIs(forms::Engine::Missing);
+        }
+    }
+};
+
+TEST(Ouvreurs, UnComposantAbsentProposeLeBureau)
+{
+    struct Cas {
+        bool video;
+        int reponse;
+    };
+    for (const Cas& c : {Cas{true, platform::vbNo}, Cas{true, platform::vbYes},
+                         Cas{false, platform::vbNo}, Cas{false, platform::vbYes}}) {
+        SCOPED_TRACE(std::string(c.video ? "video " : "web ") +
+                     (c.reponse == platform::vbYes ? "Oui" : "Non"));
+        Banc b;
+        b.fs.AddFile("/d/film.avi", "RIFF");
+        b.fs.AddFile("/d/p.htm", "<p>x</p>");
+        const std::string fichier = c.video ? "film.avi" : "p.htm";
+        // One window of the kind opens first, on a working component.
+        c.video ? b.fenetres.OuvrirVideo("/d", fichier) : b.fenetres.OuvrirPageWeb("/d", fichier);
+        const int16_t dernier = c.video ? b.partage.NbVideo : b.partage.NbWeb;
+        SansComposants ecran;
+        b.env.SetObserver(&ecran);
+        b.partage.TypeDernierOuvert = 0;
+        b.ui.ExpectTitled(c.reponse, "Ouverture de fichier");
+        c.video ? b.fenetres.OuvrirVideo("/d", fichier) : b.fenetres.OuvrirPageWeb("/d", fichier);
+        b.env.SetObserver(nullptr);
+        ASSERT_EQ(b.ui.Messages().size(), 1u);
+        const auto& m = b.ui.Messages()[0];
+        EXPECT_EQ(m.Prompt, "Tessiva ne peut pas ouvrir le fichier :\n" + fichier + "\ncar " +
+                                (c.video ? "le composant de lecture vidéo (Qt Multimedia) n'est "
+                                           "pas correctement installé !"
+                                         : "le navigateur intégré (Qt WebEngine)\nn'est pas "
+                                           "correctement installé !") +
+                                "\n\nSouhaitez-vous demander au bureau d'ouvrir ce fichier ?");
+        EXPECT_EQ(m.Icon, platform::vbCritical);
+        EXPECT_EQ(m.Buttons, platform::vbYesNo);
+        EXPECT_EQ(c.video ? b.partage.NbVideo : b.partage.NbWeb, dernier);
+        EXPECT_EQ(b.partage.TypeDernierOuvert, 0);
+        EXPECT_EQ(b.services.process.DesktopOpens(), c.reponse == platform::vbYes
+                                                         ? std::vector<std::string>{"/d/" + fichier}
+                                                         : std::vector<std::string>{});
+    }
+}
+
+// A 20 MB text of short lines opens whole, each line ended by CR LF.
+TEST(Ouvreurs, UnTexteDeVingtMegaOctets)
+{
+    Banc b;
+    const std::string ligne = "ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACG";
+    std::string fichier, attendu;
+    for (size_t i = 0; fichier.size() < (size_t(20) << 20); ++i) {
+        fichier += ligne + "\n";
+        attendu += ligne + "\r\n";
+    }
+    b.fs.AddFile("/d/grand.txt", fichier);
+    EXPECT_EQ(b.Texte("/d", "grand.txt"), "grand.txt");
+    auto* word = b.Fenetre<Word>(b.partage.FenWord, 0);
+    ASSERT_NE(word, nullptr);
+    EXPECT_TRUE(word->TexteAffiche() == attendu);
+    EXPECT_TRUE(b.ui.Messages().empty());
 }
 
 } // namespace
@@ -385,7 +572,7 @@ TEST(Impression, LaPhotoImprimeSonTitreEtSonImageCentree)
 {
     Banc b;
     b.fs.AddFile("/d/grande.bmp", platform::testing::FakePictures::Header("bmp", 3000, 2000));
-    b.fenetres.OuvrirImage("/d", "grande.bmp");
+    b.Image("/d", "grande.bmp");
     auto* photo = b.Fenetre<Photo>(b.partage.FenPhoto, 0);
     ASSERT_NE(photo, nullptr);
     EXPECT_GT(photo->LargeurImage, 0);
@@ -410,7 +597,7 @@ TEST(Impression, LeTexteImprimeSaSelectionOuToutEtLaGarde)
 {
     Banc b;
     b.fs.AddFile("/d/t.txt", "premier\nsecond\n");
-    b.fenetres.OuvrirTexte("/d", "t.txt");
+    b.Texte("/d", "t.txt");
     auto* word = b.Fenetre<Word>(b.partage.FenWord, 0);
     word->Texte.SetSelStart(0);
     word->Texte.SetSelLength(7);

@@ -1,8 +1,7 @@
-// The windows of the conversions until they are built: the conversion as a result window and
-// the information window as a dialog that says it comes later.
+// The conversion window until it is built: a result window.
 #include "conversion/Conversion.h"
+#include "conversion/Infos.h"
 #include "conversion/OptionsConvert.h"
-#include "core/Bibliotheque.h"
 #include "core/Provisoire.h"
 #include "seqwin/Resultat.h"
 
@@ -19,31 +18,11 @@ std::unique_ptr<forms::Form> Convert(Contexte& ctx)
     return fenetre;
 }
 
-// On a bank entry it names the entry its report will be about, as read from the bank.
-class Infos : public provisoire::Fenetre {
-public:
-    explicit Infos(Contexte& ctx) : Fenetre(ctx, "Infos", "Les informations")
-    {
-        Tag = "Informations";
-    }
-    void Form_Activate() override
-    {
-        Partage& p = ctx_.partage;
-        auto* banque = ctx_.fenetres.Objet<FenetreBanque>("Banque");
-        if (p.sFenetreCourante == "Banque" && banque)
-            if (auto article = banque->ArticleListe(p.iCourant))
-                fonction_ = std::string("Le rapport sur la séquence ") +
-                            (article->Fourni ? "fournie \"" : "personnelle \"") + article->Texte +
-                            "\"";
-        Fenetre::Form_Activate();
-    }
-};
-
 } // namespace
 
 void EnregistreConversion(Contexte& ctx)
 {
     ctx.fenetres.Enregistre("Convert", [&ctx] { return Convert(ctx); });
     EnregistreOptionsConvert(ctx);
-    ctx.fenetres.Enregistre("Infos", [&ctx] { return std::make_unique<Infos>(ctx); });
+    EnregistreInfos(ctx);
 }

@@ -5,12 +5,14 @@
 #include <optional>
 #include <random>
 
+#include "conversion/Conversion.h"
 #include "conversion/Infos.h"
 #include "core/Bibliotheque.h"
 #include "core/Carte.h"
 #include "core/Positions.h"
 #include "platform/forms/Controls.h"
 #include "platform/testing/SilentUi.h"
+#include "seqwin/Resultat.h"
 #include "tests/editor/BancEditeur.h"
 
 namespace {
@@ -339,6 +341,31 @@ TEST(Infos, CopieDuRapportEtDuCommentaire)
         i.Annuler.UserClick();
     });
     EXPECT_EQ(b.PressePapier().Clears(), 1);
+    b.ui.VerifyDone();
+}
+
+// The conversion window's pointed header, through the toolbar's key: the whole block, and the
+// header's comment.
+TEST(Infos, LaConversionDonneLeBlocDeSonEntete)
+{
+    BancInfos b;
+    EnregistreConversion(b.ctx);
+    b.Traitements();
+    b.fenetres.Montrer("Convert");
+    auto& convert = dynamic_cast<provisoire::Resultat&>(*b.fenetres.Charge("Convert"));
+    convert.Liste.SetListIndex(0);
+    b.ui.ExpectModal("Infos", [](forms::Form& f) {
+        Infos& i = dynamic_cast<Infos&>(f);
+        EXPECT_EQ(i.Rapport(), "Conversion de S1 :\r\n\r\nC\r\n\r\nCodons possibles\r\n\r\n\r\n\r\n"
+                               " -------------------------------------------\r\n\r\n");
+        EXPECT_EQ(i.Commentaire(), "bloc");
+        i.Comments.UserEdited("bloc relu", 0);
+        i.Ok.UserClick();
+    });
+    b.fenetres.Document("Convert")->MnuInfoSel_Click();
+    EXPECT_EQ(b.partage.sFenetreCourante, "Convert");
+    EXPECT_EQ(b.partage.SeqConvert[0].Commentaire, "bloc relu");
+    EXPECT_EQ(b.partage.SeqConvert[0].Modifie, Faux);
     b.ui.VerifyDone();
 }
 

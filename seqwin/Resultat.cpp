@@ -93,6 +93,12 @@ void Resultat::MnuTiroir_Click()
     Commandes::Tiroir(ctx_, *this, Pointee());
 }
 
+void Resultat::MnuInfoSel_Click()
+{
+    if (Tag == "Compare" || Tag == "Aligne")
+        Commandes::InfoSel(ctx_, *this, Liste.ListIndex());
+}
+
 void Resultat::Form_Unload(int&)
 {
     t_.ouvert = false;

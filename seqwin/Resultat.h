@@ -33,6 +33,8 @@ public:
     void AffForm() override;
     void MnuEnregistrer_Click() override;
     void MnuTiroir_Click() override;
+    // The information window on the pointed line, for the windows of plain lines.
+    void MnuInfoSel_Click() override;
     // What Oui of the closing question saves; the window's own save by default.
     std::function<void()> EnregistrePourFermer;
 

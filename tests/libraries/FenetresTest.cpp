@@ -2,6 +2,7 @@
 // events.
 #include <gtest/gtest.h>
 
+#include "conversion/Infos.h"
 #include "tests/libraries/BancBibliotheque.h"
 
 using namespace platform;
@@ -168,8 +169,12 @@ TEST(Fenetres, LesInformationsSurUnArticleDeLaBanque)
 
     banque.Selection.UserClickItem(banque.Selection.Item(2));
     EXPECT_TRUE(banque.Informe.Enabled());
-    b.ui().ExpectModal("Infos");
-    b.ui().Expect(vbOK, "Le rapport sur la séquence fournie \"Hb bis\" : pas encore disponible.");
+    b.ui().ExpectModal("Infos", [](forms::Form& f) {
+        Infos& infos = dynamic_cast<Infos&>(f);
+        EXPECT_EQ(infos.Rapport(), "Séquence fournie :\r\nHb bis\r\n\r\nSéquence peptidique");
+        EXPECT_EQ(infos.Commentaire(), "P69905");
+        infos.Annuler.UserClick();
+    });
     banque.Informe_Click();
     EXPECT_EQ(b.partage.sFenetreCourante, "Banque");
     EXPECT_EQ(b.partage.iCourant, 2);

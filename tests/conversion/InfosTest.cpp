@@ -12,6 +12,7 @@
 #include "core/Positions.h"
 #include "platform/forms/Controls.h"
 #include "platform/testing/SilentUi.h"
+#include "seqwin/FenetreSeq.h"
 #include "seqwin/Resultat.h"
 #include "tests/editor/BancEditeur.h"
 
@@ -352,8 +353,8 @@ TEST(Infos, LaConversionDonneLeBlocDeSonEntete)
     EnregistreConversion(b.ctx);
     b.Traitements();
     b.fenetres.Montrer("Convert");
-    auto& convert = dynamic_cast<provisoire::Resultat&>(*b.fenetres.Charge("Convert"));
-    convert.Liste.SetListIndex(0);
+    auto& convert = dynamic_cast<FenetreSeq&>(*b.fenetres.Charge("Convert"));
+    convert.LignePointee = 0; // the block's header
     b.ui.ExpectModal("Infos", [](forms::Form& f) {
         Infos& i = dynamic_cast<Infos&>(f);
         EXPECT_EQ(i.Rapport(), "Conversion de S1 :\r\n\r\nC\r\n\r\nCodons possibles\r\n\r\n\r\n\r\n"

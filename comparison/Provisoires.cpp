@@ -1,6 +1,7 @@
 // The windows of the comparisons until they are built: the comparison and the alignment as
 // result windows.
 #include "comparison/Comparaison.h"
+#include "comparison/OptionsCompare.h"
 #include "seqwin/Resultat.h"
 
 namespace {
@@ -27,4 +28,5 @@ void EnregistreComparaison(Contexte& ctx)
 {
     ctx.fenetres.Enregistre("Compare", [&ctx] { return Compare(ctx); });
     ctx.fenetres.Enregistre("Aligne", [&ctx] { return Aligne(ctx); });
+    EnregistreOptionsCompare(ctx);
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "comparison/Comparaison.h"
+#include "comparison/FenetresComparaison.h"
 #include "comparison/OptionsCompare.h"
+#include "platform/Nombres.h"
 #include "tests/editor/BancEditeur.h"
 
 using platform::vbOK;
@@ -283,6 +285,48 @@ TEST(Lancement, UneFenetrePleineRefuseLeTraitement)
         EXPECT_EQ(b.Coches(), "**");
         EXPECT_FALSE(b.fenetres.EstCharge("OptionsCompare"));
         EXPECT_FALSE(b.fenetres.EstCharge(genre == 0 ? "Compare" : "Aligne"));
+    }
+}
+
+// The result window, whatever its state, comes back normal in the lower half, under the
+// editor, scrolled so that the new header is its top row.
+TEST(Lancement, LaFenetreRevientSousLEditeur)
+{
+    for (int etat : {forms::vbMinimized, forms::vbMaximized}) {
+        SCOPED_TRACE(etat);
+        BancLancement b;
+        Partage& p = b.partage;
+        std::string lignes = "*ACGT";
+        for (int i = 0; i < 20; ++i)
+            lignes += " / *ACGA";
+        b.Remplis(lignes);
+        b.Lance(0);
+        auto* f = b.fenetres.Objet<FenetreComparaison>("Compare");
+        ASSERT_TRUE(b.fenetres.EstCharge("Compare"));
+        f->SetWindowState(etat);
+        // A long first treatment: the second cannot show with it.
+        for (int i = 0; i < 40; ++i) {
+            p.SeqCompare.push_back(p.SeqCompare[1]);
+            p.BlocCompare.push_back(0);
+        }
+        p.NbSeqCompare = int32_t(p.SeqCompare.size()) - 1;
+        const int32_t h = p.NbSeqCompare + 1;
+        for (SequenceRec& l : p.SeqEditeur)
+            l.Selection = Vrai;
+        p.NbSelEditeur = 21;
+        b.Lance(0);
+        ASSERT_LT(p.LignesCompare, 21);
+        EXPECT_EQ(f->WindowState(), forms::vbNormal);
+        EXPECT_EQ(b.editeur->WindowState(), forms::vbNormal);
+        const double moitie = double(vb::Round(b.principale.ScaleHeight())) / 2;
+        EXPECT_EQ(b.editeur->Top(), 0);
+        EXPECT_EQ(b.editeur->Height(), moitie);
+        EXPECT_EQ(f->Top(), moitie);
+        EXPECT_EQ(f->Height(), moitie);
+        EXPECT_EQ(f->Width(), b.editeur->Width());
+        EXPECT_EQ(f->PremiereLigne, h);
+        EXPECT_EQ(f->Ligne(0).Caption().substr(0, 6), "Compar");
+        EXPECT_EQ(b.Coches(), std::string(21, '-'));
     }
 }
 

@@ -2,7 +2,7 @@
 // treatment shown (the window's AffForm returned), headless, on the seven globins of
 // emboss-test (three-letter code) and on ten 2 kb DNA lines made from its mito.seq with seeded
 // mutations; the library's own alignment is timed apart, so that the launch's share shows.
-// clustalo runs in the same run on the same FASTA.
+// clustalo runs in the same run on the same FASTA. Defilement.cpp: a one-column scroll.
 //
 //   bench_comparison [benchmark options]
 #include <benchmark/benchmark.h>

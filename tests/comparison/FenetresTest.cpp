@@ -113,6 +113,11 @@ TEST(Fenetres, LaComparaisonAffichee)
     }
     Defile(f, 4);
     EXPECT_EQ(Legendes(f), (V{"parais", "CGTAC", "A---", "---"}));
+    // Its kind's menus and toolbar keys.
+    ASSERT_NE(f.FindMenu("MnuBulleComp"), nullptr);
+    EXPECT_TRUE(f.FindMenu("MnuBulleComp")->Checked());
+    EXPECT_TRUE(b.Active("ButSave"));
+    EXPECT_FALSE(b.Active("ButComp"));
 }
 
 TEST(Fenetres, LAlignementAffiche)
@@ -123,6 +128,7 @@ TEST(Fenetres, LAlignementAffiche)
                                                {0, 1, 0, "ACGTTA"},
                                                {0, 1, 0, "ACCTTA"}});
     EXPECT_EQ(f.Caption(), "Comparaison avec alignement");
+    ASSERT_NE(f.FindMenu("MnuBulleAli"), nullptr);
     EXPECT_EQ(Legendes(f), (V{"Aligne", "** ***", "ACGTTA", "--C---"}));
     EXPECT_EQ(Bulles(f), (V{"Description du traitement", "Identités", "Séquence de référence",
                             "Séquence alignée à la référence"}));

@@ -2,9 +2,13 @@
 // alignment windows, with the real companion library, and every refusal.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "comparison/Comparaison.h"
 #include "comparison/FenetresComparaison.h"
 #include "comparison/OptionsCompare.h"
+#include "files/Ouverture.h"
 #include "platform/Nombres.h"
 #include "tests/editor/BancEditeur.h"
 
@@ -328,6 +332,51 @@ TEST(Lancement, LaFenetreRevientSousLEditeur)
         EXPECT_EQ(f->Ligne(0).Caption().substr(0, 6), "Compar");
         EXPECT_EQ(b.Coches(), std::string(21, '-'));
     }
+}
+
+// Three globins opened from their files and aligned: a column of "*" holds the same residue in
+// every aligned line, a column of ":" or "." does not; the files' lines are left as read.
+TEST(Lancement, LesTroisGlobines)
+{
+    BancLancement b;
+    Partage& p = b.partage;
+    p.sPathSauve = "/sauve";
+    for (const char* nom : {"hbb_human.pro", "hbb_horse.pro", "hba_human.pro"}) {
+        std::ifstream f(std::string(TESSIVA_FIXTURES) + "/comparison/" + nom, std::ios::binary);
+        std::ostringstream o;
+        o << f.rdbuf();
+        ASSERT_FALSE(o.str().empty()) << nom;
+        b.fs.AddFile(std::string("/sauve/") + nom, o.str());
+        std::string fichier = nom;
+        OuvrirFichier(b.ctx, "/sauve", fichier);
+    }
+    ASSERT_EQ(p.NbSeqEditeur, 2);
+    b.editeur = b.fenetres.Objet<Editeur>("Editeur");
+    b.fenetres.Montrer("Editeur");
+    for (SequenceRec& l : p.SeqEditeur)
+        l.Selection = Vrai;
+    p.NbSelEditeur = 3;
+    const std::vector<SequenceRec> lues = p.SeqEditeur;
+    EXPECT_EQ(lues[0].Sequence.substr(0, 9), "ValHisLeu");
+    b.Lance(1);
+    ASSERT_EQ(p.NbSeqAligne, 4);
+    const std::string& identites = p.SeqAligne[1].Sequence;
+    int etoiles = 0;
+    for (size_t c = 0; c < identites.size(); c += 3) {
+        auto residu = [&](int i) { return p.SeqAligne[size_t(i)].Sequence.substr(c, 3); };
+        const bool egaux = residu(2) == residu(3) && residu(3) == residu(4);
+        if (identites[c] == '*') {
+            ++etoiles;
+            EXPECT_TRUE(egaux) << c;
+            EXPECT_NE(residu(2), "___") << c;
+        } else if (identites[c] == ':' || identites[c] == '.') {
+            EXPECT_FALSE(egaux) << c;
+        }
+    }
+    EXPECT_GT(etoiles, 40);
+    for (size_t i = 0; i < lues.size(); ++i)
+        EXPECT_EQ(p.SeqEditeur[i].Sequence, lues[i].Sequence);
+    EXPECT_EQ(p.SeqAligne[2].Titre, lues[0].Titre);
 }
 
 } // namespace

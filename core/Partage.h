@@ -134,6 +134,9 @@ struct Partage {
     // Hand-over from the editor to the treatments.
     int16_t TypeSeqTraitees = 0;
     int16_t IgnorerDecalage = 0;
+    // The comparison's choices, kept while the program runs and written only by its OK:
+    // simple (0) or alignment (1), and the quick pairwise alignment.
+    int16_t TypeComparaison = 0, AlignRapide = 0;
     // The conversion's choices, kept while the program runs and written only by its OK.
     int16_t OptBrinNonTrans = 0, OptBrinTrans = 0, OptMessager = 0, OptPeptide = 0, OptDirect = 0,
             ModeTrad = 0;

@@ -172,11 +172,14 @@ protected:
     virtual bool TroisColonnes(const SequenceRec& ligne) const { return ligne.Type == TypeProt; }
     // Shift step of the spinners.
     virtual int32_t PasDecalage(const SequenceRec& ligne) const { return 1; }
+    // The text row `rang` shows; the visible slice of its line by default.
+    virtual std::string TexteLigne(int rang);
     // After a row's text is written, before its tooltip: its colours.
     virtual void CouleurLigne(int rang) {}
     // Tooltip of a control, by the window's table; nullopt leaves it unchanged.
     virtual std::optional<std::string> TexteBulle(const forms::Control& c);
-    virtual std::optional<std::string> BulleLigne(const SequenceRec& ligne) const;
+    // The tooltip of the row showing line i: a role may depend on the line's position.
+    virtual std::optional<std::string> BulleLigne(int32_t i);
     virtual std::string BulleNom(const SequenceRec& ligne) const;
     // The selection box of a row changed state (the editor: that line alone).
     virtual void AppliqueSelection(int rang, bool selection);

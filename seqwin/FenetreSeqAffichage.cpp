@@ -183,20 +183,22 @@ void FenetreSeq::MajFleches(Occasion)
 // The visible slice: d is the character of the line at the first column shown; the shift
 // shows as leading blanks. With Dec 3 at PremiereCol 1 and 6 columns, "ACGT" shows
 // "   ACG" (d = -2: three blanks, then the first d + 6 - 1 = 3 characters).
+std::string FenetreSeq::TexteLigne(int rang)
+{
+    const SequenceRec& l = LigneDe(PremiereLigne + rang);
+    int64_t d = int64_t(PremiereCol) - l.Dec;
+    if (d >= 1)
+        return vb::Mid(l.Sequence, d, NbColonnes);
+    if (d + NbColonnes - 1 > 0)
+        return vb::Space(1 - d) + vb::Left(l.Sequence, d + NbColonnes - 1);
+    return vb::Space(NbColonnes);
+}
+
 void FenetreSeq::AffLigne(int rang)
 {
     if (!Ligne.Exists(rang))
         return;
-    const SequenceRec& l = LigneDe(PremiereLigne + rang);
-    int64_t d = int64_t(PremiereCol) - l.Dec;
-    std::string texte;
-    if (d >= 1)
-        texte = vb::Mid(l.Sequence, d, NbColonnes);
-    else if (d + NbColonnes - 1 > 0)
-        texte = vb::Space(1 - d) + vb::Left(l.Sequence, d + NbColonnes - 1);
-    else
-        texte = vb::Space(NbColonnes);
-    Ligne(rang).SetCaption(texte);
+    Ligne(rang).SetCaption(TexteLigne(rang));
     CouleurLigne(rang);
     AffBulle(Ligne(rang));
 }
@@ -426,7 +428,7 @@ std::optional<std::string> FenetreSeq::TexteBulle(const forms::Control& c)
     std::string debut = vb::Left(c.Name(), 4);
     if (debut == "Lign") {
         DerniereBulle = c.Index();
-        return BulleLigne(LigneDe(PremiereLigne + c.Index()));
+        return BulleLigne(PremiereLigne + c.Index());
     }
     if (debut == "Grad" || debut == "Regl")
         return RegleTriplets != 0 ? "Règle en triplets ; cliquer pour changer de règle"
@@ -448,9 +450,9 @@ std::optional<std::string> FenetreSeq::TexteBulle(const forms::Control& c)
     return std::nullopt;
 }
 
-std::optional<std::string> FenetreSeq::BulleLigne(const SequenceRec& l) const
+std::optional<std::string> FenetreSeq::BulleLigne(int32_t i)
 {
-    switch (l.Type) {
+    switch (LigneDe(i).Type) {
     case TypeTexte:
         return "Ligne de commentaire";
     case TypeADN:

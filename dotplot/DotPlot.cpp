@@ -7,6 +7,7 @@
 #include "core/Partage.h"
 #include "core/Tessiva1.h"
 #include "dotplot/ErreurDotPlot.h"
+#include "platform/FileSystem.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "platform/forms/Keys.h"
@@ -17,21 +18,6 @@ namespace {
 const char* const BoutonsDocument[13] = {"ButCloseAll", "ButSave", "ButPrint", "ButCut",  "ButCopy",
                                          "ButPaste",    "ButDel",  "ButConv",  "ButComp", "ButEnz",
                                          "ButDot",      "ButCurs", "ButInf"};
-
-VarianteMenus MenusDotPlot()
-{
-    VarianteMenus v;
-    v.MenuBulles = "MnuBulleDot";
-    v.MenuAide = "MnuPaideDot";
-    v.ItemSommaire = "MnuAideDot";
-    v.Absents = {"MnuConvert", "MnuCompare", "MnuEnzyme", "MnuDotPlot"};
-    v.Desactives = {"MnuCreer",    "MnuCouper",     "MnuColler",    "MnuEffacer", "MnuSelectTout",
-                    "MnuDeSelect", "MnuRechercher", "MnuMinus",     "MnuMajus",   "MnuInverser",
-                    "MnuTrier",    "MnuProteger",   "MnuGrandCurs", "MnuRegle",   "MnuTraitements"};
-    v.Legendes = {{"MnuTiroir", "&Voir le Classeur..."}};
-    v.ProtegerCoche = false;
-    return v;
-}
 
 } // namespace
 
@@ -48,6 +34,7 @@ DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiC
             Rosace.Load(i);
     Rosace.Wire(
         [this](forms::CommandButton& b, int i) { b.Click = [this, i] { Rosace_Click(i); }; });
+    ChargeImages();
     for (const char* n : {"1", "2", "3", "4"})
         ComboNbPas.AddItem(n);
     ComboNbPas.Style = 2;
@@ -123,7 +110,7 @@ DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiC
         c.ShowMe();
     };
     KeyPreview = false;
-    ConstruitMenusCommuns(*this, *this, ctx, MenusDotPlot());
+    ConstruitMenusCommuns(*this, *this, ctx, PresetMenus("DotPlot"));
     if (forms::Menu* m = FindMenu("MnuCopier"))
         m->Click = [this] { MnuCopier_Click(); };
     if (forms::Menu* m = FindMenu("MnuInfoSel"))
@@ -139,6 +126,23 @@ DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiC
 }
 
 DotPlot::~DotPlot() = default;
+
+// The compass arrows, the magnifier key and the magnifier's pointer; a picture missing leaves
+// its button plain.
+void DotPlot::ChargeImages()
+{
+    const std::string dossier = platform::JoinPath(ctx_.partage.sPathAppli, "images");
+    auto image = [&](const std::string& nom) {
+        auto r = ctx_.services.pictures.Load(platform::JoinPath(dossier, nom));
+        return r.ok() ? r.value() : platform::Picture{};
+    };
+    Rosace.ForEach([&](forms::CommandButton& b, int i) {
+        b.Style = 1;
+        b.SetPicture(image("Rosace" + std::to_string(i) + ".png"));
+    });
+    CheckLoupeCtl.SetPicture(image("Loupe.png"));
+    SetMouseIcon(image("Loupe_pointeur.png"));
+}
 
 int32_t DotPlot::Slot() const
 {
@@ -182,9 +186,7 @@ void DotPlot::Form_Load()
 
 void DotPlot::Form_Activate()
 {
-    if (forms::Toolbar* barre = Barre())
-        for (int i = 0; i < 13; ++i)
-            barre->SetButtonEnabled(BoutonsDocument[i], i < 3);
+    ActiveBoutons(ctx_, "DotPlot");
 }
 
 void DotPlot::Form_Unload(int&)

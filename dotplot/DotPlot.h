@@ -125,6 +125,7 @@ public:
 
 private:
     void CreeObjets();
+    void ChargeImages();
     void DeplaceCibleClavier(int& keyCode);
     bool DeplaceAxe(int axe, int sens);
     void DecaleDiagonale(int dh, int dv);

@@ -307,7 +307,7 @@ void DotPlot::Form_MouseMove(int, int, double x, double y)
     CCible& c = s.cible();
     if (x < c.xMin() || x > c.xMax() || y < c.yMin() || y > c.yMax()) {
         LégendeP->SetMousePosition(-1, -1, true);
-        SetMousePointer(ModeLoupe ? forms::vbCustom : forms::vbDefault);
+        SetMousePointer(forms::vbDefault);
         return;
     }
     SetMousePointer(ModeLoupe ? forms::vbCustom : forms::vbUpArrow);

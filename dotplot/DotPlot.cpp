@@ -35,6 +35,7 @@ DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiC
     Rosace.Wire(
         [this](forms::CommandButton& b, int i) { b.Click = [this, i] { Rosace_Click(i); }; });
     ChargeImages();
+    Slider1.Orientation = 1; // before its widget is made
     for (const char* n : {"1", "2", "3", "4"})
         ComboNbPas.AddItem(n);
     ComboNbPas.Style = 2;
@@ -302,14 +303,13 @@ void DotPlot::PlaceControles()
         if (i != 4)
             Rosace(i).Move((i % 3) * c, y0 + (i / 3) * c, c, c);
     EtatRosace.Move(c, y0 + c, c, c);
-    Slider1.Orientation = 1;
     Slider1.Move(0, y0 + 3 * c + 45, 492, 2750 - (y0 + 3 * c + 90));
     ComboNbPas.Move(0, 840, 492, 315);
     OptUnite.Move(0, 2750, 492, 195);
     OptDayhoff.Move(0, 3000, 492, 195);
-    TextTaille.Move(0, 3240, 285, 285);
-    TextSeuil.Move(0, 3600, 285, 285);
-    CommandOK.Move(330, 3240, 195, 645);
+    TextTaille.Move(0, 3240, 492, 285);
+    TextSeuil.Move(0, 3560, 492, 285);
+    CommandOK.Move(0, 3880, 492, 315);
     Text1.Move(0, Height() + 10, 225, 225);
 }
 

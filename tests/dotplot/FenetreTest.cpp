@@ -39,6 +39,20 @@ SequenceRec Ligne(const std::string& titre, const std::string& seq, int16_t type
     return l;
 }
 
+// A protein as the program holds it with three-letter codes on.
+std::string TroisLettres(const std::string& s)
+{
+    static const std::map<char, const char*> codes = {
+        {'A', "Ala"}, {'R', "Arg"}, {'N', "Asn"}, {'D', "Asp"}, {'C', "Cys"},
+        {'Q', "Gln"}, {'E', "Glu"}, {'G', "Gly"}, {'H', "His"}, {'I', "Ile"},
+        {'L', "Leu"}, {'K', "Lys"}, {'M', "Met"}, {'F', "Phe"}, {'P', "Pro"},
+        {'S', "Ser"}, {'T', "Thr"}, {'W', "Trp"}, {'Y', "Tyr"}, {'V', "Val"}};
+    std::string p;
+    for (char c : s)
+        p += codes.at(c);
+    return p;
+}
+
 std::string Repete(const std::string& motif, size_t n)
 {
     std::string s;
@@ -263,6 +277,12 @@ TEST(FenetreDotPlot, LesFlechesDeplacentLeReticuleEtLaVue)
     d->EtatRosace.SetValue(1);
     d->Rosace_Click(8);
     EXPECT_EQ(d->HScroll1Ctl.Value(), h + 2 * E2);
+    // A compass button clicked hands the keyboard back to the plot, its frame shown again.
+    d->Rosace(5).SetFocus();
+    EXPECT_FALSE(s.cible().CadreVisible());
+    d->Rosace(5).UserClick();
+    EXPECT_EQ(b.env.FocusedControl(), &d->Text1);
+    EXPECT_TRUE(s.cible().CadreVisible());
     // A scroll bar value off a cell goes to the first position of its cell.
     d->HScroll1Ctl.SetValue(d->HScroll1Ctl.Value() + 1);
     EXPECT_EQ((d->HScroll1Ctl.Value() - s.PremCar(1)) % E2, 0);
@@ -375,21 +395,9 @@ TEST(FenetreDotPlot, LesMenusEtLesTouchesDeLaFenetre)
 TEST(FenetreDotPlot, UnDtpEnregistrePuisRouvert)
 {
     BancFenetre b;
-    // Proteins as the program holds them with three-letter codes on.
-    auto proteine = [](const std::string& s) {
-        static const std::map<char, const char*> codes = {
-            {'A', "Ala"}, {'R', "Arg"}, {'N', "Asn"}, {'D', "Asp"}, {'C', "Cys"},
-            {'Q', "Gln"}, {'E', "Glu"}, {'G', "Gly"}, {'H', "His"}, {'I', "Ile"},
-            {'L', "Leu"}, {'K', "Lys"}, {'M', "Met"}, {'F', "Phe"}, {'P', "Pro"},
-            {'S', "Ser"}, {'T', "Thr"}, {'W', "Trp"}, {'Y', "Tyr"}, {'V', "Val"}};
-        std::string p;
-        for (char c : s)
-            p += codes.at(c);
-        return p;
-    };
     b.partage.CodeTroisLettres = true;
-    const std::string longue = proteine(Repete(Globine, 140)),
-                      courte = proteine(Globine.substr(10, 70));
+    const std::string longue = TroisLettres(Repete(Globine, 140)),
+                      courte = TroisLettres(Globine.substr(10, 70));
     DotPlot* premier = b.Ouvre(Ligne("autre", Globine), Ligne("paire", Globine));
     DotPlot* d = b.Ouvre(Ligne("HBB", courte), Ligne("HBA", longue));
     ASSERT_NE(premier, nullptr);

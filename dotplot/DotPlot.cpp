@@ -535,13 +535,14 @@ void DotPlot::MnuImprime_Click()
 
 platform::Picture DotPlot::Image() const
 {
+    // The picture counts pixels, its drawing twips: the drawing replays at its own size.
     const double tppX = ctx_.env.TwipsPerPixelX(), tppY = ctx_.env.TwipsPerPixelY();
-    platform::Picture image;
-    image.Largeur = int(vb::Round(ScaleWidth() * tppX));
-    image.Hauteur = int(vb::Round(ScaleHeight() * tppY));
     auto dessin = std::make_shared<platform::Drawing>(Drawing());
-    dessin->Largeur = image.Largeur;
-    dessin->Hauteur = image.Hauteur;
+    dessin->Largeur = ScaleWidth() * tppX;
+    dessin->Hauteur = ScaleHeight() * tppY;
+    platform::Picture image;
+    image.Largeur = int(vb::Round(ScaleWidth()));
+    image.Hauteur = int(vb::Round(ScaleHeight()));
     image.Dessin = dessin;
     return image;
 }
@@ -578,8 +579,8 @@ void DotPlot::Imprimer()
     };
     retiens(imprimante.BeginDocument(reglages, Caption()));
     const platform::Picture image = Image();
-    const Cadre c = CadreImpression(image.Largeur, image.Hauteur, imprimante.PageWidth(),
-                                    imprimante.PageHeight());
+    const Cadre c = CadreImpression(image.Dessin->Largeur, image.Dessin->Hauteur,
+                                    imprimante.PageWidth(), imprimante.PageHeight());
     platform::Drawing page;
     page.Largeur = imprimante.PageWidth();
     page.Hauteur = imprimante.PageHeight();

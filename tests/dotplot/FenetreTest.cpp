@@ -307,6 +307,12 @@ TEST(FenetreDotPlot, CopieEtEnregistrement)
     ASSERT_TRUE(b.services.clipboard.CurrentPicture().has_value());
     EXPECT_NE(b.services.clipboard.CurrentPicture()->Dessin, nullptr);
     EXPECT_FALSE(b.services.clipboard.CurrentPicture()->Dessin->Commandes.empty());
+    // Pixels for the picture, twips for its drawing: the plot fills the picture it is in.
+    const platform::Picture& copie = *b.services.clipboard.CurrentPicture();
+    EXPECT_NEAR(copie.Largeur, d->ScaleWidth(), 1);
+    EXPECT_NEAR(copie.Hauteur, d->ScaleHeight(), 1);
+    EXPECT_EQ(copie.Dessin->Largeur, d->ScaleWidth() * b.env.TwipsPerPixelX());
+    EXPECT_EQ(copie.Dessin->Hauteur, d->ScaleHeight() * b.env.TwipsPerPixelY());
 
     b.ui.ExpectModal("ChoixSauve", banc::Choisit(2, 3));
     b.ui.ExpectSave(FileDialogResult{{banc::Programme + "/sauve/plot.dtp"}});

@@ -78,7 +78,8 @@ void BM_Fenetre_OuvertureJusquALaPremierePeinture(benchmark::State& state)
 BENCHMARK(BM_Fenetre_OuvertureJusquALaPremierePeinture)->Unit(benchmark::kMillisecond);
 
 // One cell to the right, then back, by: 0 Ctrl + arrow, 1 the compass (view mode), 2 the
-// horizontal scroll bar's arrow.
+// horizontal scroll bar's arrow; at the scale of the argument (the whole plot fits at the
+// coarsest one, where nothing pans), some way into the pair.
 void BM_Fenetre_DeplacementDUneCellule(benchmark::State& state)
 {
     Banc banc;
@@ -88,7 +89,12 @@ void BM_Fenetre_DeplacementDUneCellule(benchmark::State& state)
         return;
     }
     DotPlot& d = *banc.d;
+    d.Slider1.SetValue(int(state.range(1)));
     d.HScroll1Ctl.SetValue(d.HScroll1Ctl.Value() + 100 * d.HScroll1Ctl.SmallChange());
+    if (d.HScroll1Ctl.Value() == d.HScroll1Ctl.Min()) {
+        state.SkipWithError("rien à faire défiler à cette échelle");
+        return;
+    }
     d.EtatRosace.SetValue(1);
     bool avant = true;
     for (auto _ : state) {
@@ -111,7 +117,9 @@ void BM_Fenetre_DeplacementDUneCellule(benchmark::State& state)
     }
     state.counters["Ech"] = d.SubMatvis().Ech();
 }
-BENCHMARK(BM_Fenetre_DeplacementDUneCellule)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fenetre_DeplacementDUneCellule)
+    ->ArgsProduct({{0, 1, 2}, {10, 1, -2}})
+    ->Unit(benchmark::kMillisecond);
 
 // The slider one step finer, then back to the coarsest scale.
 void BM_Fenetre_PasDuCurseurDEchelle(benchmark::State& state)

@@ -467,6 +467,19 @@ void DotPlot::CommandOK_Click()
 {
     if (!SubMatvisP || !GraphiquePret)
         return;
+    // The boxes are checked here too: a click on OK must not apply a length the box refuses
+    // (911 on a 146-residue pair would put the crosshair's limits outside the plot).
+    int refus = 0;
+    TextSeuil.Validate(refus);
+    if (refus) {
+        TextSeuil.SetFocus();
+        return;
+    }
+    ValideTaille(refus);
+    if (refus) {
+        TextTaille.SetFocus();
+        return;
+    }
     CSubMatVis& s = *SubMatvisP;
     const int32_t seuil = Valeur16(TextSeuil.Text()), taille = Valeur16(TextTaille.Text());
     if (seuil != s.Seuil() || taille != s.TailleFenêtreDeCalcul()) {

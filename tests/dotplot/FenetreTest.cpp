@@ -218,6 +218,29 @@ TEST(FenetreDotPlot, LesParametres)
     d->TextSeuil.Validate(cancel);
     EXPECT_EQ(cancel, 1);
 
+    // OK refuses what the boxes refuse, even if the focus never left them: nothing applied.
+    d->TextSeuil.SetText("8");
+    d->TextTaille.SetText("911");
+    b.ui.ExpectTitled(vbOK, "Erreur !", "Fenêtre de calcul trop grande.");
+    d->CommandOK_Click();
+    EXPECT_EQ(s.TailleFenêtreDeCalcul(), 9);
+    EXPECT_EQ(b.env.FocusedControl(), &d->TextTaille);
+    d->TextTaille.SetText("");
+    d->CommandOK_Click();
+    EXPECT_EQ(s.TailleFenêtreDeCalcul(), 9);
+    d->TextTaille.SetText("10");
+    d->TextSeuil.SetText("");
+    d->CommandOK_Click();
+    EXPECT_EQ(s.TailleFenêtreDeCalcul(), 9);
+    EXPECT_EQ(b.env.FocusedControl(), &d->TextSeuil);
+    d->TextSeuil.SetText("8");
+    d->CommandOK_Click();
+    EXPECT_EQ(s.TailleFenêtreDeCalcul(), 11);
+    EXPECT_EQ(d->TextTaille.Text(), "11");
+    d->TextTaille.SetText("9");
+    d->CommandOK_Click();
+    ASSERT_EQ(s.TailleFenêtreDeCalcul(), 9);
+
     // OK with the values unchanged recomputes nothing.
     d->TextTaille.SetText("9");
     d->TextSeuil.SetText("8");

@@ -7,6 +7,7 @@
 #include "core/Partage.h"
 #include "core/Tessiva1.h"
 #include "dotplot/ErreurDotPlot.h"
+#include "platform/FileSystem.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "platform/forms/Keys.h"
@@ -17,21 +18,6 @@ namespace {
 const char* const BoutonsDocument[13] = {"ButCloseAll", "ButSave", "ButPrint", "ButCut",  "ButCopy",
                                          "ButPaste",    "ButDel",  "ButConv",  "ButComp", "ButEnz",
                                          "ButDot",      "ButCurs", "ButInf"};
-
-VarianteMenus MenusDotPlot()
-{
-    VarianteMenus v;
-    v.MenuBulles = "MnuBulleDot";
-    v.MenuAide = "MnuPaideDot";
-    v.ItemSommaire = "MnuAideDot";
-    v.Absents = {"MnuConvert", "MnuCompare", "MnuEnzyme", "MnuDotPlot"};
-    v.Desactives = {"MnuCreer",    "MnuCouper",     "MnuColler",    "MnuEffacer", "MnuSelectTout",
-                    "MnuDeSelect", "MnuRechercher", "MnuMinus",     "MnuMajus",   "MnuInverser",
-                    "MnuTrier",    "MnuProteger",   "MnuGrandCurs", "MnuRegle",   "MnuTraitements"};
-    v.Legendes = {{"MnuTiroir", "&Voir le Classeur..."}};
-    v.ProtegerCoche = false;
-    return v;
-}
 
 } // namespace
 
@@ -48,6 +34,8 @@ DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiC
             Rosace.Load(i);
     Rosace.Wire(
         [this](forms::CommandButton& b, int i) { b.Click = [this, i] { Rosace_Click(i); }; });
+    ChargeImages();
+    Slider1.Orientation = 1; // before its widget is made
     for (const char* n : {"1", "2", "3", "4"})
         ComboNbPas.AddItem(n);
     ComboNbPas.Style = 2;
@@ -123,7 +111,7 @@ DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiC
         c.ShowMe();
     };
     KeyPreview = false;
-    ConstruitMenusCommuns(*this, *this, ctx, MenusDotPlot());
+    ConstruitMenusCommuns(*this, *this, ctx, PresetMenus("DotPlot"));
     if (forms::Menu* m = FindMenu("MnuCopier"))
         m->Click = [this] { MnuCopier_Click(); };
     if (forms::Menu* m = FindMenu("MnuInfoSel"))
@@ -139,6 +127,23 @@ DotPlot::DotPlot(Contexte& ctx) : Form(ctx.env, "DotPlot", forms::FormKind::MdiC
 }
 
 DotPlot::~DotPlot() = default;
+
+// The compass arrows, the magnifier key and the magnifier's pointer; a picture missing leaves
+// its button plain.
+void DotPlot::ChargeImages()
+{
+    const std::string dossier = platform::JoinPath(ctx_.partage.sPathAppli, "images");
+    auto image = [&](const std::string& nom) {
+        auto r = ctx_.services.pictures.Load(platform::JoinPath(dossier, nom));
+        return r.ok() ? r.value() : platform::Picture{};
+    };
+    Rosace.ForEach([&](forms::CommandButton& b, int i) {
+        b.Style = 1;
+        b.SetPicture(image("Rosace" + std::to_string(i) + ".png"));
+    });
+    CheckLoupeCtl.SetPicture(image("Loupe.png"));
+    SetMouseIcon(image("Loupe_pointeur.png"));
+}
 
 int32_t DotPlot::Slot() const
 {
@@ -182,9 +187,7 @@ void DotPlot::Form_Load()
 
 void DotPlot::Form_Activate()
 {
-    if (forms::Toolbar* barre = Barre())
-        for (int i = 0; i < 13; ++i)
-            barre->SetButtonEnabled(BoutonsDocument[i], i < 3);
+    ActiveBoutons(ctx_, "DotPlot");
 }
 
 void DotPlot::Form_Unload(int&)
@@ -300,14 +303,13 @@ void DotPlot::PlaceControles()
         if (i != 4)
             Rosace(i).Move((i % 3) * c, y0 + (i / 3) * c, c, c);
     EtatRosace.Move(c, y0 + c, c, c);
-    Slider1.Orientation = 1;
     Slider1.Move(0, y0 + 3 * c + 45, 492, 2750 - (y0 + 3 * c + 90));
     ComboNbPas.Move(0, 840, 492, 315);
     OptUnite.Move(0, 2750, 492, 195);
     OptDayhoff.Move(0, 3000, 492, 195);
-    TextTaille.Move(0, 3240, 285, 285);
-    TextSeuil.Move(0, 3600, 285, 285);
-    CommandOK.Move(330, 3240, 195, 645);
+    TextTaille.Move(0, 3240, 492, 285);
+    TextSeuil.Move(0, 3560, 492, 285);
+    CommandOK.Move(0, 3880, 492, 315);
     Text1.Move(0, Height() + 10, 225, 225);
 }
 
@@ -465,6 +467,19 @@ void DotPlot::CommandOK_Click()
 {
     if (!SubMatvisP || !GraphiquePret)
         return;
+    // The boxes are checked here too: a click on OK must not apply a length the box refuses
+    // (911 on a 146-residue pair would put the crosshair's limits outside the plot).
+    int refus = 0;
+    TextSeuil.Validate(refus);
+    if (refus) {
+        TextSeuil.SetFocus();
+        return;
+    }
+    ValideTaille(refus);
+    if (refus) {
+        TextTaille.SetFocus();
+        return;
+    }
     CSubMatVis& s = *SubMatvisP;
     const int32_t seuil = Valeur16(TextSeuil.Text()), taille = Valeur16(TextTaille.Text());
     if (seuil != s.Seuil() || taille != s.TailleFenêtreDeCalcul()) {
@@ -533,13 +548,14 @@ void DotPlot::MnuImprime_Click()
 
 platform::Picture DotPlot::Image() const
 {
+    // The picture counts pixels, its drawing twips: the drawing replays at its own size.
     const double tppX = ctx_.env.TwipsPerPixelX(), tppY = ctx_.env.TwipsPerPixelY();
-    platform::Picture image;
-    image.Largeur = int(vb::Round(ScaleWidth() * tppX));
-    image.Hauteur = int(vb::Round(ScaleHeight() * tppY));
     auto dessin = std::make_shared<platform::Drawing>(Drawing());
-    dessin->Largeur = image.Largeur;
-    dessin->Hauteur = image.Hauteur;
+    dessin->Largeur = ScaleWidth() * tppX;
+    dessin->Hauteur = ScaleHeight() * tppY;
+    platform::Picture image;
+    image.Largeur = int(vb::Round(ScaleWidth()));
+    image.Hauteur = int(vb::Round(ScaleHeight()));
     image.Dessin = dessin;
     return image;
 }
@@ -576,8 +592,8 @@ void DotPlot::Imprimer()
     };
     retiens(imprimante.BeginDocument(reglages, Caption()));
     const platform::Picture image = Image();
-    const Cadre c = CadreImpression(image.Largeur, image.Hauteur, imprimante.PageWidth(),
-                                    imprimante.PageHeight());
+    const Cadre c = CadreImpression(image.Dessin->Largeur, image.Dessin->Hauteur,
+                                    imprimante.PageWidth(), imprimante.PageHeight());
     platform::Drawing page;
     page.Largeur = imprimante.PageWidth();
     page.Hauteur = imprimante.PageHeight();

@@ -92,7 +92,7 @@ public:
     // The drawing fitted to the page (aspect kept, never enlarged, centred) on the printer
     // the user chooses.
     void Imprimer();
-    // The window's drawing as a picture, in twips.
+    // The window's drawing as a picture of its inner size.
     platform::Picture Image() const;
     struct Cadre {
         double x, y, w, h;
@@ -125,6 +125,7 @@ public:
 
 private:
     void CreeObjets();
+    void ChargeImages();
     void DeplaceCibleClavier(int& keyCode);
     bool DeplaceAxe(int axe, int sens);
     void DecaleDiagonale(int dh, int dv);

@@ -269,6 +269,9 @@ void DotPlot::Rosace_Click(int index)
         forms::vbKeyRight, forms::vbKeyEnd, forms::vbKeyDown,   forms::vbKeyPageDown};
     int k = index >= 0 && index <= 8 ? touches[index] : 0;
     Form_KeyDown(k, EtatRosace.Value() == 1 ? forms::vbCtrlMask : 0);
+    // The keyboard stays with the plot, as after a scroll bar: its arrows go on from there.
+    if (Text1.Visible())
+        Text1.SetFocus();
 }
 
 void DotPlot::CheckLoupe_Click()
@@ -307,7 +310,7 @@ void DotPlot::Form_MouseMove(int, int, double x, double y)
     CCible& c = s.cible();
     if (x < c.xMin() || x > c.xMax() || y < c.yMin() || y > c.yMax()) {
         LégendeP->SetMousePosition(-1, -1, true);
-        SetMousePointer(ModeLoupe ? forms::vbCustom : forms::vbDefault);
+        SetMousePointer(forms::vbDefault);
         return;
     }
     SetMousePointer(ModeLoupe ? forms::vbCustom : forms::vbUpArrow);

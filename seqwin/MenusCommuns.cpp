@@ -226,6 +226,7 @@ VarianteMenus PresetMenus(const std::string& tag)
     }
     if (tag == "DotPlot") {
         v.MenuBulles = "MnuBulleDot";
+        v.Vides = {"MnuTraitements"};
         v.CreationSeule = true; // its item stays off all the same
         v.ProtegerCoche = false;
         desactive({"MnuCreer", "MnuTraitements", "MnuProteger", "MnuGrandCurs", "MnuRegle"});

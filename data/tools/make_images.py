@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the program's pictures: the splash tessiva.ima, the two pictures of the About box,
 the 18 toolbar icons of the main window (each with its greyed copy for a disabled key), the
-small pictures of the sequence window and the six node pictures of the enzyme bank.
+small pictures of the sequence window, the six node pictures of the enzyme bank, and the dot
+plot's compass arrows, magnifier key and magnifier pointer.
 
 Run by hand: python3 data/tools/make_images.py
 Needs rsvg-convert (Debian package librsvg2-bin) and the DejaVu fonts (fonts-dejavu-core).
@@ -358,6 +359,41 @@ def enzyme_bank():
         render(svg(16, 16, body), 16, 16, os.path.join(IMAGES, "Enz_" + key + ".png"))
 
 
+# The dot plot's compass: eight arrows, 9 x 9, by button index (0 up-left ... 8 down-right, no 4),
+# each the arrow pointing up turned by its angle.
+ROSACE_ANGLES = {0: -45, 1: 0, 2: 45, 3: -90, 5: 90, 6: -135, 7: 180, 8: 135}
+ARROW_UP = '<path d="M4.5 0.5 L8.5 5 H6 V8.5 H3 V5 H0.5 z" fill="#1b3f7a"/>'
+
+
+def magnifier(cx, cy, r, handle, lens="#dcecff", rim="#1b3f7a", grip="#8a5a2b", width=2.0):
+    """A magnifying glass: its lens centred on (cx, cy), its handle down to the right."""
+    d = r / math.sqrt(2)
+    x0, y0 = cx + d, cy + d
+    x1, y1 = x0 + handle, y0 + handle
+    return (f'<line x1="{x0:.2f}" y1="{y0:.2f}" x2="{x1:.2f}" y2="{y1:.2f}" stroke="{grip}" '
+            f'stroke-width="{width * 1.8:.2f}" stroke-linecap="round"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{lens}" stroke="{rim}" '
+            f'stroke-width="{width}"/>'
+            f'<path d="M{cx - r * 0.5:.2f} {cy - r * 0.15:.2f} A{r * 0.55:.2f} {r * 0.55:.2f} 0 0 1 '
+            f'{cx - r * 0.1:.2f} {cy - r * 0.55:.2f}" fill="none" stroke="#ffffff" '
+            f'stroke-width="{width * 0.6:.2f}" stroke-linecap="round"/>')
+
+
+def dot_plot():
+    for index, angle in ROSACE_ANGLES.items():
+        body = f'<g transform="rotate({angle} 4.5 4.5)">{ARROW_UP}</g>'
+        render(svg(9, 9, body), 9, 9, os.path.join(IMAGES, f"Rosace{index}.png"))
+    # The magnifier key, and the pointer while the magnifier is on: its lens in the middle of
+    # the 32 x 32 picture, where the pointer's hot spot is, so the cell clicked is under it.
+    render(svg(20, 20, magnifier(8, 8, 5.5, 6)), 20, 20, os.path.join(IMAGES, "Loupe.png"))
+    pointer = ('<circle cx="16" cy="16" r="7.5" fill="none" stroke="#ffffff" stroke-width="4"/>'
+               '<line x1="21.5" y1="21.5" x2="29" y2="29" stroke="#ffffff" stroke-width="6" '
+               'stroke-linecap="round"/>'
+               + magnifier(16, 16, 7.5, 7.5, lens="#dcecff80", width=2.0)
+               + '<path d="M13 16 H19 M16 13 V19" stroke="#d0021b" stroke-width="1.5"/>')
+    render(svg(32, 32, pointer), 32, 32, os.path.join(IMAGES, "Loupe_pointeur.png"))
+
+
 def main():
     os.makedirs(IMAGES, exist_ok=True)
     splash()
@@ -365,6 +401,7 @@ def main():
     toolbar()
     sequence_window()
     enzyme_bank()
+    dot_plot()
 
 
 if __name__ == "__main__":

@@ -261,9 +261,10 @@ Toile::Cible Toile::Coordonnees(forms::Control* c, QPointF position) const
         return {c, (position.x() - r.x()) * t, (position.y() - r.y()) * t};
     }
     QPointF interieur = position - QPointF(Origine());
-    if (auto* boite = CommeBoite(proprietaire_))
-        return {proprietaire_, boite->TwipsToScaleX(interieur.x() * t),
-                boite->TwipsToScaleY(interieur.y() * t)};
+    // In the container's own scale, as its drawing is: a form drawn in pixels gets pixels.
+    if (forms::Surface* surface = SurfaceDe())
+        return {proprietaire_, surface->TwipsToScaleX(interieur.x() * t),
+                surface->TwipsToScaleY(interieur.y() * t)};
     return {proprietaire_, interieur.x() * t, interieur.y() * t};
 }
 

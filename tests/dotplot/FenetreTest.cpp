@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "core/Genres.h"
 #include "dotplot/DotPlot.h"
+#include "files/Ouverture.h"
 #include "platform/forms/Keys.h"
 #include "tests/printing/BancSauvegarde.h"
 
@@ -15,12 +17,17 @@ using banc::Programme;
 using platform::FileDialogResult;
 using platform::vbOK;
 
-std::string DataDay()
+std::string LitDisque(const std::string& chemin)
 {
-    std::ifstream f(std::string(TESSIVA_DATA) + "/data.day", std::ios::binary);
+    std::ifstream f(chemin, std::ios::binary);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+std::string DataDay()
+{
+    return LitDisque(std::string(TESSIVA_DATA) + "/data.day");
 }
 
 SequenceRec Ligne(const std::string& titre, const std::string& seq, int16_t type = TypeProt)
@@ -30,6 +37,20 @@ SequenceRec Ligne(const std::string& titre, const std::string& seq, int16_t type
     l.Sequence = seq;
     l.Type = type;
     return l;
+}
+
+// A protein as the program holds it with three-letter codes on.
+std::string TroisLettres(const std::string& s)
+{
+    static const std::map<char, const char*> codes = {
+        {'A', "Ala"}, {'R', "Arg"}, {'N', "Asn"}, {'D', "Asp"}, {'C', "Cys"},
+        {'Q', "Gln"}, {'E', "Glu"}, {'G', "Gly"}, {'H', "His"}, {'I', "Ile"},
+        {'L', "Leu"}, {'K', "Lys"}, {'M', "Met"}, {'F', "Phe"}, {'P', "Pro"},
+        {'S', "Ser"}, {'T', "Thr"}, {'W', "Trp"}, {'Y', "Tyr"}, {'V', "Val"}};
+    std::string p;
+    for (char c : s)
+        p += codes.at(c);
+    return p;
 }
 
 std::string Repete(const std::string& motif, size_t n)
@@ -45,6 +66,10 @@ struct BancFenetre : banc::Banc {
     {
         if (avecDataDay)
             fs.AddFile(Programme + "/data.day", DataDay());
+        for (const char* nom : {"Rosace0", "Rosace1", "Rosace2", "Rosace3", "Rosace5", "Rosace6",
+                                "Rosace7", "Rosace8", "Loupe", "Loupe_pointeur"})
+            fs.AddFile(Programme + "/images/" + nom + ".png",
+                       LitDisque(std::string(TESSIVA_DATA) + "/images/" + nom + ".png"));
         principale = Demarre();
     }
     // Opens the pair through the opener, as the editor and the .dtp reader do.
@@ -193,6 +218,29 @@ TEST(FenetreDotPlot, LesParametres)
     d->TextSeuil.Validate(cancel);
     EXPECT_EQ(cancel, 1);
 
+    // OK refuses what the boxes refuse, even if the focus never left them: nothing applied.
+    d->TextSeuil.SetText("8");
+    d->TextTaille.SetText("911");
+    b.ui.ExpectTitled(vbOK, "Erreur !", "Fenêtre de calcul trop grande.");
+    d->CommandOK_Click();
+    EXPECT_EQ(s.TailleFenêtreDeCalcul(), 9);
+    EXPECT_EQ(b.env.FocusedControl(), &d->TextTaille);
+    d->TextTaille.SetText("");
+    d->CommandOK_Click();
+    EXPECT_EQ(s.TailleFenêtreDeCalcul(), 9);
+    d->TextTaille.SetText("10");
+    d->TextSeuil.SetText("");
+    d->CommandOK_Click();
+    EXPECT_EQ(s.TailleFenêtreDeCalcul(), 9);
+    EXPECT_EQ(b.env.FocusedControl(), &d->TextSeuil);
+    d->TextSeuil.SetText("8");
+    d->CommandOK_Click();
+    EXPECT_EQ(s.TailleFenêtreDeCalcul(), 11);
+    EXPECT_EQ(d->TextTaille.Text(), "11");
+    d->TextTaille.SetText("9");
+    d->CommandOK_Click();
+    ASSERT_EQ(s.TailleFenêtreDeCalcul(), 9);
+
     // OK with the values unchanged recomputes nothing.
     d->TextTaille.SetText("9");
     d->TextSeuil.SetText("8");
@@ -252,6 +300,12 @@ TEST(FenetreDotPlot, LesFlechesDeplacentLeReticuleEtLaVue)
     d->EtatRosace.SetValue(1);
     d->Rosace_Click(8);
     EXPECT_EQ(d->HScroll1Ctl.Value(), h + 2 * E2);
+    // A compass button clicked hands the keyboard back to the plot, its frame shown again.
+    d->Rosace(5).SetFocus();
+    EXPECT_FALSE(s.cible().CadreVisible());
+    d->Rosace(5).UserClick();
+    EXPECT_EQ(b.env.FocusedControl(), &d->Text1);
+    EXPECT_TRUE(s.cible().CadreVisible());
     // A scroll bar value off a cell goes to the first position of its cell.
     d->HScroll1Ctl.SetValue(d->HScroll1Ctl.Value() + 1);
     EXPECT_EQ((d->HScroll1Ctl.Value() - s.PremCar(1)) % E2, 0);
@@ -276,6 +330,12 @@ TEST(FenetreDotPlot, CopieEtEnregistrement)
     ASSERT_TRUE(b.services.clipboard.CurrentPicture().has_value());
     EXPECT_NE(b.services.clipboard.CurrentPicture()->Dessin, nullptr);
     EXPECT_FALSE(b.services.clipboard.CurrentPicture()->Dessin->Commandes.empty());
+    // Pixels for the picture, twips for its drawing: the plot fills the picture it is in.
+    const platform::Picture& copie = *b.services.clipboard.CurrentPicture();
+    EXPECT_NEAR(copie.Largeur, d->ScaleWidth(), 1);
+    EXPECT_NEAR(copie.Hauteur, d->ScaleHeight(), 1);
+    EXPECT_EQ(copie.Dessin->Largeur, d->ScaleWidth() * b.env.TwipsPerPixelX());
+    EXPECT_EQ(copie.Dessin->Hauteur, d->ScaleHeight() * b.env.TwipsPerPixelY());
 
     b.ui.ExpectModal("ChoixSauve", banc::Choisit(2, 3));
     b.ui.ExpectSave(FileDialogResult{{banc::Programme + "/sauve/plot.dtp"}});
@@ -283,6 +343,126 @@ TEST(FenetreDotPlot, CopieEtEnregistrement)
     EXPECT_EQ(b.partage.sFenetreCourante, "DotPlot");
     EXPECT_EQ(b.partage.iCourant, 0);
     EXPECT_EQ(b.partage.DialogueOK, 1);
+}
+
+// The compass and the magnifier key show their pictures; the magnifier's pointer is the
+// window's own picture over the plot while the magnifier is on, the default one elsewhere.
+TEST(FenetreDotPlot, LesImagesDeLaRosaceEtDeLaLoupe)
+{
+    BancFenetre b;
+    DotPlot* d = b.Ouvre(Ligne("a", Globine), Ligne("b", Globine));
+    ASSERT_NE(d, nullptr);
+    d->Rosace.ForEach([](forms::CommandButton& r, int i) {
+        EXPECT_EQ(r.Style, 1) << i;
+        EXPECT_EQ(r.Picture().Largeur, 9) << i;
+    });
+    EXPECT_EQ(d->CheckLoupeCtl.Picture().Largeur, 20);
+    EXPECT_EQ(d->MouseIcon().Largeur, 32);
+
+    CCible& c = d->SubMatvis().cible();
+    const double dedansX = c.xMin() + 1, dedansY = c.yMin() + 1;
+    d->Form_MouseMove(0, 0, dedansX, dedansY);
+    EXPECT_EQ(d->MousePointer(), forms::vbUpArrow);
+    d->CheckLoupeCtl.UserClick();
+    EXPECT_TRUE(d->ModeLoupe);
+    EXPECT_EQ(d->MousePointer(), forms::vbCustom);
+    d->Form_MouseMove(0, 0, dedansX, dedansY);
+    EXPECT_EQ(d->MousePointer(), forms::vbCustom);
+    d->Form_MouseMove(0, 0, c.xMax() + 5, dedansY);
+    EXPECT_EQ(d->MousePointer(), forms::vbDefault);
+    d->CheckLoupeCtl.UserClick();
+    EXPECT_FALSE(d->ModeLoupe);
+    d->Form_MouseMove(0, 0, dedansX, dedansY);
+    EXPECT_EQ(d->MousePointer(), forms::vbUpArrow);
+}
+
+// The common menus less what a plot cannot do; the toolbar offers close, save and print only.
+TEST(FenetreDotPlot, LesMenusEtLesTouchesDeLaFenetre)
+{
+    BancFenetre b;
+    DotPlot* d = b.Ouvre(Ligne("a", Globine), Ligne("b", Globine));
+    ASSERT_NE(d, nullptr);
+    for (const char* nom : {"MnuCreer", "MnuCouper", "MnuColler", "MnuEffacer", "MnuSelectTout",
+                            "MnuDeSelect", "MnuRechercher", "MnuMinus", "MnuMajus", "MnuInverser",
+                            "MnuTrier", "MnuProteger", "MnuGrandCurs", "MnuRegle"}) {
+        forms::Menu* m = d->FindMenu(nom);
+        ASSERT_NE(m, nullptr) << nom;
+        EXPECT_FALSE(m->Enabled()) << nom;
+    }
+    EXPECT_FALSE(d->FindMenu("MnuProteger")->Checked());
+    forms::Menu* traiter = d->FindMenu("MnuTraitements");
+    EXPECT_FALSE(traiter->Enabled());
+    EXPECT_TRUE(traiter->Items().empty());
+    EXPECT_TRUE(d->FindMenu("MnuCopier")->Enabled());
+    forms::Menu* tiroir = d->FindMenu("MnuTiroir");
+    EXPECT_TRUE(tiroir->Visible());
+    EXPECT_EQ(tiroir->Caption(), "&Voir le Classeur...");
+    EXPECT_EQ(tiroir->Shortcut(), "F11");
+    EXPECT_TRUE(d->FindMenu("MnuInformations")->Visible());
+    forms::Menu* f2 = d->FindMenu("MnuInfoSel");
+    EXPECT_TRUE(f2->Enabled());
+    EXPECT_EQ(f2->Shortcut(), "F2");
+    const size_t messages = b.ui.Messages().size();
+    f2->UserClick();
+    EXPECT_EQ(b.ui.Messages().size(), messages);
+    EXPECT_TRUE(d->FindMenu("MnuFermer")->Visible());
+    ASSERT_NE(d->FindMenu("MnuBulleDot"), nullptr);
+    EXPECT_EQ(d->FindMenu("MnuBulleDot")->Shortcut(), "Ctrl+B");
+
+    auto* barre = dynamic_cast<forms::Toolbar*>(b.principale->FindControl("Barre"));
+    ASSERT_NE(barre, nullptr);
+    d->Form_Activate();
+    for (const char* cle : {"ButCloseAll", "ButSave", "ButPrint"})
+        EXPECT_TRUE(barre->Find(cle)->Enabled) << cle;
+    for (const char* cle : {"ButCut", "ButCopy", "ButPaste", "ButDel", "ButConv", "ButComp",
+                            "ButEnz", "ButDot", "ButCurs", "ButInf"})
+        EXPECT_FALSE(barre->Find(cle)->Enabled) << cle;
+}
+
+// Saved through the save dialog from the second of two plots, after the first was put in the
+// binder's context, then opened with the Open command: the same pair, the default parameters.
+TEST(FenetreDotPlot, UnDtpEnregistrePuisRouvert)
+{
+    BancFenetre b;
+    b.partage.CodeTroisLettres = true;
+    const std::string longue = TroisLettres(Repete(Globine, 140)),
+                      courte = TroisLettres(Globine.substr(10, 70));
+    DotPlot* premier = b.Ouvre(Ligne("autre", Globine), Ligne("paire", Globine));
+    DotPlot* d = b.Ouvre(Ligne("HBB", courte), Ligne("HBA", longue));
+    ASSERT_NE(premier, nullptr);
+    ASSERT_NE(d, nullptr);
+    b.ui.ExpectModal("Tiroir", [](forms::Form& f) { f.Unload(); });
+    premier->MnuTiroir_Click();
+    EXPECT_EQ(b.partage.iCourant, 0);
+    // The user's own parameters, which a reopened window does not keep.
+    d->OptDayhoff.UserClick();
+    d->ComboNbPas.SetListIndex(1);
+
+    const std::string fichier = banc::Programme + "/sauve/globines.dtp";
+    b.ui.ExpectModal("ChoixSauve", banc::Choisit(2, 3));
+    b.ui.ExpectSave(FileDialogResult{{fichier}});
+    d->MnuEnregistrer_Click();
+    ASSERT_EQ(b.partage.DialogueOK, 1);
+    ASSERT_TRUE(b.fs.Exists(fichier));
+    premier->Unload();
+    d->Unload();
+    EXPECT_EQ(b.partage.NbDotPlot, -1);
+
+    b.ui.ExpectOpen(FileDialogResult{{fichier}});
+    DialogueOuvrir(b.ctx);
+    DotPlot* r = b.Slot(0);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Caption(), "Dotplot HBA HBB");
+    EXPECT_EQ(b.partage.SeqDotPlot1[0].Sequence, longue);
+    EXPECT_EQ(b.partage.SeqDotPlot2[0].Sequence, courte);
+    EXPECT_EQ(b.partage.SeqDotPlot1[0].Type, TypeProt);
+    EXPECT_TRUE(r->GraphiquePret);
+    EXPECT_TRUE(r->OptUnite.Value());
+    EXPECT_TRUE(r->OptDayhoff.Enabled());
+    EXPECT_EQ(r->ComboNbPas.ListIndex(), 3);
+    EXPECT_EQ(r->TextTaille.Text(), "9");
+    EXPECT_EQ(r->TextSeuil.Text(), "8");
+    EXPECT_FALSE(r->TexteAttente.Visible());
 }
 
 TEST(FenetreDotPlot, ImprimerEnvoieUnePageOuRienSiAnnule)

@@ -23,12 +23,13 @@ namespace companion::multiple {
 // checked on the sequences before any work: the two longest (grown by a tenth for their gaps)
 // against one step's share, and all the profile steps together, about ten seconds. Memory is no
 // limit of its own: past kCellulesTraceComplete cells (one byte each) a step keeps that much of
-// its trace and recomputes the rest from rows kept at intervals, about 120 MB for two whole
-// mitochondria; kMemoireEtapeMax only guards against a profile grown far past its sequences.
+// its trace and recomputes the rest from rows kept at intervals: four whole mitochondria align
+// in about 40 MB, the recomputed rows costing little beside the pairwise distances;
+// kMemoireEtapeMax only guards against a profile grown far past its sequences.
 constexpr int kSequencesMax = 500;
 constexpr double kCellulesTotalMax = 1.5e9;
 constexpr double kCellulesParEtapeMax = kCellulesTotalMax;
-constexpr double kCellulesTraceComplete = 1e8;
+constexpr double kCellulesTraceComplete = 2e7;
 constexpr double kMemoireEtapeMax = 1.5e8;
 
 struct Options {

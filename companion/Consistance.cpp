@@ -101,17 +101,30 @@ Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& ba
                         ajoute(t.pz[y], std::min(t.wxz, t.wz[y]));
                 // Weak transitive matches beside a strong one are noise: kept from a share of
                 // the best weight for that sequence, and no more than kParSequence of them.
-                // Strongest first (ties by position, so that the order is always the same).
-                std::sort(candidat, candidat + compte, [&](int32_t u, int32_t v) {
+                // Strongest first (ties by position, so that the order is always the same): the
+                // few strongest by insertion, the others only cleared.
+                auto avant = [&](int32_t u, int32_t v) {
                     return somme[u] > somme[v] || (somme[u] == somme[v] && u < v);
-                });
-                const float plus = compte ? somme[candidat[0]] : 0.f;
+                };
+                int32_t meilleurs[kParSequence];
+                int retenus = 0;
                 for (int c = 0; c < compte; ++c) {
-                    const float w = somme[candidat[c]];
-                    if (c < kParSequence && w > 0 && w >= plus * kSeuilRelatif)
-                        entrees.push_back({y, candidat[c], w / float(n - 1)});
-                    somme[candidat[c]] = 0.f;
+                    const int32_t j = candidat[c];
+                    if (retenus == kParSequence && !avant(j, meilleurs[kParSequence - 1]))
+                        continue;
+                    int k = retenus < kParSequence ? retenus++ : kParSequence - 1;
+                    for (; k > 0 && avant(j, meilleurs[k - 1]); --k)
+                        meilleurs[k] = meilleurs[k - 1];
+                    meilleurs[k] = j;
                 }
+                const float plus = retenus ? somme[meilleurs[0]] : 0.f;
+                for (int k = 0; k < retenus; ++k) {
+                    const float w = somme[meilleurs[k]];
+                    if (w > 0 && w >= plus * kSeuilRelatif)
+                        entrees.push_back({y, meilleurs[k], w / float(n - 1)});
+                }
+                for (int c = 0; c < compte; ++c)
+                    somme[candidat[c]] = 0.f;
             }
             debut_[x][i + 1] = uint32_t(entrees.size());
         }

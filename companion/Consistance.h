@@ -6,6 +6,12 @@
 // steps then add to the substitution score of two columns the weighted library weight of the
 // residue pairs they would put together, so that a step keeps what the other sequences say
 // about the pairs and not only what the two profiles see.
+// Tried on families with a known alignment and left out, none beyond their noise: a fuller
+// library (every match past the share, a band twice as wide, every third sequence), other
+// weights (the identity squared, its root, equal weights, equal sequence weights in the steps,
+// less for a match beside a gap), a second alignment of each pair with other gap costs. Pair
+// gap costs of 11 and 1 raised the divergent families by a few thousandths and lowered the
+// most divergent classroom ones by more.
 #include <cstdint>
 #include <vector>
 

@@ -106,6 +106,9 @@ struct Profil {
     // row's scores are read in order.
     std::vector<float> frequence;
     std::vector<float> occupation; // weight of the rows holding a residue; zero past the columns
+    // For each group of lanes (columns 8g … 8g + 7), the codes present in one of them, a bit
+    // each: the others add only zeros to a row's scores.
+    std::vector<uint32_t> codesGroupe;
 };
 
 Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
@@ -118,6 +121,7 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
     p.dense.assign(size_t(p.colonnes) * K, 0.f);
     p.frequence.assign(size_t(K) * p.largeur, 0.f);
     p.occupation.assign(size_t(p.colonnes) + kMargeF, 0.f);
+    p.codesGroupe.assign(size_t(p.colonnes) / kVoiesF + 2, 0);
     float total = 0;
     for (float w : poids)
         total += w;
@@ -133,6 +137,7 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
                 continue;
             p.occupation[c] += f[a];
             p.frequence[size_t(a) * p.largeur + size_t(c) + 1] = f[a];
+            p.codesGroupe[size_t(c) / kVoiesF] |= uint32_t(1) << a;
             for (int b = 0; b < K; ++b)
                 d[b] += f[a] * bareme.S[size_t(a) * K + b];
         }
@@ -146,15 +151,18 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void ScoresRangee(int n, int K, float a, float interne, const float* denseA,
-                  const float* occupationB, const float* frequenceB, size_t largeurB,
+void ScoresRangee(int n, float a, float interne, const float* denseA, const float* occupationB,
+                  const float* frequenceB, size_t largeurB, const uint32_t* codesGroupe,
                   const float* consistance, float* score)
 {
     for (int j = 1; j <= n; j += kVoiesF) {
         const VecteurF b = ChargeF(occupationB + j - 1);
         VecteurF s = -interne * (a + b - 2 * a * b);
-        for (int c = 0; c < K; ++c)
+        // The codes in order, as over all of them: an absent one would add an exact zero.
+        for (uint32_t codes = codesGroupe[(j - 1) / kVoiesF]; codes; codes &= codes - 1) {
+            const int c = __builtin_ctz(codes);
             s += denseA[c] * ChargeF(frequenceB + size_t(c) * largeurB + size_t(j));
+        }
         s += ChargeF(consistance + j - 1);
         std::memcpy(score + j, &s, sizeof s);
     }
@@ -242,8 +250,8 @@ public:
         // only the row above, by lanes; the horizontal ones, a chain along the row. Each value
         // is the one a cell-by-cell loop gives, from the same operations in the same order.
         float* __restrict score = ligneS_.data();
-        ScoresRangee(n_, K_, a, interne, dense, occB, B_.frequence.data(), B_.largeur, consistance,
-                     score);
+        ScoresRangee(n_, a, interne, dense, occB, B_.frequence.data(), B_.largeur,
+                     B_.codesGroupe.data(), consistance, score);
         int32_t* __restrict rangs = ligneT_.data();
         DiagonaleEtVerticale(n_, mp, xp, yp, score, o_ * a, e_ * a, mc, xc,
                              Trace ? rangs : nullptr);

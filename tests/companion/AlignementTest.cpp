@@ -584,3 +584,80 @@ TEST(Consistance, BibliothequeSeulementDansSesLimites)
     // 200 sequences of 300: past the library's size, the steps score by substitutions alone.
     EXPECT_TRUE(multiple::Bibliotheque(codes(Famille(300, 200, true, 24)), bareme).Vide());
 }
+
+namespace {
+
+// Seeded families: an ancestor and copies of it with substitutions, deletions and insertions,
+// drawn by raw generator values only, so that they are the same everywhere.
+std::vector<std::string> FamilleSemee(int n, int longueur, bool proteine, uint32_t graine)
+{
+    const std::string lettres = proteine ? "ACDEFGHIKLMNPQRSTVWY" : "ACGT";
+    std::mt19937 rng(graine);
+    auto lettre = [&] { return lettres[rng() % lettres.size()]; };
+    std::string ancetre;
+    for (int i = 0; i < longueur; ++i)
+        ancetre += lettre();
+    std::vector<std::string> r;
+    for (int s = 0; s < n; ++s) {
+        std::string copie;
+        for (char c : ancetre) {
+            const uint32_t x = rng() % 1000;
+            if (x < 20)
+                continue;
+            if (x < 40)
+                for (uint32_t k = 0; k < 1 + rng() % 3; ++k)
+                    copie += lettre();
+            copie += x < 40 + 250 + 40 * uint32_t(s % 3) ? lettre() : c;
+        }
+        r.push_back(copie);
+    }
+    return r;
+}
+
+uint64_t EmpreinteAlignement(const std::vector<std::string>& sequences, bool proteine, bool rapide)
+{
+    multiple::Options o;
+    o.proteine = proteine;
+    o.rapide = rapide;
+    const multiple::Resultat r = multiple::Aligne(sequences, o);
+    uint64_t h = 0xCBF29CE484222325ull;
+    auto ajoute = [&](const std::string& s) {
+        for (unsigned char c : s)
+            h = (h ^ c) * 0x100000001B3ull;
+        h = (h ^ 0xFF) * 0x100000001B3ull;
+    };
+    ajoute(std::to_string(r.longueur));
+    for (auto& l : r.lignes)
+        ajoute(l);
+    ajoute(r.identites);
+    return h;
+}
+
+struct CasEmpreinte {
+    int sequences, longueur;
+    bool proteine, rapide;
+};
+constexpr CasEmpreinte kCasEmpreintes[] = {
+    {3, 60, true, false},  {6, 150, true, false}, {6, 150, true, true},   {14, 260, true, false},
+    {14, 260, true, true}, {24, 90, true, false}, {5, 500, false, false}, {5, 500, false, true},
+};
+// Recorded from the implementation as it stood before its profile steps read only the residue
+// codes present: a faster one must give the same alignments, in both modes.
+constexpr uint64_t kEmpreintesAlignement[] = {
+    0x83D9921F673A557Eull, 0x54EB6F45B6994F79ull, 0x0D4B042224D9079Eull, 0x4B65AE8EFE61F128ull,
+    0x0CAF1DBB58F17B3Full, 0x52A4FFBE2347646Full, 0x7663C403636E8EEDull, 0x63AAA6A64BC20FA1ull,
+};
+
+} // namespace
+
+TEST(Alignement, ResultatsInchangesSurDesFamillesSemees)
+{
+    static_assert(std::size(kCasEmpreintes) == std::size(kEmpreintesAlignement));
+    for (size_t k = 0; k < std::size(kCasEmpreintes); ++k) {
+        const CasEmpreinte& c = kCasEmpreintes[k];
+        const auto f = FamilleSemee(c.sequences, c.longueur, c.proteine, uint32_t(100 + k));
+        EXPECT_EQ(EmpreinteAlignement(f, c.proteine, c.rapide), kEmpreintesAlignement[k])
+            << c.sequences << " x " << c.longueur << (c.proteine ? " proteines" : " ADN")
+            << (c.rapide ? ", rapide" : "");
+    }
+}

@@ -1,5 +1,8 @@
 // Buttons of every kind, scroll bars, the up-down arrows and the toolbar.
+#include <functional>
+
 #include <QCheckBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -43,6 +46,22 @@ QString Replie(const QString& legende, const QAbstractButton& bouton)
     return lignes.join(u'\n');
 }
 
+// A push button that says when its size changes: the renderer may place it after its aspects
+// were shown, and its caption's layout depends on its size.
+class BoutonPoussoir : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    std::function<void()> Redimensionne;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QPushButton::resizeEvent(e);
+        if (Redimensionne)
+            Redimensionne();
+    }
+};
+
 // Check boxes, option buttons and command buttons: a caption, a picture, a click.
 class AdaptateurBouton : public Adaptateur {
 public:
@@ -55,7 +74,8 @@ protected:
         style_ = StyleModele();
         QAbstractButton* bouton;
         if (c.kind() == Kind::CommandButton || style_ == 1) {
-            auto* b = new QPushButton(parent);
+            auto* b = new BoutonPoussoir(parent);
+            b->Redimensionne = [this, b] { Affiche(*b, Aspect::Geometry); };
             b->setAutoDefault(false);
             b->setCheckable(c.kind() != Kind::CommandButton);
             bouton = b;
@@ -87,18 +107,10 @@ protected:
         case Aspect::Caption:
         case Aspect::Geometry:
         case Aspect::Font:
-            // A push button's caption wraps at its width, so its size and font count too.
-            if (qobject_cast<QPushButton*>(bouton))
-                bouton->setText(Replie(EnQString(Legende()), *bouton));
-            else if (a == Aspect::Caption)
-                bouton->setText(EnQString(Legende()));
-            break;
+        case Aspect::Colors:
         case Aspect::Picture:
         case Aspect::Style:
-            Images(*bouton);
-            if (auto* b = qobject_cast<QPushButton*>(bouton);
-                b && control()->kind() == Kind::CommandButton)
-                b->setDefault(modele<forms::CommandButton>().Default);
+            Affiche(*bouton, a);
             break;
         case Aspect::Value:
             Valeur(*bouton);
@@ -131,6 +143,53 @@ private:
         default:
             return modele<forms::CommandButton>().Caption();
         }
+    }
+
+    // A push button's caption wraps at its width, so its size and font count too; a graphical
+    // button with a picture and a caption shows the picture above the caption.
+    void Affiche(QAbstractButton& bouton, Aspect a) const
+    {
+        auto* b = qobject_cast<QPushButton*>(&bouton);
+        if (!b) {
+            if (a == Aspect::Caption)
+                bouton.setText(EnQString(Legende()));
+            if (a == Aspect::Picture || a == Aspect::Style)
+                Images(bouton);
+            return;
+        }
+        Images(bouton);
+        if (control()->kind() == Kind::CommandButton)
+            b->setDefault(modele<forms::CommandButton>().Default);
+        const QString legende = EnQString(Legende());
+        if (style_ == 1 && !bouton.icon().isNull() && !legende.isEmpty() && bouton.width() > 8 &&
+            bouton.height() > 8) {
+            bouton.setText({});
+            bouton.setShortcut(QKeySequence::mnemonic(legende));
+            const QSize place(bouton.width() - 6, bouton.height() - 6);
+            bouton.setIcon(ImageSurLegende(bouton, legende, place));
+            bouton.setIconSize(place);
+        } else {
+            bouton.setShortcut({});
+            bouton.setText(Replie(legende, bouton));
+        }
+    }
+
+    static QIcon ImageSurLegende(const QAbstractButton& bouton, const QString& legende, QSize place)
+    {
+        const QSize taille = bouton.iconSize();
+        const QPixmap image = bouton.icon().pixmap(taille);
+        QPixmap toile(place);
+        toile.fill(Qt::transparent);
+        QPainter peintre(&toile);
+        const QFontMetrics mesures(bouton.font());
+        const int hautTexte = mesures.height();
+        const int y = std::max(0, (place.height() - taille.height() - hautTexte) / 2);
+        peintre.drawPixmap((place.width() - taille.width()) / 2, y, image);
+        peintre.setFont(bouton.font());
+        peintre.setPen(bouton.palette().color(QPalette::ButtonText));
+        peintre.drawText(QRect(0, y + taille.height(), place.width(), hautTexte),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, legende);
+        return QIcon(toile);
     }
 
     // Only the graphical style shows pictures.

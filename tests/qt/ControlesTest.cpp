@@ -755,6 +755,37 @@ TEST_F(Legendes, UneLegendeTropLargeSeReplieEntreLesMots)
     EXPECT_EQ(b->text(), u"Sauver et Tester"_qs);
 }
 
+// A graphical button shows its picture above its caption, as the information window's
+// "Imprimer" and "Copier" need; its mnemonic still presses it.
+TEST_F(Legendes, UnBoutonGraphiqueMontreSonImageAuDessusDeSaLegende)
+{
+    forms::Form f(env, "Boutons");
+    forms::CommandButton b(f, "Imprime");
+    b.SetCaption("&Imprimer");
+    b.Style = 1;
+    b.SetPicture(Rouge());
+    b.Move(240, 240, 855, 735);
+    int clics = 0;
+    b.Click = [&clics] { ++clics; };
+    f.Show();
+    banc::Traite();
+    auto* w = Widget<QPushButton>(b);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->text().isEmpty());
+    EXPECT_EQ(w->shortcut(), QKeySequence(u"Alt+I"_qs));
+    const QImage vue = Image(w);
+    // The picture's red lies above the middle of the button, the caption's ink below it.
+    int rougeEnHaut = 0, rougeEnBas = 0;
+    for (int y = 0; y < vue.height(); ++y)
+        for (int x = 0; x < vue.width(); ++x)
+            if (vue.pixelColor(x, y) == QColor(255, 0, 0))
+                (y < vue.height() / 2 ? rougeEnHaut : rougeEnBas)++;
+    EXPECT_GT(rougeEnHaut, 0);
+    EXPECT_EQ(rougeEnBas, 0);
+    w->click();
+    EXPECT_EQ(clics, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderer, ChaqueGenre, ::testing::ValuesIn(kCas),
                          [](const auto& i) { return std::string(i.param.nom); });
 

@@ -1,5 +1,6 @@
 #include "enzymes/Enzymes.h"
 
+#include "enzymes/GrafEnz.h"
 #include "enzymes/OptionsEnzyme.h"
 #include "enzymes/Provisoires.h"
 
@@ -8,5 +9,5 @@ void EnregistreEnzymes(Contexte& ctx)
     Fenetres& f = ctx.fenetres;
     f.Enregistre("OptionsEnzyme", [&ctx] { return std::make_unique<OptionsEnzyme>(ctx); });
     f.Enregistre("ActionEnz", [&ctx] { return provisoire::ActionEnz(ctx); });
-    f.Enregistre("GrafEnz", [&ctx] { return std::make_unique<provisoire::GrafEnz>(ctx); });
+    EnregistreGrafEnz(ctx);
 }

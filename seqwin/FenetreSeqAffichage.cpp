@@ -6,6 +6,7 @@
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "seqwin/FenetreSeq.h"
+#include "seqwin/Regle.h"
 
 namespace {
 
@@ -13,23 +14,6 @@ int32_t Entier16(double x)
 {
     int64_t v = vb::Round(x);
     return int32_t(std::clamp<int64_t>(v, -32768, 32767));
-}
-
-// Ruler ticks, repeated over any width. Step 1: column c shows "|" when c is a multiple of 10,
-// "!" when c mod 10 = 5, "'" otherwise. Triplets: "|" when c mod 15 = 13 (the first base of
-// every fifth codon), "!" on the first base of the other codons (c mod 3 = 1), else a blank.
-char Graduation(int64_t c, bool triplets)
-{
-    if (!triplets)
-        return c % 10 == 0 ? '|' : c % 10 == 5 ? '!' : '\'';
-    return c % 15 == 13 ? '|' : c % 3 == 1 ? '!' : ' ';
-}
-
-std::string Complete(std::string s, size_t largeur)
-{
-    if (s.size() < largeur)
-        s.append(largeur - s.size(), ' ');
-    return s;
 }
 
 } // namespace
@@ -215,31 +199,12 @@ void FenetreSeq::AffNomLigne(int rang)
     ChoiLigne(rang).SetValue(EnZeroUn(l.Selection));
 }
 
-// Grad's character k stands over column PremiereCol + k - 2, Regle's one further left.
-// At PremiereCol 11, step 1: the first number is 20, its first digit over column 20.
 void FenetreSeq::AffRegle(int mode)
 {
     bool triplets = mode != 0;
-    std::string grad = " ";
-    grad.reserve(size_t(NbColonnes) + 1);
-    for (int64_t c = PremiereCol; c < int64_t(PremiereCol) + NbColonnes; ++c)
-        grad += Graduation(c, triplets);
-    std::string regle;
-    if (!triplets) {
-        int64_t d = int64_t(vb::IntDiv(PremiereCol - 1, 10)) * 10 + 10;
-        regle = vb::Space(d - PremiereCol + 1);
-        for (int64_t g = d; g <= d + NbColonnes; g += 10)
-            regle += Complete(vb::Str(g), 10);
-    } else {
-        int64_t e = (int64_t(vb::IntDiv(PremiereCol + 1, 15)) + 1) * 15;
-        regle = vb::Space(e - PremiereCol - 1);
-        for (int64_t g = e; g <= e + NbColonnes; g += 15)
-            regle += Complete(vb::Str(g / 3), 15);
-    }
-    if (PremiereCol == 1 && regle.size() >= 3)
-        regle[2] = '1';
-    Grad.SetCaption(grad);
-    Regle.SetCaption(regle);
+    TextesRegle textes = CalculeRegle(PremiereCol, NbColonnes, triplets);
+    Grad.SetCaption(textes.Grad);
+    Regle.SetCaption(textes.Regle);
     platform::Color couleur = triplets ? platform::vbHighlight : platform::vbWindowText;
     Grad.SetForeColor(couleur);
     Regle.SetForeColor(couleur);

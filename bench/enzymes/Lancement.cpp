@@ -197,9 +197,12 @@ void Compare()
 
 } // namespace
 
+void ComparaisonFenetres();
+
 int main(int argc, char** argv)
 {
     Compare();
+    ComparaisonFenetres();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

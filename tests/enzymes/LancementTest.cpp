@@ -3,6 +3,7 @@
 
 #include "tests/enzymes/BancEnzymes.h"
 
+#include "enzymes/GrafEnz.h"
 #include "enzymes/Provisoires.h"
 
 namespace {
@@ -25,8 +26,7 @@ struct Banc : BancEnzymes {
     OptionsEnzyme* o = nullptr;
     Banc()
     {
-        fenetres.Enregistre("GrafEnz",
-                            [this] { return std::make_unique<provisoire::GrafEnz>(ctx); });
+        EnregistreGrafEnz(ctx);
         fenetres.Enregistre("ActionEnz", [this] { return provisoire::ActionEnz(ctx); });
         Partage& p = partage;
         p.SeqEditeur = {LigneADN("pUC", "GAATTCAAGAATTC"), LigneADN("non choisie", "GAATTC"),
@@ -159,7 +159,7 @@ TEST(Lancement, GraphiquePuisTableauLesListesDeLaCarte)
     b.o->Demarrer_Click();
     EXPECT_EQ(p.NbSeqCarte, 2);
     EXPECT_EQ(p.NbEnzCarte, 2);
-    auto* carte = b.fenetres.Objet<provisoire::GrafEnz>("GrafEnz");
+    auto* carte = b.fenetres.Objet<GrafEnz>("GrafEnz");
     EXPECT_EQ(carte->ListeSeq.ListIndex(), 2);
     EXPECT_EQ(carte->ListeEnz.ListIndex(), 2);
 }

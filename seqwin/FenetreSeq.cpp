@@ -273,8 +273,11 @@ void FenetreSeq::Form_Load()
     for (forms::Control* c : std::initializer_list<forms::Control*>{&FocTxt, &FocSeq, &Puce})
         c->SetTop(-300);
     ModeSaisie = 2;
-    RegleTriplets = 0;
-    AscHor.SetSmallChange(1);
+    const std::optional<bool> regle = RegleAuChargement();
+    RegleTriplets = regle.value_or(false) ? 1 : 0;
+    AscHor.SetSmallChange(RegleTriplets == 1 ? 3 : 1);
+    if (regle)
+        Item("MnuRegle").SetChecked(*regle);
     DerniereLigneChargee = 0;
     AffForm();
     AffClavier(true);

@@ -213,6 +213,18 @@ protected:
     virtual int32_t LargeurTrouvee(const std::string& texte) const { return int32_t(texte.size()); }
     virtual std::string MessageIntrouvable() const { return "Texte introuvable !"; }
     virtual void PrepareRecherche(Recher& dialogue) {}
+    // What a refused paste names as its target ("cette séquence d'ADN", "ce texte"...).
+    virtual std::string CibleCollage(const SequenceRec& ligne) const;
+    // The question before the selected lines are deleted in line mode.
+    virtual std::string QuestionEffacerLignes() const;
+    // Asked before a line-mode cut; false leaves everything as it was.
+    virtual bool ConfirmeCoupeLignes() { return true; }
+    // What a line-mode copy or cut puts into the line clipboard for each selected line.
+    virtual void PrepareCopieLigne(SequenceRec& copie) const {}
+    // The ruler mode at load (true: triplets, check mark set); nullopt: step 1, mark untouched.
+    virtual std::optional<bool> RegleAuChargement() const { return std::nullopt; }
+    // Whether the shift boxes take the user's input (else they only show the shifts).
+    virtual bool DecalagesSaisissables() const { return true; }
 
     // --- shared procedures the windows' own handlers call ---
     void AffLignes();
@@ -236,6 +248,10 @@ protected:
     // Room for `ajoutees` more lines, or the refusal said under `titre`.
     bool PlacePour(int32_t ajoutees, const std::string& titre);
     void MontreCurseur();
+    // Drops the selected lines (copies to `copies`), keeping the blocks of a grouped window
+    // whole; returns how many remain. Then the window goes when none is left, else is laid out.
+    int32_t RetireLignesSelectionnees(std::vector<SequenceRec>* copies);
+    void ApresRetraitLignes(int32_t gardees);
     // Gives the focus to a receiver, running its GotFocus again when it has it already.
     void FocusVers(forms::TextBox& cible);
     // Unloads rows 1 and up, for a layout that rebuilds them from row 0.
@@ -270,8 +286,6 @@ private:
     bool TrouveEtSelectionne(int64_t depuis, bool reprise);
     void CopieTexte(bool couper);
     void CopieLignes(bool couper);
-    int32_t RetireLignesSelectionnees(std::vector<SequenceRec>* copies);
-    void ApresRetraitLignes(int32_t gardees);
     void CollerTexte();
     void CollerLignes();
     void EffacerTexte();

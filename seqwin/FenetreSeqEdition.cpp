@@ -71,6 +71,16 @@ std::string MessageDepassement()
            vb::CStr(int64_t(LimiteLignes) + 1) + " lignes.";
 }
 
+std::string FenetreSeq::CibleCollage(const SequenceRec& l) const
+{
+    return Cible(l.Type);
+}
+
+std::string FenetreSeq::QuestionEffacerLignes() const
+{
+    return "Effacer les séquences sélectionnées dans \"" + Caption() + "\" ?";
+}
+
 // --- enabling ---
 
 EtatEdition FenetreSeq::PolitiqueEdition()
@@ -202,6 +212,10 @@ void FenetreSeq::CopieLignes(bool couper)
             copies.push_back(LigneDe(i));
     if (copies.empty())
         return;
+    if (couper && !ConfirmeCoupeLignes())
+        return;
+    for (SequenceRec& copie : copies)
+        PrepareCopieLigne(copie);
     p.NbLignesCopiees = int32_t(copies.size()) - 1;
     p.LignesCopiees = std::move(copies);
     t.NbSel = p.NbLignesCopiees + 1;
@@ -215,26 +229,44 @@ void FenetreSeq::CopieLignes(bool couper)
     ctx.services.clipboard.Clear();
 }
 
-// Keeps the unticked lines in order, every one unticked; returns how many remain.
+// Keeps the unticked lines in order, every one unticked; returns how many remain. In a grouped
+// window a kept header is its block's header at its new place, and when a header goes the
+// next kept line of its block takes its place.
 int32_t FenetreSeq::RetireLignesSelectionnees(std::vector<SequenceRec>* copies)
 {
     std::vector<SequenceRec> gardees;
+    std::vector<int16_t> blocs;
+    int16_t entete = 0;
+    bool enteteRetire = false;
     for (int32_t i = 0; i <= t.NbSeq; ++i) {
         SequenceRec& l = LigneDe(i);
+        const bool estEntete = t.Bloc && size_t(i) < t.Bloc->size() && (*t.Bloc)[size_t(i)] == i;
         if (l.Selection != Faux) {
             if (copies)
                 copies->push_back(l);
+            if (estEntete)
+                enteteRetire = true;
             continue;
         }
+        const auto k = int16_t(gardees.size());
+        if (estEntete || enteteRetire) {
+            entete = k;
+            enteteRetire = false;
+        }
+        blocs.push_back(entete);
         gardees.push_back(l);
     }
     for (SequenceRec& l : gardees)
         l.Selection = Faux;
     t.NbSel = 0;
     t.NbSeq = int32_t(gardees.size()) - 1;
-    if (gardees.empty())
+    if (gardees.empty()) {
         gardees.resize(1);
+        blocs.assign(1, 0);
+    }
     t.Seq = std::move(gardees);
+    if (t.Bloc)
+        *t.Bloc = std::move(blocs);
     return t.NbSeq + 1;
 }
 
@@ -290,7 +322,7 @@ void FenetreSeq::CollerTexte()
     std::string insere;
     if (!AccepteCollage(texte, Pointee(), insere)) {
         ctx.services.ui.MsgBox("Impossible de coller " + Source(texte) + " du Presse-Papier dans " +
-                                   Cible(Pointee().Type) + " !",
+                                   CibleCollage(Pointee()) + " !",
                                platform::vbExclamation | platform::vbOKOnly, "Coller");
         return;
     }
@@ -358,9 +390,8 @@ void FenetreSeq::EffacerLignes()
         return;
     int16_t non = Faux, oui = Vrai;
     CursSeqVisible(non);
-    int reponse =
-        ctx.services.ui.MsgBox("Effacer les séquences sélectionnées dans \"" + Caption() + "\" ?",
-                               platform::vbQuestion | platform::vbOKCancel, "Effacer");
+    int reponse = ctx.services.ui.MsgBox(QuestionEffacerLignes(),
+                                         platform::vbQuestion | platform::vbOKCancel, "Effacer");
     if (reponse != platform::vbOK) {
         CursSeqVisible(oui);
         return;

@@ -309,6 +309,8 @@ void FenetreSeq::NomLigne_LostFocus(int rang)
 
 void FenetreSeq::Decal_GotFocus(int rang)
 {
+    if (!DecalagesSaisissables())
+        return;
     RangPointe = rang;
     LignePointee = PremiereLigne + rang;
     AffClavier(false);
@@ -322,6 +324,8 @@ void FenetreSeq::Decal_GotFocus(int rang)
 
 void FenetreSeq::Decal_KeyDown(int rang, int& key, int)
 {
+    if (!DecalagesSaisissables())
+        return;
     if (key == vbKeyUp) {
         Decal(rang == 0 ? t.Lignes : rang - 1).SetFocus();
         key = 0;
@@ -333,6 +337,10 @@ void FenetreSeq::Decal_KeyDown(int rang, int& key, int)
 
 void FenetreSeq::Decal_KeyPress(int rang, int& key)
 {
+    if (!DecalagesSaisissables()) {
+        key = 0;
+        return;
+    }
     TextBox& boite = Decal(rang);
     if (key == '+' || key == '-' || (key >= '0' && key <= '9')) {
         if (boite.Text().size() > 5 && boite.SelLength() == 0)
@@ -347,6 +355,8 @@ void FenetreSeq::Decal_KeyPress(int rang, int& key)
 
 void FenetreSeq::Decal_LostFocus(int rang)
 {
+    if (!DecalagesSaisissables())
+        return;
     TextBox& boite = Decal(rang);
     boite.SetSelStart(0);
     if (Vide())

@@ -96,7 +96,7 @@ struct Partage {
 
     // Caller context of the shared dialogs.
     std::string sFenetreCourante;
-    int32_t iCourant = -1;
+    int64_t iCourant = -1; // a line, slot or bank position, or a packed form (core/Positions.h)
     int16_t DialogueOK = 0;
     // The order chosen in the sort dialog: -1 none, 0 names A-Z, 1 Z-A, 2 types up, 3 down.
     int16_t TypeTri = -1;

@@ -7,6 +7,7 @@
 #include "companion/Cartes.h"
 #include "companion/Conversions.h"
 #include "companion/Enzymes.h"
+#include "core/Positions.h"
 #include "core/Tessiva1.h"
 #include "enzymes/Seuil.h"
 #include "platform/Nombres.h"
@@ -21,12 +22,6 @@ namespace {
 
 const platform::Font PoliceFixe{"FixedSys", 9};
 const platform::Font PoliceRegle{"Courier New", 10.5, true};
-
-// What the information window is handed of the chosen pair.
-int32_t PositionCarte(int s, int e)
-{
-    return s * 1000 + e;
-}
 
 } // namespace
 
@@ -473,7 +468,7 @@ void GrafEnz::MnuEnregistrer_Click()
 
 void GrafEnz::MnuInfoSel_Click()
 {
-    Commandes::InfoSel(ctx_, *this, PositionCarte(ListeSeq.ListIndex(), ListeEnz.ListIndex()));
+    Commandes::InfoSel(ctx_, *this, EmballePosition(ListeSeq.ListIndex(), ListeEnz.ListIndex()));
 }
 
 void GrafEnz::MnuCopier_Click()

@@ -127,7 +127,7 @@ bool EcrireTheme(Contexte& ctx, const std::string& dossier, std::string& fichier
 {
     Partage& p = ctx.partage;
     Retabli<std::string> fenetre(p.sFenetreCourante, p.sFenetreCourante);
-    Retabli<int32_t> courant(p.iCourant, p.iCourant);
+    Retabli<int64_t> courant(p.iCourant, p.iCourant);
     const std::vector<ElementTheme> entrees = EcritElementThemes(ctx, dossier);
     return EcritFichierEntier(
         ctx, dossier, fichier, "Le thème n'a pas été correctement enregistré !",

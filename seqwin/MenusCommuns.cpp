@@ -347,7 +347,7 @@ void Programmes(Contexte& ctx, forms::Form& fenetre)
     Bibliotheque(ctx, fenetre, "Documents");
 }
 
-void Tiroir(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
+void Tiroir(Contexte& ctx, forms::Form& fenetre, int64_t iCourant)
 {
     ctx.partage.sFenetreCourante = fenetre.Tag;
     ctx.partage.iCourant = iCourant;
@@ -357,7 +357,7 @@ void Tiroir(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
 // Tag and line are stored before the save dialog loads, and its option caption is written
 // before it shows, so that its load already sees them. Nothing counts as saved until the
 // dialog wrote or filed something.
-void Enregistrer(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
+void Enregistrer(Contexte& ctx, forms::Form& fenetre, int64_t iCourant)
 {
     ctx.partage.sFenetreCourante = fenetre.Tag;
     ctx.partage.iCourant = iCourant;
@@ -371,7 +371,7 @@ void Enregistrer(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
 }
 
 // A value left by an earlier dialog must not start a print.
-void Imprime(Contexte& ctx, forms::Form& fenetre, int32_t iCourant, int16_t regle)
+void Imprime(Contexte& ctx, forms::Form& fenetre, int64_t iCourant, int16_t regle)
 {
     ctx.partage.sFenetreCourante = fenetre.Tag;
     ctx.partage.iCourant = iCourant;
@@ -381,7 +381,7 @@ void Imprime(Contexte& ctx, forms::Form& fenetre, int32_t iCourant, int16_t regl
         ctx.fenetres.LanceImpression(0);
 }
 
-void InfoSel(Contexte& ctx, forms::Form& fenetre, int32_t iCourant)
+void InfoSel(Contexte& ctx, forms::Form& fenetre, int64_t iCourant)
 {
     ctx.partage.sFenetreCourante = fenetre.Tag;
     ctx.partage.iCourant = iCourant;

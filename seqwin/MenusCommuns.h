@@ -47,10 +47,10 @@ namespace Commandes {
 void Banque(Contexte& ctx, forms::Form& fenetre);
 void Themes(Contexte& ctx, forms::Form& fenetre);
 void Programmes(Contexte& ctx, forms::Form& fenetre);
-void Tiroir(Contexte& ctx, forms::Form& fenetre, int32_t iCourant);
-void Enregistrer(Contexte& ctx, forms::Form& fenetre, int32_t iCourant);
-void Imprime(Contexte& ctx, forms::Form& fenetre, int32_t iCourant, int16_t regle);
-void InfoSel(Contexte& ctx, forms::Form& fenetre, int32_t iCourant);
+void Tiroir(Contexte& ctx, forms::Form& fenetre, int64_t iCourant);
+void Enregistrer(Contexte& ctx, forms::Form& fenetre, int64_t iCourant);
+void Imprime(Contexte& ctx, forms::Form& fenetre, int64_t iCourant, int16_t regle);
+void InfoSel(Contexte& ctx, forms::Form& fenetre, int64_t iCourant);
 void CodeGen(Contexte& ctx);
 // A new line for the editor, from a window that is not the editor: the editor is not shown.
 void Creer(Contexte& ctx);

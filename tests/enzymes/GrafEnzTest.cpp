@@ -9,6 +9,7 @@
 
 #include "companion/Conversions.h"
 #include "companion/Enzymes.h"
+#include "core/Positions.h"
 #include "enzymes/GrafEnz.h"
 #include "files/Ouverture.h"
 
@@ -560,6 +561,45 @@ TEST(GrafEnz, UnFichierAbimeSOuvreDansLaCarteSansFaute)
     g->ListeEnz.SetListIndex(1);
     EXPECT_EQ(g->Nbre(), 0);
     EXPECT_EQ(g->Carte(), std::string(p.SeqCarte[0].Sequence.size(), '.'));
+}
+
+} // namespace
+
+namespace {
+
+// Two launches of a long list put an enzyme past 999 and a sequence past 32: the information
+// window gets the pair whole.
+TEST(GrafEnz, LesInformationsRecoiventLaPaireChoisieEntiere)
+{
+    BancCarte b;
+    Partage& p = b.partage;
+    p.SeqCarte.resize(41, Ligne("mille", Mille()));
+    p.NbSeqCarte = 40;
+    p.EnzCarte.resize(1201, Enz("EcoRI", "6,G^AATTC"));
+    p.NbEnzCarte = 1200;
+    int64_t recu = -2;
+    b.fenetres.Enregistre("Infos", [&b] {
+        return std::make_unique<forms::Form>(b.env, "Infos", forms::FormKind::Normal);
+    });
+    GrafEnz& g = b.Choisit(40, 600);
+    b.ui.ExpectModal("Infos", [&](forms::Form& f) {
+        recu = b.partage.iCourant;
+        f.Hide();
+    });
+    g.MnuInfoSel_Click();
+    EXPECT_EQ(p.sFenetreCourante, "GrafEnz");
+    const PositionDouble d = DeballePosition(recu);
+    EXPECT_EQ(d.Haut, 40);
+    EXPECT_EQ(d.Bas, 600);
+    EXPECT_EQ(g.Nbre(), 3);
+
+    b.Choisit(40, 1200);
+    b.ui.ExpectModal("Infos", [&](forms::Form& f) {
+        recu = b.partage.iCourant;
+        f.Hide();
+    });
+    g.MnuInfoSel_Click();
+    EXPECT_EQ(DeballePosition(recu).Bas, 1200);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
-// The result windows at work on a 48.5 kb line, headless: one drag step on the restriction map
-// (the first column placed, the ruler and both boxes drawn again). EMBOSS remap on the same
-// sequence and enzyme, beside them for scale.
+// The restriction map at work on a 48.5 kb line, headless: one drag step on the map (the first
+// column placed, the ruler and both boxes drawn again), at 100 % and at 0 % (a site at every
+// base). EMBOSS remap on the same sequence and enzyme beside it for scale. Figures, on a build
+// without the sanitizers: build-valgrind/bench/enzymes/bench_enzymes --benchmark_filter=Carte
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "bench/companion/Outils.h"
@@ -119,13 +122,18 @@ void ComparaisonFenetres()
         std::printf("  remap absent : comparaison sautee\n\n");
         return;
     }
+    // remap reads its enzymes from the EMBOSS data folder only: one made for this run.
     banc::Dossier d;
     banc::EcritFasta(d / "lambda.fa", {{"lambda", Ligne()}});
-    banc::EcritFichier(d / "enzymes.dat",
+    std::filesystem::create_directories(d / "REBASE");
+    banc::EcritFichier(d / "REBASE/embossre.enz",
                        banc::FichierEmboss({{"EcoRI", "6,G^AATTC", "GAATTC", 1}}));
+    banc::EcritFichier(d / "REBASE/embossre.ref", "");
+    banc::EcritFichier(d / "REBASE/embossre.sup", "");
+    setenv("EMBOSS_DATA", (d / "").c_str(), 1);
     auto x = banc::Lance({"remap", "-sequence", d / "lambda.fa", "-enzymes", "EcoRI", "-sitelen",
-                          "2", "-nocommercial", "-datafile", d / "enzymes.dat", "-outfile",
-                          d / "carte.txt", "-auto"});
+                          "2", "-nocommercial", "-outfile", d / "carte.txt", "-auto"});
+    unsetenv("EMBOSS_DATA");
     std::printf("  remap (carte entiere, processus compris) : %.3f s%s\n\n", x.secondes,
                 x.ok ? "" : " echec");
 }

@@ -31,7 +31,7 @@ void FenetreSeq::AffForm()
             SetWindowState(forms::vbNormal);
         SetWidth(largeurMin);
     }
-    double hauteurMin = ligne0.Top() + HauteurLigne + AscHor.Height() + 500;
+    double hauteurMin = ligne0.Top() + HauteurLigne + AscHor.Height() + ReserveBas() + 500;
     if (hauteurMin > Height()) {
         if (WindowState() == forms::vbMaximized)
             SetWindowState(forms::vbNormal);
@@ -40,7 +40,7 @@ void FenetreSeq::AffForm()
     double largeur = double(vb::Round(Width() - AscVer.Width() - 200));
     largeur = double(vb::Round(largeur - ligne0.Left()));
     NbColonnes = int32_t(vb::IntDiv(largeur, LargeurCar));
-    NbColonnes -= NbColonnes % 3;
+    NbColonnes -= NbColonnes % UniteColonnes();
     LargeurTexte = double(NbColonnes) * LargeurCar;
 
     AscVer.SetLeft(ligne0.Left() + LargeurTexte);
@@ -52,7 +52,7 @@ void FenetreSeq::AffForm()
     AscHor.SetWidth(LargeurTexte + 2 * p.nTwipsX);
     Fond.SetWidth(AscHor.Width());
 
-    double hauteur = double(vb::Round(Height() - AscHor.Height() - 500));
+    double hauteur = double(vb::Round(Height() - AscHor.Height() - ReserveBas() - 500));
     hauteur = double(vb::Round(hauteur - ligne0.Top()));
     t.Lignes = int32_t(vb::IntDiv(hauteur, double(vb::Round(HauteurLigne)))) - 1;
     t.Lignes = std::min(t.Lignes, t.NbSeq);
@@ -70,7 +70,7 @@ void FenetreSeq::AffForm()
     {
         SansEvenements sans(*this);
         PosAscHor(PremiereCol);
-        AscHor.SetLargeChange(NbColonnes);
+        AscHor.SetLargeChange(std::max(NbColonnes, 1));
         AscVer.SetMin(0);
         AscVer.SetMax(t.NbSeq - t.Lignes);
         AscVer.SetValue(PremiereLigne);
@@ -78,7 +78,8 @@ void FenetreSeq::AffForm()
         AscVer.SetEnabled(AscVer.Max() != AscVer.Min());
     }
     PlaceClavier();
-    AffRegle(RegleTriplets);
+    if (AvecRegle())
+        AffRegle(RegleTriplets);
     AffLignes();
     DerniereLigneChargee = std::max(t.Lignes, 0);
     t.Hauteur = int32_t(vb::Round(Height()));
@@ -109,6 +110,8 @@ void FenetreSeq::ChangeRangees()
         place(Ligne.Load(r), Ligne(r - 1));
         place(Decal.Load(r), Decal(r - 1));
         place(Spin.Load(r), Spin(r - 1));
+        Decal(r).SetVisible(AvecDecalages());
+        Spin(r).SetVisible(AvecDecalages());
     }
     bool vide = Vide();
     for (forms::Control* c :
@@ -116,6 +119,8 @@ void FenetreSeq::ChangeRangees()
           static_cast<forms::Control*>(&Ligne(0)), static_cast<forms::Control*>(&Decal(0)),
           static_cast<forms::Control*>(&Spin(0))})
         c->SetVisible(!vide);
+    Decal(0).SetVisible(!vide && AvecDecalages());
+    Spin(0).SetVisible(!vide && AvecDecalages());
 }
 
 void FenetreSeq::DetruitRangees()
@@ -153,7 +158,7 @@ void FenetreSeq::AffLignes()
 
 void FenetreSeq::AffNbSel()
 {
-    NbSel.SetCaption("Sélection :" + vb::Str(int64_t(t.NbSel)) + "/" +
+    NbSel.SetCaption(LegendeNbSel() + vb::Str(int64_t(t.NbSel)) + "/" +
                      vb::CStr(int64_t(t.NbSeq) + 1) + " lignes");
 }
 
@@ -229,7 +234,7 @@ void FenetreSeq::AffCurseur()
         double droite = OrigineX + LargeurTexte;
         double x = OrigineX + double(LargeurCar) * (int64_t(std::min(ColAncre, ColCurseur)) -
                                                     PremiereCol + Pointee().Dec);
-        double w = double(LongSelection) * LargeurCar;
+        double w = double(LongSelection + ColonnesCadre()) * LargeurCar;
         bool visible;
         if (x < OrigineX) {
             w -= OrigineX - x;
@@ -270,6 +275,7 @@ void FenetreSeq::AffCurseur()
         ChoiLigne(RangPointe).Refresh();
         MajFleches(Occasion::Curseur);
     }
+    ApresCurseur();
 }
 
 void FenetreSeq::AffGrandCurseur()
@@ -342,6 +348,12 @@ void FenetreSeq::AjusteDecalages()
 // through the change path, so that PremiereCol never lies beyond the scroll range.
 void FenetreSeq::PosAscHor(int32_t col)
 {
+    if (AscHorEnColonnes()) {
+        AscHor.SetValue(col);
+        if (!EvenementsActifs)
+            PremiereColDepuisAscHor();
+        return;
+    }
     int32_t demande = Entier16((double(col) - 1) * EchelleAscHor - 32768);
     int avant = AscHor.Value();
     AscHor.SetValue(demande);
@@ -355,7 +367,9 @@ void FenetreSeq::PosAscHor(int32_t col)
 
 void FenetreSeq::PremiereColDepuisAscHor()
 {
-    PremiereCol = int32_t(vb::Round((AscHor.Value() + 32768.0) / EchelleAscHor + 1));
+    PremiereCol = AscHorEnColonnes()
+                      ? AscHor.Value()
+                      : int32_t(vb::Round((AscHor.Value() + 32768.0) / EchelleAscHor + 1));
     ColEcran = ColCurseur - PremiereCol + Pointee().Dec;
 }
 

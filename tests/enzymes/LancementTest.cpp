@@ -4,7 +4,7 @@
 #include "tests/enzymes/BancEnzymes.h"
 
 #include "enzymes/GrafEnz.h"
-#include "enzymes/Provisoires.h"
+#include "enzymes/ActionEnz.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Banc : BancEnzymes {
     Banc()
     {
         EnregistreGrafEnz(ctx);
-        fenetres.Enregistre("ActionEnz", [this] { return provisoire::ActionEnz(ctx); });
+        EnregistreActionEnz(ctx);
         Partage& p = partage;
         p.SeqEditeur = {LigneADN("pUC", "GAATTCAAGAATTC"), LigneADN("non choisie", "GAATTC"),
                         LigneADN("poly A", "AAAAAAAAAA")};

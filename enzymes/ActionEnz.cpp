@@ -26,9 +26,9 @@ ActionEnz::ActionEnz(Contexte& ctx)
 {
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Regle, &Grad, &DebAffich})
         c->SetVisible(false);
-    Ligne(0).SetLeft(1920);
+    // Over the text column; the rows keep the family's design, copies of row 0 included.
     Legende.SetFontBold(true);
-    Legende.Move(1920, 120, 5655, 255);
+    Legende.Move(Ligne(0).Left(), 120, 5655, 255);
     Ecran.SetBackColor(platform::vbWindowBackground);
     Ecran.Move(0, ScaleHeight() - HauteurEcran, ScaleWidth(), HauteurEcran);
     Ecran.Paint = [this] { AffCarteEnz(); };

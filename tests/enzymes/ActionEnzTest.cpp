@@ -81,6 +81,10 @@ TEST(ActionEnz, LaDispositionEnCellulesEtLaBandeEnBas)
     EXPECT_FALSE(a.Regle.Visible());
     EXPECT_EQ(a.AscHor.SmallChange(), 10);
     EXPECT_EQ(a.NbSel.Caption(), "Sélect : 0/5 lignes");
+    // Headers and counts in the same columns, the legend over them.
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(a.Ligne(r).Left(), a.Ligne(0).Left());
+    EXPECT_EQ(a.Legende.Left(), a.Ligne(0).Left());
     a.SetWidth(500);
     a.AffForm();
     EXPECT_GE(a.AscHor.LargeChange(), 1);

@@ -15,6 +15,6 @@ public:
     virtual forms::ListControl& ListeEnzymes() = 0;   // ListeEnz
     // The site marks of the chosen sequence for the chosen enzyme, as the library wrote them.
     virtual std::string Carte() const = 0;
-    virtual int16_t Nbre() const = 0;         // the sites found for that pair
+    virtual int32_t Nbre() const = 0;         // the sites found for that pair
     virtual std::string SeuilAff() const = 0; // the threshold box's text
 };

@@ -82,6 +82,9 @@ struct TableauFenetre {
     bool& Ouvert;
     double& HautCurseur;                  // top of Curs on row 0
     std::vector<int16_t>* Bloc = nullptr; // header indexes of a grouped window
+    // Records parallel to the lines (the enzymes' action): moves exchange them and deletions
+    // compact them with the lines.
+    std::vector<SequenceRec>* Compagnon = nullptr;
 };
 TableauFenetre TableauDe(Partage& p, TagFenetre tag);
 

@@ -119,7 +119,7 @@ void AjusteAscVer(Contexte& ctx, FenetreDefilante& fenetre, int32_t dernier, int
     ascVer.SetValue(premiere < maximum ? premiere : maximum);
 }
 
-void SuperposeFenetres(Contexte& ctx, FenetreDefilante& dessus, FenetreDefilante& dessous)
+void SuperposeFenetres(Contexte& ctx, FenetrePlacable& dessus, FenetrePlacable& dessous)
 {
     forms::Form& haut = dessus.Formulaire();
     forms::Form& bas = dessous.Formulaire();
@@ -128,7 +128,7 @@ void SuperposeFenetres(Contexte& ctx, FenetreDefilante& dessus, FenetreDefilante
         return;
     double h = double(vb::Round(principale->ScaleHeight()));
     double w = double(vb::Round(principale->ScaleWidth()));
-    for (FenetreDefilante* f : {&dessus, &dessous})
+    for (FenetrePlacable* f : {&dessus, &dessous})
         f->Minuterie().SetEnabled(false);
     for (forms::Form* f : {&haut, &bas})
         if (f->WindowState() != forms::vbNormal)
@@ -136,7 +136,7 @@ void SuperposeFenetres(Contexte& ctx, FenetreDefilante& dessus, FenetreDefilante
     bas.ZOrder(0);
     haut.Move(0, 0, w, h / 2);
     bas.Move(0, h / 2, w, h / 2);
-    for (FenetreDefilante* f : {&dessus, &dessous})
+    for (FenetrePlacable* f : {&dessus, &dessous})
         f->Minuterie().SetEnabled(true);
 }
 

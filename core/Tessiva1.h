@@ -39,7 +39,7 @@ void AffToolTipsPartout(Contexte& ctx, bool on);
 void AjusteAscVer(Contexte& ctx, FenetreDefilante& fenetre, int32_t dernier, int32_t& lignes,
                   int32_t ajoutees);
 // `haut` in the top half, `bas` in the bottom half of the main window.
-void SuperposeFenetres(Contexte& ctx, FenetreDefilante& haut, FenetreDefilante& bas);
+void SuperposeFenetres(Contexte& ctx, FenetrePlacable& haut, FenetrePlacable& bas);
 
 // The characters allowed in file-name stems: "-", digits, letters A-Z a-z, "_".
 std::string NomValide(const std::string& s);

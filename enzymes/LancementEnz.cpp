@@ -100,8 +100,8 @@ void OptionsEnzyme::SouligneResultat(const char* nom, bool& ouvert, forms::Form*
         return;
     if (editeur->WindowState() == forms::vbMinimized)
         editeur->SetWindowState(forms::vbNormal);
-    auto* haut = dynamic_cast<FenetreDefilante*>(editeur);
-    auto* bas = dynamic_cast<FenetreDefilante*>(fenetre);
+    auto* haut = dynamic_cast<FenetrePlacable*>(editeur);
+    auto* bas = dynamic_cast<FenetrePlacable*>(fenetre);
     if (haut && bas)
         SuperposeFenetres(ctx_, *haut, *bas);
 }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "core/Tessiva1.h"
+#include "enzymes/Seuil.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "platform/forms/Keys.h"
@@ -15,29 +16,6 @@ constexpr int LongueurSeuil = 5;
 bool EstChiffre(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-// A whole number from 0 to 100, blanks around it allowed; nothing else.
-bool LitSeuil(const std::string& texte, int& valeur)
-{
-    std::string t = vb::Trim(texte);
-    if (t.empty()) {
-        valeur = 0;
-        return true;
-    }
-    size_t debut = t[0] == '+' || t[0] == '-' ? 1 : 0;
-    if (debut == t.size() || t.size() - debut > 3)
-        return false;
-    for (size_t i = debut; i < t.size(); ++i)
-        if (!EstChiffre(t[i]))
-            return false;
-    int v = std::stoi(t.substr(debut));
-    if (t[0] == '-')
-        v = -v;
-    if (v < 0 || v > 100)
-        return false;
-    valeur = v;
-    return true;
 }
 
 } // namespace
@@ -341,7 +319,7 @@ void OptionsEnzyme::SeuilScore_LostFocus()
 {
     SeuilScore.SetSelStart(0);
     int valeur = 0;
-    if (!LitSeuil(SeuilScore.Text(), valeur)) {
+    if (!enzymes::LitSeuil(SeuilScore.Text(), valeur)) {
         ctx_.services.ui.MsgBox("Valeur incorrecte !", platform::vbExclamation, "% identités");
         return;
     }

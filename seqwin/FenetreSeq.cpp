@@ -7,6 +7,7 @@
 #include "core/Tessiva1.h"
 #include "platform/FileSystem.h"
 #include "platform/Nombres.h"
+#include "seqwin/Fermeture.h"
 
 const char* const BoutonsDocument[13] = {"ButCloseAll", "ButSave", "ButPrint", "ButCut",  "ButCopy",
                                          "ButPaste",    "ButDel",  "ButConv",  "ButComp", "ButEnz",
@@ -309,8 +310,6 @@ void FenetreSeq::Form_Click()
     FocSeq.SetFocus();
 }
 
-// A save that was cancelled or failed leaves lines modified: the question comes back, so that
-// nothing is lost unless the user says Non.
 void FenetreSeq::Form_QueryUnload(int& cancel, int)
 {
     auto modifiee = [this] {
@@ -319,19 +318,8 @@ void FenetreSeq::Form_QueryUnload(int& cancel, int)
                 return true;
         return false;
     };
-    while (modifiee()) {
-        int reponse = ctx.services.ui.MsgBox(
-            "Attention la fenêtre de " + Caption() +
-                " contient des données non sauvegardées !\n\nVoulez-vous les enregistrer ?",
-            platform::vbExclamation | platform::vbYesNoCancel, "TESSIVA32 : Fermer la fenêtre");
-        if (reponse == platform::vbNo)
-            return;
-        if (reponse != platform::vbYes) {
-            cancel = 1;
-            return;
-        }
-        MnuEnregistrer_Click();
-    }
+    if (!AccepteFermeture(ctx, Caption(), modifiee, [this] { MnuEnregistrer_Click(); }))
+        cancel = 1;
 }
 
 void FenetreSeq::Form_Unload(int&)

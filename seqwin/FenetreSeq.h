@@ -216,6 +216,24 @@ protected:
     virtual int32_t LargeurTrouvee(const std::string& texte) const { return int32_t(texte.size()); }
     virtual std::string MessageIntrouvable() const { return "Texte introuvable !"; }
     virtual void PrepareRecherche(Recher& dialogue) {}
+    // The layout: visible columns come in multiples of UniteColonnes; ReserveBas twips stay
+    // free under the rows; rows have shift boxes and the window a ruler, or not.
+    virtual int32_t UniteColonnes() const { return 3; }
+    virtual double ReserveBas() const { return 0; }
+    virtual bool AvecDecalages() const { return true; }
+    virtual bool AvecRegle() const { return true; }
+    // Whether AscHor holds the first column itself rather than a scaled position.
+    virtual bool AscHorEnColonnes() const { return false; }
+    // Columns the text cursor's frame covers beyond the selection.
+    virtual int32_t ColonnesCadre() const { return 0; }
+    // Run last by AffCurseur, unless it stopped early.
+    virtual void ApresCurseur() {}
+    // The start of the selected-lines caption.
+    virtual std::string LegendeNbSel() const { return "Sélection :"; }
+    // The position a click x twips from the row's left edge places (ColEcran set with it), and
+    // whether a drag extends the selection.
+    virtual int32_t PlaceClic(double x);
+    virtual bool GlisserPermis() const { return true; }
     // What a refused paste names as its target ("cette séquence d'ADN", "ce texte"...).
     virtual std::string CibleCollage(const SequenceRec& ligne) const;
     // The question before the selected lines are deleted in line mode.
@@ -236,7 +254,7 @@ protected:
     void AffRegle(int mode);
     void AffCurseur();
     void AffGrandCurseur();
-    void AjusteDecalages();
+    virtual void AjusteDecalages();
     void PosAscHor(int32_t col);
     void AffBulle(forms::Control& c);
     void AffNbSel();

@@ -6,6 +6,7 @@
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "seqwin/FenetreSeq.h"
+#include "seqwin/Regle.h"
 
 namespace {
 
@@ -13,23 +14,6 @@ int32_t Entier16(double x)
 {
     int64_t v = vb::Round(x);
     return int32_t(std::clamp<int64_t>(v, -32768, 32767));
-}
-
-// Ruler ticks, repeated over any width. Step 1: column c shows "|" when c is a multiple of 10,
-// "!" when c mod 10 = 5, "'" otherwise. Triplets: "|" when c mod 15 = 13 (the first base of
-// every fifth codon), "!" on the first base of the other codons (c mod 3 = 1), else a blank.
-char Graduation(int64_t c, bool triplets)
-{
-    if (!triplets)
-        return c % 10 == 0 ? '|' : c % 10 == 5 ? '!' : '\'';
-    return c % 15 == 13 ? '|' : c % 3 == 1 ? '!' : ' ';
-}
-
-std::string Complete(std::string s, size_t largeur)
-{
-    if (s.size() < largeur)
-        s.append(largeur - s.size(), ' ');
-    return s;
 }
 
 } // namespace
@@ -47,7 +31,7 @@ void FenetreSeq::AffForm()
             SetWindowState(forms::vbNormal);
         SetWidth(largeurMin);
     }
-    double hauteurMin = ligne0.Top() + HauteurLigne + AscHor.Height() + 500;
+    double hauteurMin = ligne0.Top() + HauteurLigne + AscHor.Height() + ReserveBas() + 500;
     if (hauteurMin > Height()) {
         if (WindowState() == forms::vbMaximized)
             SetWindowState(forms::vbNormal);
@@ -56,7 +40,7 @@ void FenetreSeq::AffForm()
     double largeur = double(vb::Round(Width() - AscVer.Width() - 200));
     largeur = double(vb::Round(largeur - ligne0.Left()));
     NbColonnes = int32_t(vb::IntDiv(largeur, LargeurCar));
-    NbColonnes -= NbColonnes % 3;
+    NbColonnes -= NbColonnes % UniteColonnes();
     LargeurTexte = double(NbColonnes) * LargeurCar;
 
     AscVer.SetLeft(ligne0.Left() + LargeurTexte);
@@ -68,7 +52,7 @@ void FenetreSeq::AffForm()
     AscHor.SetWidth(LargeurTexte + 2 * p.nTwipsX);
     Fond.SetWidth(AscHor.Width());
 
-    double hauteur = double(vb::Round(Height() - AscHor.Height() - 500));
+    double hauteur = double(vb::Round(Height() - AscHor.Height() - ReserveBas() - 500));
     hauteur = double(vb::Round(hauteur - ligne0.Top()));
     t.Lignes = int32_t(vb::IntDiv(hauteur, double(vb::Round(HauteurLigne)))) - 1;
     t.Lignes = std::min(t.Lignes, t.NbSeq);
@@ -86,7 +70,7 @@ void FenetreSeq::AffForm()
     {
         SansEvenements sans(*this);
         PosAscHor(PremiereCol);
-        AscHor.SetLargeChange(NbColonnes);
+        AscHor.SetLargeChange(std::max(NbColonnes, 1));
         AscVer.SetMin(0);
         AscVer.SetMax(t.NbSeq - t.Lignes);
         AscVer.SetValue(PremiereLigne);
@@ -94,7 +78,8 @@ void FenetreSeq::AffForm()
         AscVer.SetEnabled(AscVer.Max() != AscVer.Min());
     }
     PlaceClavier();
-    AffRegle(RegleTriplets);
+    if (AvecRegle())
+        AffRegle(RegleTriplets);
     AffLignes();
     DerniereLigneChargee = std::max(t.Lignes, 0);
     t.Hauteur = int32_t(vb::Round(Height()));
@@ -125,6 +110,8 @@ void FenetreSeq::ChangeRangees()
         place(Ligne.Load(r), Ligne(r - 1));
         place(Decal.Load(r), Decal(r - 1));
         place(Spin.Load(r), Spin(r - 1));
+        Decal(r).SetVisible(AvecDecalages());
+        Spin(r).SetVisible(AvecDecalages());
     }
     bool vide = Vide();
     for (forms::Control* c :
@@ -132,6 +119,8 @@ void FenetreSeq::ChangeRangees()
           static_cast<forms::Control*>(&Ligne(0)), static_cast<forms::Control*>(&Decal(0)),
           static_cast<forms::Control*>(&Spin(0))})
         c->SetVisible(!vide);
+    Decal(0).SetVisible(!vide && AvecDecalages());
+    Spin(0).SetVisible(!vide && AvecDecalages());
 }
 
 void FenetreSeq::DetruitRangees()
@@ -169,7 +158,7 @@ void FenetreSeq::AffLignes()
 
 void FenetreSeq::AffNbSel()
 {
-    NbSel.SetCaption("Sélection :" + vb::Str(int64_t(t.NbSel)) + "/" +
+    NbSel.SetCaption(LegendeNbSel() + vb::Str(int64_t(t.NbSel)) + "/" +
                      vb::CStr(int64_t(t.NbSeq) + 1) + " lignes");
 }
 
@@ -217,31 +206,12 @@ void FenetreSeq::AffNomLigne(int rang)
     ChoiLigne(rang).SetValue(EnZeroUn(l.Selection));
 }
 
-// Grad's character k stands over column PremiereCol + k - 2, Regle's one further left.
-// At PremiereCol 11, step 1: the first number is 20, its first digit over column 20.
 void FenetreSeq::AffRegle(int mode)
 {
     bool triplets = mode != 0;
-    std::string grad = " ";
-    grad.reserve(size_t(NbColonnes) + 1);
-    for (int64_t c = PremiereCol; c < int64_t(PremiereCol) + NbColonnes; ++c)
-        grad += Graduation(c, triplets);
-    std::string regle;
-    if (!triplets) {
-        int64_t d = int64_t(vb::IntDiv(PremiereCol - 1, 10)) * 10 + 10;
-        regle = vb::Space(d - PremiereCol + 1);
-        for (int64_t g = d; g <= d + NbColonnes; g += 10)
-            regle += Complete(vb::Str(g), 10);
-    } else {
-        int64_t e = (int64_t(vb::IntDiv(PremiereCol + 1, 15)) + 1) * 15;
-        regle = vb::Space(e - PremiereCol - 1);
-        for (int64_t g = e; g <= e + NbColonnes; g += 15)
-            regle += Complete(vb::Str(g / 3), 15);
-    }
-    if (PremiereCol == 1 && regle.size() >= 3)
-        regle[2] = '1';
-    Grad.SetCaption(grad);
-    Regle.SetCaption(regle);
+    TextesRegle textes = CalculeRegle(PremiereCol, NbColonnes, triplets);
+    Grad.SetCaption(textes.Grad);
+    Regle.SetCaption(textes.Regle);
     platform::Color couleur = triplets ? platform::vbHighlight : platform::vbWindowText;
     Grad.SetForeColor(couleur);
     Regle.SetForeColor(couleur);
@@ -266,7 +236,7 @@ void FenetreSeq::AffCurseur()
         double droite = OrigineX + LargeurTexte;
         double x = OrigineX + double(LargeurCar) * (int64_t(std::min(ColAncre, ColCurseur)) -
                                                     PremiereCol + Pointee().Dec);
-        double w = double(LongSelection) * LargeurCar;
+        double w = double(LongSelection + ColonnesCadre()) * LargeurCar;
         bool visible;
         if (x < OrigineX) {
             w -= OrigineX - x;
@@ -307,6 +277,7 @@ void FenetreSeq::AffCurseur()
         ChoiLigne(RangPointe).Refresh();
         MajFleches(Occasion::Curseur);
     }
+    ApresCurseur();
 }
 
 void FenetreSeq::AffGrandCurseur()
@@ -379,6 +350,12 @@ void FenetreSeq::AjusteDecalages()
 // through the change path, so that PremiereCol never lies beyond the scroll range.
 void FenetreSeq::PosAscHor(int32_t col)
 {
+    if (AscHorEnColonnes()) {
+        AscHor.SetValue(col);
+        if (!EvenementsActifs)
+            PremiereColDepuisAscHor();
+        return;
+    }
     int32_t demande = Entier16((double(col) - 1) * EchelleAscHor - 32768);
     int avant = AscHor.Value();
     AscHor.SetValue(demande);
@@ -392,7 +369,9 @@ void FenetreSeq::PosAscHor(int32_t col)
 
 void FenetreSeq::PremiereColDepuisAscHor()
 {
-    PremiereCol = int32_t(vb::Round((AscHor.Value() + 32768.0) / EchelleAscHor + 1));
+    PremiereCol = AscHorEnColonnes()
+                      ? AscHor.Value()
+                      : int32_t(vb::Round((AscHor.Value() + 32768.0) / EchelleAscHor + 1));
     ColEcran = ColCurseur - PremiereCol + Pointee().Dec;
 }
 

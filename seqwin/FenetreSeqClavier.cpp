@@ -125,6 +125,8 @@ void FenetreSeq::DeplaceLigne(int sens)
 {
     int32_t autre = LignePointee + sens;
     std::swap(LigneDe(LignePointee), LigneDe(autre));
+    if (t.Compagnon && size_t(std::max(LignePointee, autre)) < t.Compagnon->size())
+        std::swap((*t.Compagnon)[size_t(LignePointee)], (*t.Compagnon)[size_t(autre)]);
     LignePointee = autre;
     int32_t rang = RangPointe + sens;
     if (rang < 0) {

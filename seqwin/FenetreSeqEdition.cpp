@@ -234,7 +234,7 @@ void FenetreSeq::CopieLignes(bool couper)
 // next kept line of its block takes its place.
 int32_t FenetreSeq::RetireLignesSelectionnees(std::vector<SequenceRec>* copies)
 {
-    std::vector<SequenceRec> gardees;
+    std::vector<SequenceRec> gardees, compagnons;
     std::vector<int16_t> blocs;
     int16_t entete = 0;
     bool enteteRetire = false;
@@ -255,6 +255,9 @@ int32_t FenetreSeq::RetireLignesSelectionnees(std::vector<SequenceRec>* copies)
         }
         blocs.push_back(entete);
         gardees.push_back(l);
+        if (t.Compagnon)
+            compagnons.push_back(size_t(i) < t.Compagnon->size() ? (*t.Compagnon)[size_t(i)]
+                                                                 : SequenceRec{});
     }
     for (SequenceRec& l : gardees)
         l.Selection = Faux;
@@ -267,6 +270,9 @@ int32_t FenetreSeq::RetireLignesSelectionnees(std::vector<SequenceRec>* copies)
     t.Seq = std::move(gardees);
     if (t.Bloc)
         *t.Bloc = std::move(blocs);
+    // Kept as they were when no line is left: nothing reads them while the window is empty.
+    if (t.Compagnon && t.NbSeq >= 0)
+        *t.Compagnon = std::move(compagnons);
     return t.NbSeq + 1;
 }
 

@@ -32,8 +32,7 @@ void FenetreSeq::Ligne_MouseDown(int rang, int button, int shift, double x, doub
     if (LignePointee != avant)
         PrepareUndo(false);
     AffClavier(true);
-    ColEcran = ColonneSouris(x);
-    int32_t position = PlaceDepuisEcran();
+    int32_t position = PlaceClic(x);
     if (!(shift == vbShiftMask && LignePointee == avant))
         ColAncre = position;
     ColCurseur = position;
@@ -43,9 +42,15 @@ void FenetreSeq::Ligne_MouseDown(int rang, int button, int shift, double x, doub
 
 // The drag works on the pointed line whatever row the mouse is over; past either edge of the
 // text area the 50 ms timer scrolls one column per tick.
+int32_t FenetreSeq::PlaceClic(double x)
+{
+    ColEcran = ColonneSouris(x);
+    return PlaceDepuisEcran();
+}
+
 void FenetreSeq::Ligne_MouseMove(int, int button, int, double x, double)
 {
-    if (!(button & vbLeftButton) || Vide())
+    if (!(button & vbLeftButton) || Vide() || !GlisserPermis())
         return;
     if (x >= 0 && x <= LargeurTexte) {
         SensDefilement = 0;
@@ -98,16 +103,20 @@ void FenetreSeq::AscHor_Change()
     PremiereColDepuisAscHor();
     for (int r = 0; r <= t.Lignes; ++r)
         AffLigne(r);
-    AffRegle(RegleTriplets);
+    if (AvecRegle())
+        AffRegle(RegleTriplets);
     AffCurseur();
 }
 
 void FenetreSeq::AscHor_Scroll()
 {
-    PremiereCol = int32_t(vb::Round((AscHor.Value() + 32768.0) / EchelleAscHor + 1));
+    PremiereCol = AscHorEnColonnes()
+                      ? AscHor.Value()
+                      : int32_t(vb::Round((AscHor.Value() + 32768.0) / EchelleAscHor + 1));
     for (int r = 0; r <= t.Lignes; ++r)
         AffLigne(r);
-    AffRegle(RegleTriplets);
+    if (AvecRegle())
+        AffRegle(RegleTriplets);
     AffCurseur();
 }
 

@@ -14,7 +14,8 @@ TableauFenetre AvecCurseur(const TableauFenetre& t, double& hautCurseur)
 {
     if (!t.Bloc)
         throw std::logic_error("Une fenêtre de traitements demande un tableau d'en-têtes");
-    return {t.Seq, t.NbSeq, t.NbSel, t.Lignes, t.Hauteur, t.Largeur, t.Ouvert, hautCurseur, t.Bloc};
+    return {t.Seq,     t.NbSeq,  t.NbSel,     t.Lignes, t.Hauteur,
+            t.Largeur, t.Ouvert, hautCurseur, t.Bloc,   t.Compagnon};
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "seqwin/Resultat.h"
 
-#include "core/Carte.h"
 #include "platform/Texte.h"
+#include "seqwin/Fermeture.h"
 #include "seqwin/MenusCommuns.h"
 
 namespace provisoire {
@@ -37,35 +37,17 @@ void Resultat::Form_Load()
     AffForm();
 }
 
-// Oui closes the window only once the save wrote or filed it and no line is left unsaved; the
-// sequence windows ask again while lines are unsaved, the map keeps itself open.
 void Resultat::Form_QueryUnload(int& cancel, int)
 {
-    Partage& p = ctx_.partage;
     // The enzymes' action asks a question of its own, which comes with its window.
     if (Tag == "ActionEnz")
         return;
-    const bool redemande = Tag != "GrafEnz";
-    while (Modifiee()) {
-        const int reponse = ctx_.services.ui.MsgBox(
-            "Attention la fenêtre de " + Caption() +
-                " contient des données non sauvegardées !\n\nVoulez-vous les enregistrer ?",
-            platform::vbExclamation | platform::vbYesNoCancel, "TESSIVA32 : Fermer la fenêtre");
-        if (reponse == platform::vbNo)
-            return;
-        if (reponse != platform::vbYes) {
-            cancel = 1;
-            return;
-        }
-        p.DialogueOK = 0;
+    auto enregistre = [this] {
         EnregistrePourFermer ? EnregistrePourFermer() : MnuEnregistrer_Click();
-        if (p.DialogueOK == 1 && !Modifiee())
-            return;
-        if (!redemande) {
-            cancel = 1;
-            return;
-        }
-    }
+    };
+    if (!AccepteFermeture(
+            ctx_, Caption(), [this] { return Modifiee(); }, enregistre))
+        cancel = 1;
 }
 
 bool Resultat::Modifiee() const
@@ -78,8 +60,6 @@ bool Resultat::Modifiee() const
 
 int32_t Resultat::Pointee()
 {
-    if (auto* carte = dynamic_cast<FenetreCarte*>(this))
-        return std::max(carte->ListeSequences().ListIndex(), 0);
     return Liste.ListIndex();
 }
 

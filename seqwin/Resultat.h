@@ -40,8 +40,7 @@ public:
 
 protected:
     virtual void AjouteLignes();
-    // The line handed to the save dialog and the binder: the list's, or the map's chosen
-    // sequence.
+    // The line handed to the save dialog and the binder: the list's.
     int32_t Pointee();
     bool Modifiee() const;
     void AjouteTableau(const std::vector<SequenceRec>& lignes, int32_t dernier);

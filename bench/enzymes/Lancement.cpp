@@ -12,7 +12,7 @@
 
 #include "bench/companion/Outils.h"
 #include "enzymes/OptionsEnzyme.h"
-#include "enzymes/Provisoires.h"
+#include "enzymes/ActionEnz.h"
 #include "platform/testing/SilentUi.h"
 #include "tests/BancContexte.h"
 
@@ -74,7 +74,7 @@ struct Banc {
         b.fs.AddFile("/prog/rsites.txt", banc::LitFichier(Source("data/rsites.txt")));
         b.fenetres.Enregistre("OptionsEnzyme",
                               [this] { return std::make_unique<OptionsEnzyme>(b.ctx); });
-        b.fenetres.Enregistre("ActionEnz", [this] { return provisoire::ActionEnz(b.ctx); });
+        EnregistreActionEnz(b.ctx);
         o = static_cast<OptionsEnzyme*>(b.fenetres.Charger("OptionsEnzyme"));
         for (const forms::Node* groupe : o->ArbreGlobal.Item("oem").ChildNodes()) {
             o->Arbre.UserClickNode(o->Arbre.Item(groupe->Key()));
@@ -197,9 +197,12 @@ void Compare()
 
 } // namespace
 
+void ComparaisonFenetres();
+
 int main(int argc, char** argv)
 {
     Compare();
+    ComparaisonFenetres();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

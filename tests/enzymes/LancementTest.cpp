@@ -3,7 +3,8 @@
 
 #include "tests/enzymes/BancEnzymes.h"
 
-#include "enzymes/Provisoires.h"
+#include "enzymes/GrafEnz.h"
+#include "enzymes/ActionEnz.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ struct Banc : BancEnzymes {
     OptionsEnzyme* o = nullptr;
     Banc()
     {
-        fenetres.Enregistre("GrafEnz",
-                            [this] { return std::make_unique<provisoire::GrafEnz>(ctx); });
-        fenetres.Enregistre("ActionEnz", [this] { return provisoire::ActionEnz(ctx); });
+        EnregistreGrafEnz(ctx);
+        EnregistreActionEnz(ctx);
         Partage& p = partage;
         p.SeqEditeur = {LigneADN("pUC", "GAATTCAAGAATTC"), LigneADN("non choisie", "GAATTC"),
                         LigneADN("poly A", "AAAAAAAAAA")};
@@ -159,7 +159,7 @@ TEST(Lancement, GraphiquePuisTableauLesListesDeLaCarte)
     b.o->Demarrer_Click();
     EXPECT_EQ(p.NbSeqCarte, 2);
     EXPECT_EQ(p.NbEnzCarte, 2);
-    auto* carte = b.fenetres.Objet<provisoire::GrafEnz>("GrafEnz");
+    auto* carte = b.fenetres.Objet<GrafEnz>("GrafEnz");
     EXPECT_EQ(carte->ListeSeq.ListIndex(), 2);
     EXPECT_EQ(carte->ListeEnz.ListIndex(), 2);
 }

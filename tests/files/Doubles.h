@@ -24,7 +24,7 @@ public:
     forms::ListControl& ListeSequences() override { return ListeSeq; }
     forms::ListControl& ListeEnzymes() override { return ListeEnz; }
     std::string Carte() const override { return {}; }
-    int16_t Nbre() const override { return 0; }
+    int32_t Nbre() const override { return 0; }
     std::string SeuilAff() const override { return {}; }
     bool Refuse = false; // its own closing question answered Annuler
     void Form_Load() override;

@@ -82,8 +82,8 @@ TEST_P(Fermeture, OuiNeFermeQueCeQuiEstEnregistre)
     case Reponse::Annuler:
         break;
     }
-    // The sequence windows ask again while lines are unsaved; the map keeps itself open.
-    if (premiere == vbYes && !c.fermee && c.genre != TagFenetre::GrafEnz)
+    // The question comes back while lines are unsaved.
+    if (premiere == vbYes && !c.fermee)
         b.ui.ExpectTitled(vbCancel, titre, "contient des données non sauvegardées !");
 
     EXPECT_EQ(fenetre->UserClose(), c.fermee);

@@ -5,7 +5,6 @@
 #include "core/Tessiva1.h"
 #include "editor/Editeur.h"
 #include "enzymes/OptionsEnzyme.h"
-#include "enzymes/Provisoires.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
 #include "printing/Tiroir.h"

@@ -5,7 +5,6 @@
 #include "core/Tessiva1.h"
 #include "editor/Dialogues.h"
 #include "enzymes/OptionsEnzyme.h"
-#include "enzymes/Provisoires.h"
 #include "libraries/Provisoires.h"
 
 namespace banc {

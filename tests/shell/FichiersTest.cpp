@@ -9,7 +9,6 @@
 #include "core/Visionneuse.h"
 #include "editor/Dialogues.h"
 #include "editor/Editeur.h"
-#include "enzymes/Provisoires.h"
 #include "libraries/Banque.h"
 #include "libraries/Provisoires.h"
 #include "platform/Texte.h"

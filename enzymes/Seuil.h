@@ -1,0 +1,11 @@
+#pragma once
+// The identity threshold as the user types it, in the options dialog and on the map.
+#include <string>
+
+namespace enzymes {
+
+// A whole number from 0 to 100, blanks around it allowed, an empty text reading 0; nothing
+// else (no fraction, no sign before a value out of range).
+bool LitSeuil(const std::string& texte, int& valeur);
+
+} // namespace enzymes

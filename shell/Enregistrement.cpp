@@ -9,7 +9,7 @@
 #include "dotplot/DotPlot.h"
 #include "editor/Editeur.h"
 #include "enzymes/Enzymes.h"
-#include "libraries/Provisoires.h"
+#include "libraries/Bibliotheques.h"
 #include "printing/Impression.h"
 #include "seqwin/Recher.h"
 #include "shell/Tessiva.h"

@@ -13,7 +13,6 @@
 #include "platform/forms/Controls.h"
 #include "platform/testing/SilentUi.h"
 #include "seqwin/FenetreSeq.h"
-#include "seqwin/Resultat.h"
 #include "tests/editor/BancEditeur.h"
 
 namespace {
@@ -37,7 +36,7 @@ struct FausseCarte : forms::Form, FenetreCarte {
     forms::ListControl& ListeSequences() override { return liste; }
     forms::ListControl& ListeEnzymes() override { return liste; }
     std::string Carte() const override { return std::string(8, '.'); }
-    int16_t Nbre() const override { return 0; }
+    int32_t Nbre() const override { return 0; }
     std::string SeuilAff() const override { return " 100"; }
     forms::ListBox liste{*this, "ListeSeq"};
 };

@@ -10,7 +10,7 @@
 #include "libraries/Banque.h"
 #include "libraries/Documents.h"
 #include "libraries/FichierListeArbre.h"
-#include "libraries/Provisoires.h"
+#include "libraries/Bibliotheques.h"
 #include "libraries/Themes.h"
 #include "tests/seqwin/BancSeq.h"
 #include "viewers/Visionneuses.h"

@@ -8,7 +8,7 @@
 #include "core/Genres.h"
 #include "core/NewTheme.h"
 #include "core/Visionneuse.h"
-#include "libraries/Provisoires.h"
+#include "libraries/Bibliotheques.h"
 #include "platform/Texte.h"
 #include "printing/ChoixSauve.h"
 #include "printing/Tiroir.h"

@@ -6,9 +6,8 @@
 #include "editor/Editeur.h"
 #include "enzymes/OptionsEnzyme.h"
 #include "libraries/Banque.h"
-#include "libraries/Provisoires.h"
+#include "libraries/Bibliotheques.h"
 #include "printing/Tiroir.h"
-#include "seqwin/Resultat.h"
 #include "viewers/Visionneuses.h"
 
 namespace banc {

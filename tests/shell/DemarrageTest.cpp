@@ -5,7 +5,7 @@
 #include "core/Tessiva1.h"
 #include "editor/Dialogues.h"
 #include "enzymes/OptionsEnzyme.h"
-#include "libraries/Provisoires.h"
+#include "libraries/Bibliotheques.h"
 
 namespace banc {
 namespace {

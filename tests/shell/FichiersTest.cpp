@@ -10,10 +10,9 @@
 #include "editor/Dialogues.h"
 #include "editor/Editeur.h"
 #include "libraries/Banque.h"
-#include "libraries/Provisoires.h"
+#include "libraries/Bibliotheques.h"
 #include "platform/Texte.h"
 #include "printing/ChoixSauve.h"
-#include "seqwin/Resultat.h"
 #include "viewers/Visionneuses.h"
 
 namespace banc {

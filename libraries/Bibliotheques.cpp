@@ -1,4 +1,4 @@
-#include "libraries/Provisoires.h"
+#include "libraries/Bibliotheques.h"
 
 #include "libraries/Adminis.h"
 #include "libraries/Banque.h"

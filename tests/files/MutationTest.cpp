@@ -541,4 +541,47 @@ INSTANTIATE_TEST_SUITE_P(Formats, Mutations, testing::ValuesIn(Formats),
                              return nom;
                          });
 
+// The fixtures the mutants come from read and write back to the same bytes (the window and
+// sequence files have their golden tests).
+TEST(FixturesDesMutants, LesBlocsEtLeThemeSeRelisentALIdentique)
+{
+    Banc banc;
+    Partage& p = banc.partage;
+    for (const char* f : {"bloc-alignement.alg", "bloc-actionenz.enz", "bloc-carte.crt"})
+        banc.fs.AddFile(std::string("/data/") + f, Fixture(f));
+    p.iCourant = 0;
+    std::string nom = "a.alg";
+    ASSERT_TRUE(LireBlocTraitement(banc.ctx, "/data", "bloc-alignement.alg", p.SeqAligne,
+                                   p.NbSeqAligne, p.BlocAligne));
+    ASSERT_TRUE(EcrireBlocTraitement(banc.ctx, "/sauve", nom, p.SeqAligne, p.NbSeqAligne,
+                                     p.BlocAligne, "Alignement", "Aligne"));
+    EXPECT_EQ(banc.Contenu("/sauve/a.alg"), Fixture("bloc-alignement.alg"));
+    nom = "a.enz";
+    ASSERT_TRUE(LireBlocActionEnz(banc.ctx, "/data", "bloc-actionenz.enz", p.SeqActionEnz,
+                                  p.EnzActionEnz, p.NbSeqActionEnz, p.BlocActionEnz));
+    ASSERT_TRUE(EcrireBlocActionEnz(banc.ctx, "/sauve", nom, p.SeqActionEnz, p.EnzActionEnz,
+                                    p.NbSeqActionEnz, p.BlocActionEnz, "Action enzymatique",
+                                    "ActionEnz"));
+    EXPECT_EQ(banc.Contenu("/sauve/a.enz"), Fixture("bloc-actionenz.enz"));
+    nom = "a.crt";
+    ASSERT_TRUE(LireBlocCarte(banc.ctx, "/data", "bloc-carte.crt", p.SeqCarte, p.NbSeqCarte,
+                              p.EnzCarte, p.NbEnzCarte));
+    ASSERT_TRUE(EcrireBlocCarte(banc.ctx, "/sauve", nom, "Carte de restriction", "GrafEnz"));
+    EXPECT_EQ(banc.Contenu("/sauve/a.crt"), Fixture("bloc-carte.crt"));
+    EXPECT_TRUE(banc.ui.Messages().empty());
+
+    const std::string theme = Fixture("theme.thm");
+    FichierLu lu(theme);
+    lu.LireLigne();
+    const std::string titre = vb::Mid(lu.LireLigne(), 3);
+    std::vector<ElementTheme> elements;
+    for (int32_t i = NombreElements(lu); i > 0; --i)
+        elements.push_back(LitElement(lu));
+    const std::string active = vb::Mid(lu.LireLigne(), 2);
+    EXPECT_TRUE(lu.Eof());
+    FichierEcrit ecrit(true);
+    EcritTheme(ecrit, titre, elements, active);
+    EXPECT_EQ(ecrit.Texte(), theme);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -21,12 +22,28 @@ using forms::Kind;
 
 namespace {
 
+// The width a button's caption has: a check box or an option button gives up the room of its
+// box or circle.
+int LargeurLegende(const QAbstractButton& bouton)
+{
+    if (qobject_cast<const QPushButton*>(&bouton))
+        return bouton.width() - 8;
+    const bool boite = qobject_cast<const QCheckBox*>(&bouton) != nullptr;
+    const QStyle* style = bouton.style();
+    const int indicateur = style->pixelMetric(
+        boite ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, &bouton);
+    const int espace = style->pixelMetric(boite ? QStyle::PM_CheckBoxLabelSpacing
+                                                : QStyle::PM_RadioButtonLabelSpacing,
+                                          nullptr, &bouton);
+    return bouton.width() - indicateur - espace - 2;
+}
+
 // A caption too wide for its button goes on as many lines as the button's height holds, cut
-// between words; Qt's push button would show it cut at both ends.
+// between words; Qt would show it cut (at both ends on a push button, at the right on a box).
 QString Replie(const QString& legende, const QAbstractButton& bouton)
 {
     const QFontMetrics mesures(bouton.font());
-    const int largeur = bouton.width() - 8;
+    const int largeur = LargeurLegende(bouton);
     auto visible = [](QString t) { return t.remove(QRegularExpression(u"&(?!&)"_qs)); };
     if (largeur <= 0 || !legende.contains(u' ') ||
         mesures.horizontalAdvance(visible(legende)) <= largeur ||
@@ -87,11 +104,8 @@ protected:
         case Aspect::Caption:
         case Aspect::Geometry:
         case Aspect::Font:
-            // A push button's caption wraps at its width, so its size and font count too.
-            if (qobject_cast<QPushButton*>(bouton))
-                bouton->setText(Replie(EnQString(Legende()), *bouton));
-            else if (a == Aspect::Caption)
-                bouton->setText(EnQString(Legende()));
+            // A caption wraps at its button's width, so its size and font count too.
+            bouton->setText(Replie(EnQString(Legende()), *bouton));
             break;
         case Aspect::Picture:
         case Aspect::Style:

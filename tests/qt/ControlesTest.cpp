@@ -731,7 +731,8 @@ TEST_F(Couleurs, UnControleDesactiveGardeLeGrisDuStyle)
 }
 
 // A caption wider than its button goes on two lines, as the library's narrow "Sauver et
-// Tester" button needs; widened, the button shows it on one line again.
+// Tester" button and the conversion options' "Placer le résultat dans la fenêtre
+// Affichage/édition" box need; widened, the button shows it on one line again.
 class Legendes : public banc::Banc {};
 
 TEST_F(Legendes, UneLegendeTropLargeSeReplieEntreLesMots)
@@ -739,20 +740,37 @@ TEST_F(Legendes, UneLegendeTropLargeSeReplieEntreLesMots)
     Vitrine v(env);
     v.Show();
     Scene s{renderer, clock, fs, v};
-    v.bouton.SetCaption("Sauver et Tester");
-    v.bouton.Move(0, 0, 855, 615);
-    banc::Traite();
-    auto* b = s.Widget<QPushButton>(v.bouton);
-    const QStringList lignes = b->text().split(u'\n');
-    ASSERT_GE(lignes.size(), 2) << b->text().toStdString();
-    EXPECT_EQ(lignes.join(u' '), u"Sauver et Tester"_qs);
-    const QFontMetrics mesures(b->font());
-    for (const QString& l : lignes)
-        EXPECT_LE(mesures.horizontalAdvance(l), b->width() - 8) << l.toStdString();
+    const std::string boite = "Placer le r\xe9sultat dans la fen\xeatre Affichage/\xe9"
+                              "dition";
+    struct Cas {
+        forms::Control& controle;
+        std::function<void(const std::string&)> legende;
+        std::string texte;
+        double largeur, hauteur;
+    } cas[] = {
+        {v.bouton, [&](const std::string& t) { v.bouton.SetCaption(t); }, "Sauver et Tester", 855,
+         615},
+        {v.caseACocher, [&](const std::string& t) { v.caseACocher.SetCaption(t); }, boite, 2175,
+         855},
+    };
+    for (Cas& c : cas) {
+        c.legende(c.texte);
+        c.controle.Move(0, 0, c.largeur, c.hauteur);
+        banc::Traite();
+        auto* b = s.Widget<QAbstractButton>(c.controle);
+        const QString attendu = QString::fromLatin1(c.texte.c_str());
+        const QStringList lignes = b->text().split(u'\n');
+        ASSERT_GE(lignes.size(), 2) << b->text().toStdString();
+        EXPECT_EQ(lignes.join(u' '), attendu);
+        const QFontMetrics mesures(b->font());
+        const int place = qobject_cast<QPushButton*>(b) ? b->width() - 8 : b->width() - 20;
+        for (const QString& l : lignes)
+            EXPECT_LE(mesures.horizontalAdvance(l), place) << l.toStdString();
 
-    v.bouton.Move(0, 0, 3000, 615);
-    banc::Traite();
-    EXPECT_EQ(b->text(), u"Sauver et Tester"_qs);
+        c.controle.Move(0, 0, 9000, c.hauteur);
+        banc::Traite();
+        EXPECT_EQ(b->text(), attendu);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, ChaqueGenre, ::testing::ValuesIn(kCas),

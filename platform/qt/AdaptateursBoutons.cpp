@@ -2,7 +2,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolBar>
@@ -44,7 +43,15 @@ QString Replie(const QString& legende, const QAbstractButton& bouton)
 {
     const QFontMetrics mesures(bouton.font());
     const int largeur = LargeurLegende(bouton);
-    auto visible = [](QString t) { return t.remove(QRegularExpression(u"&(?!&)"_qs)); };
+    // The text as shown: an access-key "&" takes no room. A plain loop, not a regular
+    // expression, whose compiled matcher valgrind cannot follow.
+    auto visible = [](const QString& t) {
+        QString vu;
+        for (qsizetype i = 0; i < t.size(); ++i)
+            if (t[i] != u'&' || (i + 1 < t.size() && t[i + 1] == u'&'))
+                vu += t[i];
+        return vu;
+    };
     if (largeur <= 0 || !legende.contains(u' ') ||
         mesures.horizontalAdvance(visible(legende)) <= largeur ||
         bouton.height() < 2 * mesures.lineSpacing() + 4)

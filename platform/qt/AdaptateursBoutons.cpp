@@ -4,9 +4,12 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/forms/Controls.h"
 #include "platform/qt/Adaptateurs.h"
@@ -67,6 +70,44 @@ QString Replie(const QString& legende, const QAbstractButton& bouton)
     return lignes.join(u'\n');
 }
 
+// A graphical button shows its picture centred at the top and its caption under it, as such
+// buttons are drawn for the program; Qt's push button puts the picture beside the caption and
+// cuts the caption of a narrow button.
+class BoutonImage : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        if (icon().isNull() || text().isEmpty()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter peintre(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        peintre.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect zone = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QFontMetrics mesures(font());
+        const int hauteurTexte = int(text().count(u'\n') + 1) * mesures.lineSpacing();
+        const QSize taille = iconSize();
+        const int haut =
+            zone.top() + std::max(0, (zone.height() - hauteurTexte - taille.height()) / 2);
+        const QRect image(zone.left() + (zone.width() - taille.width()) / 2, haut, taille.width(),
+                          taille.height());
+        const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled
+                                 : isDown()   ? QIcon::Active
+                                              : QIcon::Normal;
+        icon().paint(&peintre, image, Qt::AlignCenter, mode, isChecked() ? QIcon::On : QIcon::Off);
+        const QRect texte(zone.left(), image.bottom() + 1, zone.width(),
+                          std::max(hauteurTexte, zone.bottom() - image.bottom()));
+        style()->drawItemText(&peintre, texte,
+                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text(), QPalette::ButtonText);
+    }
+};
+
 // Check boxes, option buttons and command buttons: a caption, a picture, a click.
 class AdaptateurBouton : public Adaptateur {
 public:
@@ -79,7 +120,7 @@ protected:
         style_ = StyleModele();
         QAbstractButton* bouton;
         if (c.kind() == Kind::CommandButton || style_ == 1) {
-            auto* b = new QPushButton(parent);
+            auto* b = new BoutonImage(parent);
             b->setAutoDefault(false);
             b->setCheckable(c.kind() != Kind::CommandButton);
             bouton = b;

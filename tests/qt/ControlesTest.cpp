@@ -773,6 +773,33 @@ TEST_F(Legendes, UneLegendeTropLargeSeReplieEntreLesMots)
     }
 }
 
+// A graphical button as narrow as the information window's "Imprimer": its picture centred at
+// the top, its caption under it rather than beside it.
+TEST_F(Legendes, UnBoutonGraphiqueMontreSonImageAuDessusDeSaLegende)
+{
+    Vitrine v(env);
+    v.Show();
+    Scene s{renderer, clock, fs, v};
+    QImage rouge(24, 24, QImage::Format_RGB32);
+    rouge.fill(QColor(255, 0, 0));
+    v.bouton.Style = 1;
+    v.bouton.SetPicture(platform::qt::PictureDepuisImage(rouge, "png"));
+    v.bouton.SetCaption("&Imprimer");
+    v.bouton.Move(0, 0, 855, 735);
+    banc::Traite();
+    auto* b = s.Widget<QPushButton>(v.bouton);
+    const QImage vu = b->grab().toImage();
+    QRect image;
+    for (int y = 0; y < vu.height(); ++y)
+        for (int x = 0; x < vu.width(); ++x)
+            if (vu.pixelColor(x, y) == QColor(255, 0, 0))
+                image |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(image.isEmpty());
+    EXPECT_LE(std::abs(image.center().x() - vu.width() / 2), 2) << image.x();
+    // Room for a line of caption under the picture.
+    EXPECT_GE(vu.height() - image.bottom(), QFontMetrics(b->font()).height()) << image.y();
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderer, ChaqueGenre, ::testing::ValuesIn(kCas),
                          [](const auto& i) { return std::string(i.param.nom); });
 

@@ -205,6 +205,9 @@ void ChoixSauve::Form_Activate()
 
 void ChoixSauve::Form_Unload(int&)
 {
+    // The active window's caption serves only a theme written from this dialog: left behind,
+    // the next load (a file opened, an item taken back) would maximise that window over it.
+    ctx_.partage.FenetreActiveTheme.clear();
     int16_t visible = ctx_.partage.DialogueOK == 0 ? Vrai : Faux;
     CursSeqVisibleAppelant(ctx_, visible);
 }

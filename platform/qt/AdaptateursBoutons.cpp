@@ -1,15 +1,15 @@
 // Buttons of every kind, scroll bars, the up-down arrows and the toolbar.
-#include <functional>
-
 #include <QCheckBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/forms/Controls.h"
 #include "platform/qt/Adaptateurs.h"
@@ -24,13 +24,37 @@ using forms::Kind;
 
 namespace {
 
+// The width a button's caption has: a check box or an option button gives up the room of its
+// box or circle.
+int LargeurLegende(const QAbstractButton& bouton)
+{
+    if (qobject_cast<const QPushButton*>(&bouton))
+        return bouton.width() - 8;
+    const bool boite = qobject_cast<const QCheckBox*>(&bouton) != nullptr;
+    const QStyle* style = bouton.style();
+    const int indicateur = style->pixelMetric(
+        boite ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth, nullptr, &bouton);
+    const int espace = style->pixelMetric(boite ? QStyle::PM_CheckBoxLabelSpacing
+                                                : QStyle::PM_RadioButtonLabelSpacing,
+                                          nullptr, &bouton);
+    return bouton.width() - indicateur - espace - 2;
+}
+
 // A caption too wide for its button goes on as many lines as the button's height holds, cut
-// between words; Qt's push button would show it cut at both ends.
+// between words; Qt would show it cut (at both ends on a push button, at the right on a box).
 QString Replie(const QString& legende, const QAbstractButton& bouton)
 {
     const QFontMetrics mesures(bouton.font());
-    const int largeur = bouton.width() - 8;
-    auto visible = [](QString t) { return t.remove(QRegularExpression(u"&(?!&)"_qs)); };
+    const int largeur = LargeurLegende(bouton);
+    // The text as shown: an access-key "&" takes no room. A plain loop, not a regular
+    // expression, whose compiled matcher valgrind cannot follow.
+    auto visible = [](const QString& t) {
+        QString vu;
+        for (qsizetype i = 0; i < t.size(); ++i)
+            if (t[i] != u'&' || (i + 1 < t.size() && t[i + 1] == u'&'))
+                vu += t[i];
+        return vu;
+    };
     if (largeur <= 0 || !legende.contains(u' ') ||
         mesures.horizontalAdvance(visible(legende)) <= largeur ||
         bouton.height() < 2 * mesures.lineSpacing() + 4)
@@ -46,19 +70,41 @@ QString Replie(const QString& legende, const QAbstractButton& bouton)
     return lignes.join(u'\n');
 }
 
-// A push button that says when its size changes: the renderer may place it after its aspects
-// were shown, and its caption's layout depends on its size.
-class BoutonPoussoir : public QPushButton {
+// A graphical button shows its picture centred at the top and its caption under it, as such
+// buttons are drawn for the program; Qt's push button puts the picture beside the caption and
+// cuts the caption of a narrow button.
+class BoutonImage : public QPushButton {
 public:
     using QPushButton::QPushButton;
-    std::function<void()> Redimensionne;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override
+    void paintEvent(QPaintEvent* e) override
     {
-        QPushButton::resizeEvent(e);
-        if (Redimensionne)
-            Redimensionne();
+        if (icon().isNull() || text().isEmpty()) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter peintre(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        peintre.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect zone = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        const QFontMetrics mesures(font());
+        const int hauteurTexte = int(text().count(u'\n') + 1) * mesures.lineSpacing();
+        const QSize taille = iconSize();
+        const int haut =
+            zone.top() + std::max(0, (zone.height() - hauteurTexte - taille.height()) / 2);
+        const QRect image(zone.left() + (zone.width() - taille.width()) / 2, haut, taille.width(),
+                          taille.height());
+        const QIcon::Mode mode = !isEnabled() ? QIcon::Disabled
+                                 : isDown()   ? QIcon::Active
+                                              : QIcon::Normal;
+        icon().paint(&peintre, image, Qt::AlignCenter, mode, isChecked() ? QIcon::On : QIcon::Off);
+        const QRect texte(zone.left(), image.bottom() + 1, zone.width(),
+                          std::max(hauteurTexte, zone.bottom() - image.bottom()));
+        style()->drawItemText(&peintre, texte,
+                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                              isEnabled(), text(), QPalette::ButtonText);
     }
 };
 
@@ -74,8 +120,7 @@ protected:
         style_ = StyleModele();
         QAbstractButton* bouton;
         if (c.kind() == Kind::CommandButton || style_ == 1) {
-            auto* b = new BoutonPoussoir(parent);
-            b->Redimensionne = [this, b] { Affiche(*b, Aspect::Geometry); };
+            auto* b = new BoutonImage(parent);
             b->setAutoDefault(false);
             b->setCheckable(c.kind() != Kind::CommandButton);
             bouton = b;
@@ -107,10 +152,15 @@ protected:
         case Aspect::Caption:
         case Aspect::Geometry:
         case Aspect::Font:
-        case Aspect::Colors:
+            // A caption wraps at its button's width, so its size and font count too.
+            bouton->setText(Replie(EnQString(Legende()), *bouton));
+            break;
         case Aspect::Picture:
         case Aspect::Style:
-            Affiche(*bouton, a);
+            Images(*bouton);
+            if (auto* b = qobject_cast<QPushButton*>(bouton);
+                b && control()->kind() == Kind::CommandButton)
+                b->setDefault(modele<forms::CommandButton>().Default);
             break;
         case Aspect::Value:
             Valeur(*bouton);
@@ -143,53 +193,6 @@ private:
         default:
             return modele<forms::CommandButton>().Caption();
         }
-    }
-
-    // A push button's caption wraps at its width, so its size and font count too; a graphical
-    // button with a picture and a caption shows the picture above the caption.
-    void Affiche(QAbstractButton& bouton, Aspect a) const
-    {
-        auto* b = qobject_cast<QPushButton*>(&bouton);
-        if (!b) {
-            if (a == Aspect::Caption)
-                bouton.setText(EnQString(Legende()));
-            if (a == Aspect::Picture || a == Aspect::Style)
-                Images(bouton);
-            return;
-        }
-        Images(bouton);
-        if (control()->kind() == Kind::CommandButton)
-            b->setDefault(modele<forms::CommandButton>().Default);
-        const QString legende = EnQString(Legende());
-        if (style_ == 1 && !bouton.icon().isNull() && !legende.isEmpty() && bouton.width() > 8 &&
-            bouton.height() > 8) {
-            bouton.setText({});
-            bouton.setShortcut(QKeySequence::mnemonic(legende));
-            const QSize place(bouton.width() - 6, bouton.height() - 6);
-            bouton.setIcon(ImageSurLegende(bouton, legende, place));
-            bouton.setIconSize(place);
-        } else {
-            bouton.setShortcut({});
-            bouton.setText(Replie(legende, bouton));
-        }
-    }
-
-    static QIcon ImageSurLegende(const QAbstractButton& bouton, const QString& legende, QSize place)
-    {
-        const QSize taille = bouton.iconSize();
-        const QPixmap image = bouton.icon().pixmap(taille);
-        QPixmap toile(place);
-        toile.fill(Qt::transparent);
-        QPainter peintre(&toile);
-        const QFontMetrics mesures(bouton.font());
-        const int hautTexte = mesures.height();
-        const int y = std::max(0, (place.height() - taille.height() - hautTexte) / 2);
-        peintre.drawPixmap((place.width() - taille.width()) / 2, y, image);
-        peintre.setFont(bouton.font());
-        peintre.setPen(bouton.palette().color(QPalette::ButtonText));
-        peintre.drawText(QRect(0, y + taille.height(), place.width(), hautTexte),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, legende);
-        return QIcon(toile);
     }
 
     // Only the graphical style shows pictures.

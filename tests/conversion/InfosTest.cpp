@@ -6,13 +6,13 @@
 #include <random>
 
 #include "conversion/Conversion.h"
+#include "conversion/Convert.h"
 #include "conversion/Infos.h"
 #include "core/Bibliotheque.h"
 #include "core/Carte.h"
 #include "core/Positions.h"
 #include "platform/forms/Controls.h"
 #include "platform/testing/SilentUi.h"
-#include "seqwin/FenetreSeq.h"
 #include "tests/editor/BancEditeur.h"
 
 namespace {
@@ -352,8 +352,10 @@ TEST(Infos, LaConversionDonneLeBlocDeSonEntete)
     EnregistreConversion(b.ctx);
     b.Traitements();
     b.fenetres.Montrer("Convert");
-    auto& convert = dynamic_cast<FenetreSeq&>(*b.fenetres.Charge("Convert"));
-    convert.LignePointee = 0; // the block's header
+    // The text cursor on the header, the block's first line.
+    Convert& convert = *b.fenetres.Objet<Convert>("Convert");
+    convert.Ligne(0).UserMouseDown(forms::vbLeftButton, 0, 120, 0);
+    convert.Ligne(0).UserMouseUp(forms::vbLeftButton, 0, 120, 0);
     b.ui.ExpectModal("Infos", [](forms::Form& f) {
         Infos& i = dynamic_cast<Infos&>(f);
         EXPECT_EQ(i.Rapport(), "Conversion de S1 :\r\n\r\nC\r\n\r\nCodons possibles\r\n\r\n\r\n\r\n"

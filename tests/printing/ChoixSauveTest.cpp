@@ -334,6 +334,33 @@ TEST(ChoixSauve, UnNomDeThemeAnnuleLaisseLeDialogueOuvertSansDestination)
     EXPECT_EQ(b.partage.SeqEditeur[0].Modifie, Vrai);
 }
 
+// All windows to disk: the theme remembers the window active when the dialog opened, and that
+// caption is not left behind for the next load to maximise.
+TEST(ChoixSauve, LeThemeGardeLaFenetreActiveQuiNeResteNullePartAilleurs)
+{
+    BancSauvegarde b;
+    b.Ouvre(TagFenetre::Editeur, {Ligne("a", TypeADN, true)});
+    forms::Form* editeur = b.fenetres.Charge("Editeur");
+    b.env.UserActivate(*editeur);
+    b.ui.ExpectModal("ChoixSauve", [&b](forms::Form& f) {
+        auto& choix = static_cast<ChoixSauve&>(f);
+        choix.Quoi(3).UserClick();
+        choix.Ou(3).UserClick();
+        b.ui.ExpectModal("NewTheme", [](forms::Form& n) {
+            auto& nom = static_cast<NewTheme&>(n);
+            nom.Nom.UserEdited("Lecon", 0);
+            nom.Ok.UserClick();
+        });
+        choix.Ok.UserClick();
+    });
+    b.ui.ExpectSave(FileDialogResult{{Sauve + "/lecon.thm"}});
+    b.Document("Editeur")->MnuEnregistrer_Click();
+    EXPECT_EQ(b.partage.DialogueOK, 1);
+    const std::string theme = b.Lit(Sauve + "/lecon.thm");
+    EXPECT_NE(theme.find("\r\n*" + editeur->Caption() + "\r\n"), std::string::npos) << theme;
+    EXPECT_EQ(b.partage.FenetreActiveTheme, "");
+}
+
 // A library in filing mode decides alone whether it filed; a stale 1 never counts.
 TEST(ChoixSauve, LaBanqueRecoitLesLignesSelectionnees)
 {
@@ -406,7 +433,8 @@ TEST(ChoixSauve, EnregistrerSurDisqueDitSiLeFichierAEteEcrit)
     EXPECT_EQ(b.ui.SaveDialogs().back().FileName, "ecoli.adn");
     EXPECT_EQ(b.partage.DialogueOK, 1);
     EXPECT_EQ(b.partage.SeqEditeur[0].Modifie, Faux);
-    EXPECT_EQ(b.partage.FenetreActiveTheme, editeur->Caption());
+    // Nothing is left to bring forward at the next load.
+    EXPECT_EQ(b.partage.FenetreActiveTheme, "");
     EXPECT_EQ(vb::Left(b.Lit(Sauve + "/ecoli.adn"), 18), "; Tessiva - Type 1");
 
     b.partage.SeqEditeur[0].Modifie = Vrai;

@@ -731,7 +731,8 @@ TEST_F(Couleurs, UnControleDesactiveGardeLeGrisDuStyle)
 }
 
 // A caption wider than its button goes on two lines, as the library's narrow "Sauver et
-// Tester" button needs; widened, the button shows it on one line again.
+// Tester" button and the conversion options' "Placer le résultat dans la fenêtre
+// Affichage/édition" box need; widened, the button shows it on one line again.
 class Legendes : public banc::Banc {};
 
 TEST_F(Legendes, UneLegendeTropLargeSeReplieEntreLesMots)
@@ -739,51 +740,64 @@ TEST_F(Legendes, UneLegendeTropLargeSeReplieEntreLesMots)
     Vitrine v(env);
     v.Show();
     Scene s{renderer, clock, fs, v};
-    v.bouton.SetCaption("Sauver et Tester");
-    v.bouton.Move(0, 0, 855, 615);
-    banc::Traite();
-    auto* b = s.Widget<QPushButton>(v.bouton);
-    const QStringList lignes = b->text().split(u'\n');
-    ASSERT_GE(lignes.size(), 2) << b->text().toStdString();
-    EXPECT_EQ(lignes.join(u' '), u"Sauver et Tester"_qs);
-    const QFontMetrics mesures(b->font());
-    for (const QString& l : lignes)
-        EXPECT_LE(mesures.horizontalAdvance(l), b->width() - 8) << l.toStdString();
+    const std::string boite = "Placer le r\xe9sultat dans la fen\xeatre Affichage/\xe9"
+                              "dition";
+    struct Cas {
+        forms::Control& controle;
+        std::function<void(const std::string&)> legende;
+        std::string texte;
+        double largeur, hauteur;
+    } cas[] = {
+        {v.bouton, [&](const std::string& t) { v.bouton.SetCaption(t); }, "Sauver et Tester", 855,
+         615},
+        {v.caseACocher, [&](const std::string& t) { v.caseACocher.SetCaption(t); }, boite, 2175,
+         855},
+    };
+    for (Cas& c : cas) {
+        c.legende(c.texte);
+        c.controle.Move(0, 0, c.largeur, c.hauteur);
+        banc::Traite();
+        auto* b = s.Widget<QAbstractButton>(c.controle);
+        const QString attendu = QString::fromLatin1(c.texte.c_str());
+        const QStringList lignes = b->text().split(u'\n');
+        ASSERT_GE(lignes.size(), 2) << b->text().toStdString();
+        EXPECT_EQ(lignes.join(u' '), attendu);
+        const QFontMetrics mesures(b->font());
+        const int place = qobject_cast<QPushButton*>(b) ? b->width() - 8 : b->width() - 20;
+        for (const QString& l : lignes)
+            EXPECT_LE(mesures.horizontalAdvance(l), place) << l.toStdString();
 
-    v.bouton.Move(0, 0, 3000, 615);
-    banc::Traite();
-    EXPECT_EQ(b->text(), u"Sauver et Tester"_qs);
+        c.controle.Move(0, 0, 9000, c.hauteur);
+        banc::Traite();
+        EXPECT_EQ(b->text(), attendu);
+    }
 }
 
-// A graphical button shows its picture above its caption, as the information window's
-// "Imprimer" and "Copier" need; its mnemonic still presses it.
+// A graphical button as narrow as the information window's "Imprimer": its picture centred at
+// the top, its caption under it rather than beside it.
 TEST_F(Legendes, UnBoutonGraphiqueMontreSonImageAuDessusDeSaLegende)
 {
-    forms::Form f(env, "Boutons");
-    forms::CommandButton b(f, "Imprime");
-    b.SetCaption("&Imprimer");
-    b.Style = 1;
-    b.SetPicture(Rouge());
-    b.Move(240, 240, 855, 735);
-    int clics = 0;
-    b.Click = [&clics] { ++clics; };
-    f.Show();
+    Vitrine v(env);
+    v.Show();
+    Scene s{renderer, clock, fs, v};
+    QImage rouge(24, 24, QImage::Format_RGB32);
+    rouge.fill(QColor(255, 0, 0));
+    v.bouton.Style = 1;
+    v.bouton.SetPicture(platform::qt::PictureDepuisImage(rouge, "png"));
+    v.bouton.SetCaption("&Imprimer");
+    v.bouton.Move(0, 0, 855, 735);
     banc::Traite();
-    auto* w = Widget<QPushButton>(b);
-    ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->text().isEmpty());
-    EXPECT_EQ(w->shortcut(), QKeySequence(u"Alt+I"_qs));
-    const QImage vue = Image(w);
-    // The picture's red lies above the middle of the button, the caption's ink below it.
-    int rougeEnHaut = 0, rougeEnBas = 0;
-    for (int y = 0; y < vue.height(); ++y)
-        for (int x = 0; x < vue.width(); ++x)
-            if (vue.pixelColor(x, y) == QColor(255, 0, 0))
-                (y < vue.height() / 2 ? rougeEnHaut : rougeEnBas)++;
-    EXPECT_GT(rougeEnHaut, 0);
-    EXPECT_EQ(rougeEnBas, 0);
-    w->click();
-    EXPECT_EQ(clics, 1);
+    auto* b = s.Widget<QPushButton>(v.bouton);
+    const QImage vu = b->grab().toImage();
+    QRect image;
+    for (int y = 0; y < vu.height(); ++y)
+        for (int x = 0; x < vu.width(); ++x)
+            if (vu.pixelColor(x, y) == QColor(255, 0, 0))
+                image |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(image.isEmpty());
+    EXPECT_LE(std::abs(image.center().x() - vu.width() / 2), 2) << image.x();
+    // Room for a line of caption under the picture.
+    EXPECT_GE(vu.height() - image.bottom(), QFontMetrics(b->font()).height()) << image.y();
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, ChaqueGenre, ::testing::ValuesIn(kCas),

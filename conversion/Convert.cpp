@@ -32,12 +32,6 @@ std::optional<std::string> Convert::BulleLigne(int32_t i)
     switch (LigneDe(i).Type) {
     case TypeTexte:
         return "Description du traitement";
-    case TypeADN:
-        return "Séquence nucléotidique d'ADN";
-    case TypeARN:
-        return "Séquence nucléotidique d'ARN";
-    case TypeProt:
-        return "Séquence peptidique";
     case TypeBrinTranscrit:
         return "Brin transcrit d'ADN";
     case TypeCodonsPossibles:
@@ -46,8 +40,8 @@ std::optional<std::string> Convert::BulleLigne(int32_t i)
         return "Traduction des segments traductibles";
     case TypePosPhases:
         return "Segments traductibles";
-    default:
-        return std::nullopt;
+    default: // the sequences as in every sequence window
+        return FenetreTraitement::BulleLigne(i);
     }
 }
 

@@ -27,9 +27,9 @@ void Convert::CouleurLigne(int rang)
         AffBulle(NomLigne(rang));
 }
 
-std::optional<std::string> Convert::BulleLigne(const SequenceRec& l) const
+std::optional<std::string> Convert::BulleLigne(int32_t i)
 {
-    switch (l.Type) {
+    switch (LigneDe(i).Type) {
     case TypeTexte:
         return "Description du traitement";
     case TypeADN:

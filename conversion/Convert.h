@@ -14,7 +14,7 @@ protected:
     // A peptide and the codon, frame and position lines take three columns per unit.
     bool TroisColonnes(const SequenceRec& ligne) const override;
     void CouleurLigne(int rang) override;
-    std::optional<std::string> BulleLigne(const SequenceRec& ligne) const override;
+    std::optional<std::string> BulleLigne(int32_t i) override;
     std::string BulleNom(const SequenceRec& ligne) const override;
     void PrepareCopieLigne(SequenceRec& copie) const override;
     bool DecalagesSaisissables() const override { return false; }

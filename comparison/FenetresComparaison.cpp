@@ -7,6 +7,7 @@
 #include "comparison/Chercher.h"
 #include "core/Tessiva1.h"
 #include "platform/Drawing.h"
+#include "platform/Nombres.h"
 #include "platform/Texte.h"
 #include "seqwin/Recher.h"
 

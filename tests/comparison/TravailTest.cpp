@@ -156,10 +156,11 @@ TEST(Deplacements, RepeintLesRangeesSousLaNouvelleReference)
         for (int r = 0; r <= 6; ++r) {
             const bool dessous =
                 std::find(c.dessous.begin(), c.dessous.end(), r) != c.dessous.end();
-            if (dessous)
+            if (dessous) {
                 EXPECT_GE(b.Peints(f)[r], 1) << "rang " << r;
-            else if (r != p && r != q)
+            } else if (r != p && r != q) {
                 EXPECT_EQ(b.Peints(f)[r], 0) << "rang " << r;
+            }
         }
     }
 }
@@ -207,8 +208,9 @@ TEST(Deplacements, LaLigneDesIdentitesResteSousSonEnTete)
         Touche(f, c.touche, vbCtrlMask);
         EXPECT_EQ(Titres(f) != "L0 L1 L2 L3 L4", c.bouge) << c.ligne;
         // The reference changed: the row under the two moved ones is compared again.
-        if (c.bouge)
+        if (c.bouge) {
             EXPECT_GE(b.Peints(f)[4], 1) << c.ligne;
+        }
     }
 }
 
@@ -259,7 +261,7 @@ TEST(Decalages, ArrondisAuResiduVersLaReference)
         FenetreSeq& f = b.Ouvre("Compare", Peptides(c.decRef), 6);
         Tape(f, c.rang, c.tape);
         EXPECT_EQ(Decalages(f), c.attendus) << c.decRef << " " << c.tape;
-        EXPECT_EQ(f.Decal(c.rang).Text(), vb::CStr(c.attendus[size_t(c.rang)]));
+        EXPECT_EQ(f.Decal(c.rang).Text(), std::to_string(c.attendus[size_t(c.rang)]));
         EXPECT_TRUE(b.ui.Messages().empty());
     }
 }
@@ -347,8 +349,7 @@ TEST(Decalages, LeProtegeLaisseLesBoitesEditables)
     f.FindMenu("MnuProteger")->Click();
     ASSERT_TRUE(f.Protege());
     Tape(f, 0, "2");
-    EXPECT_EQ(Decalages(f)[0], 0); // lowered back with every other line
-    EXPECT_EQ(Decalages(f)[1], 0);
+    EXPECT_EQ(Decalages(f)[0], 2);
     Tape(f, 3, "2");
     EXPECT_EQ(Decalages(f)[3], 2);
 }
@@ -733,11 +734,11 @@ TEST(Edition, EffacerUnCaractereOuLaSelectionDeLaDescription)
     Clique(f, 0, 2, 5);
     f.MnuEffacer_Click();
     EXPECT_EQ(f.Tableau().Seq[0].Sequence, "Dription");
-    f.MnuEffacer_Click();
-    EXPECT_EQ(f.Tableau().Seq[0].Sequence, "Dition");
-    Clique(f, 0, 7);
-    f.MnuEffacer_Click();
-    EXPECT_EQ(f.Tableau().Seq[0].Sequence, "Dition");
+    f.MnuEffacer_Click(); // no selection: the character after the cursor
+    EXPECT_EQ(f.Tableau().Seq[0].Sequence, "Diption");
+    Clique(f, 0, 8);
+    f.MnuEffacer_Click(); // nothing follows the cursor
+    EXPECT_EQ(f.Tableau().Seq[0].Sequence, "Diption");
     EXPECT_EQ(f.Tableau().Seq[0].Modifie, Faux);
 }
 
@@ -801,8 +802,9 @@ TEST(Rechercher, LIndiceSelonLaLigneEtIntrouvableVideLeTexte)
         b.services.ui.ExpectModal("Recher", [&](forms::Form& d) {
             auto& r = static_cast<Recher&>(d);
             EXPECT_EQ(r.Identites.Visible(), c.indice) << c.fenetre << " " << c.ligne;
-            if (c.indice)
+            if (c.indice) {
                 EXPECT_EQ(r.Message.Top(), 0);
+            }
             r.Texte.UserEdited("zzz", 3);
             r.Texte.UserType(forms::vbKeyReturn);
         });

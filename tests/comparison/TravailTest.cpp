@@ -622,6 +622,24 @@ TEST(Texte, LaFinDeLAlignementNePassePasLaBarre)
     EXPECT_EQ(f.ColCurseur - f.PremiereCol, f.ColEcran);
 }
 
+TEST(Texte, LaBoiteDuNomPrendVingtCinqCaracteresEtEntreeRevientAuModeLigne)
+{
+    Banc b;
+    FenetreSeq& f = b.Ouvre("Compare", Mixte(), 12);
+    f.NomLigne(2).SetFocus();
+    ASSERT_EQ(f.ModeSaisie, 2);
+    f.NomLigne(2).SetText(std::string(25, 'n'));
+    int k = 'x';
+    f.NomLigne_KeyPress(2, k);
+    EXPECT_EQ(k, 0) << "the 26th character is refused";
+    k = forms::vbKeyReturn;
+    f.NomLigne_KeyPress(2, k);
+    EXPECT_EQ(k, 0);
+    EXPECT_EQ(f.ModeSaisie, 0);
+    EXPECT_EQ(f.Tableau().Seq[2].Titre, std::string(25, 'n'));
+    EXPECT_EQ(f.Tableau().Seq[2].Modifie, Faux);
+}
+
 // --- the Edition menu ---
 
 std::string Items(FenetreSeq& f)

@@ -246,6 +246,25 @@ protected:
     virtual std::optional<bool> RegleAuChargement() const { return std::nullopt; }
     // Whether the shift boxes take the user's input (else they only show the shifts).
     virtual bool DecalagesSaisissables() const { return true; }
+    // Whether the spinners move the lines at all.
+    virtual bool SpinnersActifs() const { return true; }
+    // After the pointed line went from `depart` to `arrivee` and both rows were redrawn.
+    virtual void ApresDeplacement(int32_t depart, int32_t arrivee) {}
+    // The shift box's text as a shift, nullopt when it is refused; the refusal's title.
+    virtual std::optional<int32_t> LitDecalage(const std::string& texte) const;
+    virtual std::string TitreDecalage() const { return "Décalage"; }
+    // A shift typed for line i, as it is stored.
+    virtual int32_t ArrondiDecalage(int32_t i, int32_t valeur) const { return valeur; }
+    // After line i's shift changed and its row `rang` was redrawn.
+    virtual void ApresDecalage(int rang, int32_t i) {}
+    // The box Up (sens -1) or Down (1) leads to from the shift box of row `rang`.
+    virtual forms::TextBox& DecalVoisin(int rang, int sens);
+    // The first column a cursor move may scroll to.
+    virtual int32_t BornePremiereCol(int32_t col) const { return col; }
+    // Whether AjusteDecalages lowers the shifts and counts them in the horizontal range.
+    virtual bool EtendueSurDecalages() const { return true; }
+    // The span F3 selects on a find (the search command selects LargeurTrouvee).
+    virtual int32_t LargeurRepetee(const std::string& texte) const { return LargeurTrouvee(texte); }
 
     // --- shared procedures the windows' own handlers call ---
     void AffLignes();
@@ -300,6 +319,8 @@ private:
     void BrancheEdition();
     void BrancheRangees();
     void DeplaceLigne(int sens);
+    // Scrolls the view to the pointed line when it lies outside it.
+    void MontrePointee();
     void RedessineRang(int rang);
     void PremiereColDepuisAscHor();
     void PlaceCurseurTexte(bool etendre);

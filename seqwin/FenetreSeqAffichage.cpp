@@ -324,12 +324,15 @@ void FenetreSeq::MnuRegle_Click()
 // 65535, a stretched scale beyond.
 void FenetreSeq::AjusteDecalages()
 {
-    int32_t m = LigneDe(0).Dec;
+    const bool decalages = EtendueSurDecalages();
+    int32_t m = decalages ? LigneDe(0).Dec : 0;
     int64_t v = 1;
     for (int32_t i = 0; i <= std::max(t.NbSeq, 0); ++i) {
         const SequenceRec& l = LigneDe(i);
-        m = std::min(m, l.Dec);
-        v = std::max(v, int64_t(l.Sequence.size()) + l.Dec - (NbColonnes - 1));
+        const int64_t dec = decalages ? l.Dec : 0;
+        if (decalages)
+            m = std::min(m, l.Dec);
+        v = std::max(v, int64_t(l.Sequence.size()) + dec - (NbColonnes - 1));
     }
     if (m != 0) {
         for (int32_t i = 0; i <= std::max(t.NbSeq, 0); ++i)

@@ -69,10 +69,7 @@ void FenetreSeq::FocSeq_KeyDown(int& key, int shift)
         key = 0;
         return;
     }
-    if (RangPointe < 0)
-        AscVer.SetValue(LignePointee);
-    if (RangPointe > t.Lignes)
-        AscVer.SetValue(LignePointee - t.Lignes);
+    MontrePointee();
     if (ModeSaisie == 0) {
         int16_t non = Faux;
         CursSeqVisible(non);
@@ -119,11 +116,19 @@ void FenetreSeq::FocSeq_KeyDown(int& key, int shift)
     key = 0;
 }
 
+void FenetreSeq::MontrePointee()
+{
+    if (RangPointe < 0)
+        AscVer.SetValue(LignePointee);
+    if (RangPointe > t.Lignes)
+        AscVer.SetValue(LignePointee - t.Lignes);
+}
+
 // The two records change places and the pointed line follows its own; at the edge of the view
 // the view scrolls one line, otherwise only the two rows are redrawn.
 void FenetreSeq::DeplaceLigne(int sens)
 {
-    int32_t autre = LignePointee + sens;
+    const int32_t depart = LignePointee, autre = LignePointee + sens;
     std::swap(LigneDe(LignePointee), LigneDe(autre));
     if (t.Compagnon && size_t(std::max(LignePointee, autre)) < t.Compagnon->size())
         std::swap((*t.Compagnon)[size_t(LignePointee)], (*t.Compagnon)[size_t(autre)]);
@@ -140,6 +145,7 @@ void FenetreSeq::DeplaceLigne(int sens)
         RedessineRang(rang);
         RedessineRang(rang - sens);
     }
+    ApresDeplacement(depart, autre);
 }
 
 void FenetreSeq::RedessineRang(int rang)
@@ -311,7 +317,7 @@ void FenetreSeq::CurseurDroite(int32_t col)
 {
     const SequenceRec& l = Pointee();
     if (col > NbColonnes && int64_t(col) + PremiereCol - l.Dec <= int64_t(l.Sequence.size()) + 1) {
-        PremiereCol = col + PremiereCol - NbColonnes;
+        PremiereCol = BornePremiereCol(col + PremiereCol - NbColonnes);
         {
             SansEvenements sans(*this);
             PosAscHor(PremiereCol);
@@ -327,7 +333,7 @@ void FenetreSeq::CurseurGauche(int32_t col)
 {
     if (col < 0) {
         if (int64_t(PremiereCol) + col - Pointee().Dec > 0) {
-            PremiereCol += col;
+            PremiereCol = BornePremiereCol(PremiereCol + col);
             {
                 SansEvenements sans(*this);
                 PosAscHor(PremiereCol);

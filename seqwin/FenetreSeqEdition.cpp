@@ -495,7 +495,8 @@ bool FenetreSeq::TrouveEtSelectionne(int64_t depuis, bool reprise)
     if (c == 0)
         return false;
     ColAncre = int32_t(c);
-    ColCurseur = int32_t(c + LargeurTrouvee(TexteCherche));
+    ColCurseur =
+        int32_t(c + (reprise ? LargeurRepetee(TexteCherche) : LargeurTrouvee(TexteCherche)));
     ColEcran = ColCurseur - PremiereCol + l.Dec;
     if (ColAncre - PremiereCol + l.Dec < 0)
         PosAscHor(ColAncre + l.Dec);

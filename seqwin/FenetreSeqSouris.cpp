@@ -195,6 +195,7 @@ void FenetreSeq::Monte_MouseDown(int button)
     FocusVers(FocSeq);
     int16_t non = Faux;
     CursSeqVisible(non);
+    MontrePointee();
     if (LignePointee > 0 && DeplacementPermis(-1))
         DeplaceLigne(-1);
     AffCurseur();
@@ -216,6 +217,7 @@ void FenetreSeq::Descend_MouseDown(int button)
     FocusVers(FocSeq);
     int16_t non = Faux;
     CursSeqVisible(non);
+    MontrePointee();
     if (LignePointee < t.NbSeq && DeplacementPermis(1))
         DeplaceLigne(1);
     AffCurseur();
@@ -332,11 +334,27 @@ void FenetreSeq::Decal_KeyDown(int rang, int& key, int)
     if (!DecalagesSaisissables())
         return;
     if (key == vbKeyUp) {
-        Decal(rang == 0 ? t.Lignes : rang - 1).SetFocus();
+        DecalVoisin(rang, -1).SetFocus();
         key = 0;
     } else if (key == vbKeyDown) {
-        Decal(rang >= t.Lignes ? 0 : rang + 1).SetFocus();
+        DecalVoisin(rang, 1).SetFocus();
         key = 0;
+    }
+}
+
+TextBox& FenetreSeq::DecalVoisin(int rang, int sens)
+{
+    if (sens < 0)
+        return Decal(rang == 0 ? t.Lignes : rang - 1);
+    return Decal(rang >= t.Lignes ? 0 : rang + 1);
+}
+
+std::optional<int32_t> FenetreSeq::LitDecalage(const std::string& texte) const
+{
+    try {
+        return ValTexte(texte, '.');
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
     }
 }
 
@@ -366,19 +384,19 @@ void FenetreSeq::Decal_LostFocus(int rang)
     boite.SetSelStart(0);
     if (Vide())
         return;
-    SequenceRec& l = LigneDe(PremiereLigne + rang);
-    int32_t valeur;
-    try {
-        valeur = ValTexte(boite.Text(), '.');
-    } catch (const std::invalid_argument&) {
-        ctx.services.ui.MsgBox("Valeur incorrecte !", platform::vbExclamation, "Décalage");
+    const int32_t i = PremiereLigne + rang;
+    SequenceRec& l = LigneDe(i);
+    const std::optional<int32_t> valeur = LitDecalage(boite.Text());
+    if (!valeur) {
+        ctx.services.ui.MsgBox("Valeur incorrecte !", platform::vbExclamation, TitreDecalage());
         boite.SetText(vb::CStr(l.Dec));
         return;
     }
-    l.Dec = valeur;
+    l.Dec = ArrondiDecalage(i, *valeur);
     AjusteDecalages();
     boite.SetText(vb::CStr(l.Dec));
     AffLigne(rang);
+    ApresDecalage(rang, i);
 }
 
 void FenetreSeq::Spin_UpClick(int rang)
@@ -394,9 +412,10 @@ void FenetreSeq::Spin_DownClick(int rang)
 // The cursor stays on its character when its own line moves.
 void FenetreSeq::Decale(int rang, int sens)
 {
-    if (Vide())
+    if (Vide() || !SpinnersActifs())
         return;
-    SequenceRec& l = LigneDe(PremiereLigne + rang);
+    const int32_t i = PremiereLigne + rang;
+    SequenceRec& l = LigneDe(i);
     int32_t pas = sens * PasDecalage(l);
     l.Dec += pas;
     if (rang == RangPointe)
@@ -405,4 +424,5 @@ void FenetreSeq::Decale(int rang, int sens)
     Decal(rang).SetText(vb::CStr(l.Dec));
     AffLigne(rang);
     AffCurseur();
+    ApresDecalage(rang, i);
 }

@@ -3,12 +3,12 @@
 // with replaying the whole drawing at each paint, which is what a plain command list costs.
 //
 //     QT_QPA_PLATFORM=offscreen build/bench/dessin/bench_dessin
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 #include <memory>
 
+#include "bench/ApplicationQt.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PictureBox.h"
 #include "platform/qt/Dessin.h"
@@ -19,19 +19,6 @@
 #include "platform/testing/ScriptedUi.h"
 
 namespace {
-
-QApplication& Application()
-{
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nom[] = "bench_dessin";
-        static char* argv[] = {nom, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 // A plot of n × n cells, one pixel each: a diagonal run per row and scattered dots.
 struct Trace {
@@ -47,7 +34,7 @@ struct Trace {
 
     explicit Trace(int cellules) : n(cellules)
     {
-        Application();
+        bench::Application();
         form.Move(0, 0, (n + 20) * 15.0 + env.FrameWidth, (n + 20) * 15.0 + env.FrameHeight);
         boite.BorderStyle = 0;
         boite.SetBackColor(platform::vbWhite);

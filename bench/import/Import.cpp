@@ -4,11 +4,11 @@
 // with no screen at all, the least any program reading that file does.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "bench/ApplicationQt.h"
 #include "editor/Editeur.h"
 #include "files/Ouverture.h"
 #include "platform/qt/Renderer.h"
@@ -17,19 +17,6 @@
 namespace {
 
 constexpr size_t kTaille = 10'000'000;
-
-QApplication& Application()
-{
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nom[] = "bench_import";
-        static char* argv[] = {nom, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
 
 const std::string& Texte()
 {
@@ -86,7 +73,7 @@ struct Banc : BancContexte {
 void Importe(benchmark::State& state, bool ecran)
 {
     if (ecran)
-        Application();
+        bench::Application();
     Banc banc(ecran);
     for (auto _ : state) {
         banc.Importe();

@@ -6,33 +6,20 @@
 // In the sanitizer build, with ASAN_OPTIONS=detect_leaks=0: fontconfig keeps what it caches.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <unistd.h>
 
+#include "bench/ApplicationQt.h"
 #include "printing/ConstructeursImpr.h"
 #include "tests/qt/impression/BancPdf.h"
 
 namespace {
 
-QApplication& Application()
-{
-    static QApplication* app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nom[] = "bench_printing_pdf";
-        static char* argv[] = {nom, nullptr};
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
 void PdfDe20Lignes(benchmark::State& state)
 {
-    Application();
+    bench::Application();
     const std::filesystem::path pdf = std::filesystem::temp_directory_path() /
                                       ("bench-impression-" + std::to_string(::getpid()) + ".pdf");
     double plusLongue = 0, tranches = 0, octets = 0;

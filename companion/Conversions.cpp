@@ -137,13 +137,14 @@ int32_t ThreeToOne(std::string& texte, bool)
 
 void OneToThree(const std::string& src, std::string& dst, bool code3)
 {
+    const TablesCode& t = Tables();
     size_t p = 0;
     for (unsigned char c : src) {
-        std::string groupe = EnTroisColonnes(c, code3);
-        for (char g : groupe) {
+        const char* groupe = GroupeDe(t, c, code3);
+        for (size_t k = 0; k < 3; ++k) {
             if (p >= dst.size())
                 return;
-            dst[p++] = g;
+            dst[p++] = groupe[k];
         }
     }
 }

@@ -558,20 +558,20 @@ void CompareAlignementsReels()
 
 // The six frames of both strands translated, as transeq -frame 6 does: the DNA as it is (the
 // code reads T as U), each frame copied into one buffer that is translated in place. bibliotheque
-// gets the time of the library's own calls, the rest being the reversal and the copies.
+// gets the processor time of the library's own calls, the rest being the reversal and the copies.
 int64_t SixTraductions(const std::string& adn, double& bibliotheque)
 {
     int64_t total = 0;
     std::string inverse(adn.rbegin(), adn.rend()), traduit;
-    auto t = Horloge::now();
+    double t = TempsCpu();
     companion::Complement(inverse);
-    bibliotheque = Secondes(t);
+    bibliotheque = TempsCpu() - t;
     for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)})
         for (int cadre = 0; cadre < 3; ++cadre) {
             traduit.assign(*brin, size_t(cadre));
-            t = Horloge::now();
+            t = TempsCpu();
             total += companion::Traduire(traduit, false);
-            bibliotheque += Secondes(t);
+            bibliotheque += TempsCpu() - t;
         }
     return total;
 }

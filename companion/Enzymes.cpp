@@ -231,8 +231,10 @@ void ChercheExact(Recherche& r, const Site& site, bool deuxBrins)
     if (m > r.n)
         return;
     const auto inverse = ReverseComplement(site.masques);
+    // Blocks no larger than the sequence needs, so that a short one costs little.
+    const size_t total = r.n - m + 1, parBloc = std::min(kDepartsParBloc, total);
     Blocs b;
-    b.mots = (kDepartsParBloc + m - 1 + 63) / 64 + 1;
+    b.mots = (parBloc + m - 1 + 63) / 64 + 1;
     b.unionDe.fill(-1);
     for (size_t k = 0; k < 4; ++k)
         b.unionDe[size_t(1) << k] = int(k);
@@ -242,9 +244,8 @@ void ChercheExact(Recherche& r, const Site& site, bool deuxBrins)
             if (b.unionDe[x] < 0 && x != 15)
                 b.unionDe[x] = ensembles++;
     b.ensembles.assign(size_t(ensembles) * b.mots, 0);
-    b.departs.assign(kDepartsParBloc / 64, 0);
+    b.departs.assign((parBloc + 63) / 64, 0);
     const auto* s = reinterpret_cast<const unsigned char*>(r.sequence.data());
-    const size_t total = r.n - m + 1;
     for (size_t p0 = 0; p0 < total; p0 += kDepartsParBloc) {
         const size_t departs = std::min(kDepartsParBloc, total - p0);
         LitBloc(s + p0, departs + m - 1, b);

@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Cles, Sites,
                                                  {"ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGT", 38}}),
                          [](const auto& i) { return std::string(i.param.nom); });
 
-// The whole marks string at 100 %, written the plain way.
-std::string MarquesReference(const std::string& seq, const SiteReference& site)
+// The whole marks string, written the plain way.
+std::string MarquesReference(const std::string& seq, const SiteReference& site, int pourcent)
 {
     const int m = int(site.bases.size()), L = int(seq.size());
     std::vector<uint8_t> bits(seq.size(), 0);
@@ -158,14 +158,17 @@ std::string MarquesReference(const std::string& seq, const SiteReference& site)
         brins.push_back({Inverse(site.bases), DebutSiteInverse});
     for (auto& [motif, debut] : brins)
         for (int i = 0; i + m <= L; ++i) {
-            bool trouve = true;
-            for (int j = 0; j < m && trouve; ++j) {
+            int definies = 0, bonnes = 0;
+            for (int j = 0; j < m; ++j) {
+                if (motif[size_t(j)] == 'N')
+                    continue;
                 char x = seq[size_t(i + j)];
                 int b = x == 'U' || x == 'u' ? Bits('T') : Bits(x);
                 bool certaine = b == 1 || b == 2 || b == 4 || b == 8;
-                trouve = motif[size_t(j)] == 'N' || (certaine && (b & Bits(motif[size_t(j)])));
+                ++definies;
+                bonnes += certaine && (b & Bits(motif[size_t(j)]));
             }
-            if (!trouve)
+            if (bonnes * 100 < pourcent * definies)
                 continue;
             bits[size_t(i)] |= debut;
             for (int j = 0; j < m; ++j)
@@ -184,8 +187,8 @@ std::string MarquesReference(const std::string& seq, const SiteReference& site)
 
 // Long sequences are read in blocks of a few thousand bases: sites at both ends, across the
 // edges of the blocks and on both strands are all marked, on lengths around those edges, with
-// U, N, IUPAC letters and gaps in the sequence and both cases.
-TEST(Enzyme, MarquesExactesSurDeLonguesSequences)
+// U, N, IUPAC letters and gaps in the sequence and both cases, at every threshold.
+TEST(Enzyme, MarquesDeLonguesSequencesATousLesSeuils)
 {
     const CasSite cas[] = {
         {"palindrome", "6,G^AATTC", {"GAATTC", 1}},
@@ -217,13 +220,16 @@ TEST(Enzyme, MarquesExactesSurDeLonguesSequences)
             for (size_t p : {size_t(0), s.size() - m, size_t(4096 - m / 2), size_t(8192 - 1)})
                 if (p + m <= s.size())
                     s.replace(p, m, site);
-            std::string marques(s.size(), '?');
-            int32_t n = Enzyme(s, marques, c.cle, 100);
-            std::string attendu = MarquesReference(s, c.site);
-            ASSERT_EQ(marques, attendu) << c.nom << " " << longueur;
-            EXPECT_EQ(n, int32_t(std::count_if(attendu.begin(), attendu.end(),
-                                               [](char x) { return LitMarque(x) & CoupureHaut; })))
-                << c.nom;
+            for (int pourcent : {100, 90, 75, 50, 0}) {
+                std::string marques(s.size(), '?');
+                int32_t n = Enzyme(s, marques, c.cle, pourcent);
+                std::string attendu = MarquesReference(s, c.site, pourcent);
+                ASSERT_EQ(marques, attendu) << c.nom << " " << longueur << " " << pourcent;
+                EXPECT_EQ(n,
+                          int32_t(std::count_if(attendu.begin(), attendu.end(),
+                                                [](char x) { return LitMarque(x) & CoupureHaut; })))
+                    << c.nom << " " << pourcent;
+            }
         }
     }
 }

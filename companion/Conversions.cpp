@@ -2,6 +2,10 @@
 
 #include "companion/Residus.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace companion {
 
 using namespace residus;
@@ -44,8 +48,36 @@ bool EstBlanc(unsigned char c)
 void Complement(std::string& sequence)
 {
     const auto& table = Tables().complement;
-    for (char& c : sequence)
-        c = table[static_cast<unsigned char>(c)];
+    auto* s = reinterpret_cast<unsigned char*>(sequence.data());
+    const size_t n = sequence.size();
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bases at a time while they are all A, C, G, T or U: their complements differ from
+    // them by one constant each (A ^ T = 0x15, C ^ G = 0x04, U ^ A = 0x14) in either case, since
+    // setting bit 0x20 folds the case and no other byte falls on these small letters. Any other
+    // character sends its sixteen to the table.
+    const __m128i casse = _mm_set1_epi8(0x20);
+    for (; i + 16 <= n; i += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        __m128i l = _mm_or_si128(v, casse);
+        __m128i at = _mm_or_si128(_mm_cmpeq_epi8(l, _mm_set1_epi8('a')),
+                                  _mm_cmpeq_epi8(l, _mm_set1_epi8('t')));
+        __m128i u = _mm_cmpeq_epi8(l, _mm_set1_epi8('u'));
+        __m128i cg = _mm_or_si128(_mm_cmpeq_epi8(l, _mm_set1_epi8('c')),
+                                  _mm_cmpeq_epi8(l, _mm_set1_epi8('g')));
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(at, u), cg)) != 0xFFFF) {
+            for (size_t k = i; k < i + 16; ++k)
+                s[k] = static_cast<unsigned char>(table[s[k]]);
+            continue;
+        }
+        __m128i x = _mm_or_si128(_mm_and_si128(at, _mm_set1_epi8(0x15)),
+                                 _mm_or_si128(_mm_and_si128(u, _mm_set1_epi8(0x14)),
+                                              _mm_and_si128(cg, _mm_set1_epi8(0x04))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(s + i), _mm_xor_si128(v, x));
+    }
+#endif
+    for (; i < n; ++i)
+        s[i] = static_cast<unsigned char>(table[s[i]]);
 }
 
 int32_t TypeSeq(const std::string& texte)
@@ -105,13 +137,14 @@ int32_t ThreeToOne(std::string& texte, bool)
 
 void OneToThree(const std::string& src, std::string& dst, bool code3)
 {
+    const TablesCode& t = Tables();
     size_t p = 0;
     for (unsigned char c : src) {
-        std::string groupe = EnTroisColonnes(c, code3);
-        for (char g : groupe) {
+        const char* groupe = GroupeDe(t, c, code3);
+        for (size_t k = 0; k < 3; ++k) {
             if (p >= dst.size())
                 return;
-            dst[p++] = g;
+            dst[p++] = groupe[k];
         }
     }
 }

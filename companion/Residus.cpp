@@ -257,13 +257,22 @@ TablesCode Construit()
         }
         t.complement[u] = ComplementDe(char(u));
     }
+    for (int c = 0; c < 256; ++c)
+        for (int k = 0; k < 3; ++k)
+            t.poids[k][size_t(c)] = uint16_t(t.classe[size_t(c)] * (k == 0   ? 289
+                                                                    : k == 1 ? 17
+                                                                             : 1));
     for (int a = 0; a < 17; ++a)
         for (int b = 0; b < 17; ++b)
-            for (int c = 0; c < 17; ++c)
-                t.residu[size_t((a * 17 + b) * 17 + c)] =
-                    Traduit(static_cast<unsigned char>(kRepresentants[a]),
-                            static_cast<unsigned char>(kRepresentants[b]),
-                            static_cast<unsigned char>(kRepresentants[c]));
+            for (int c = 0; c < 17; ++c) {
+                auto i = size_t((a * 17 + b) * 17 + c);
+                t.residu[i] = Traduit(static_cast<unsigned char>(kRepresentants[a]),
+                                      static_cast<unsigned char>(kRepresentants[b]),
+                                      static_cast<unsigned char>(kRepresentants[c]));
+                for (int code3 = 0; code3 < 2; ++code3)
+                    t.colonnes[code3][i] =
+                        t.groupes[code3][static_cast<unsigned char>(t.residu[i])];
+            }
     return t;
 }
 

@@ -41,12 +41,20 @@ struct TablesCode {
     std::array<char, 17 * 17 * 17> residu;
     std::array<std::array<char, 4>, 256> groupes[2]; // EnTroisColonnes: [code3][lettre]
     std::array<char, 256> complement;
+    // Each character's class times 289, 17 and 1, so that a triple's index takes two additions.
+    std::array<uint16_t, 256> poids[3];
+    // The three columns of every triple's residue, and a fourth byte for a four-byte store.
+    std::array<std::array<char, 4>, 17 * 17 * 17> colonnes[2]; // [code3][triple]
 };
 const TablesCode& Tables();
 
+inline uint32_t IndexCodon(const TablesCode& t, const unsigned char* codon)
+{
+    return uint32_t(t.poids[0][codon[0]]) + t.poids[1][codon[1]] + t.poids[2][codon[2]];
+}
 inline char TraduitRapide(const TablesCode& t, const unsigned char* codon)
 {
-    return t.residu[(t.classe[codon[0]] * 17u + t.classe[codon[1]]) * 17u + t.classe[codon[2]]];
+    return t.residu[IndexCodon(t, codon)];
 }
 // EnTroisColonnes without building a string: three characters.
 inline const char* GroupeDe(const TablesCode& t, unsigned char lettre, bool code3)

@@ -58,11 +58,20 @@ template <class F> void PhasesOuvertes(const std::string& source, int cadre, F f
 int32_t Traduire(std::string& arn, bool code3)
 {
     const TablesCode& t = Tables();
-    size_t codons = arn.size() / 3;
+    const auto& colonnes = t.colonnes[code3 ? 1 : 0];
+    const size_t codons = arn.size() / 3;
     unsigned char* s = reinterpret_cast<unsigned char*>(arn.data());
-    for (size_t i = 0; i < codons; ++i) {
-        char aa = TraduitRapide(t, s + 3 * i);
-        std::memcpy(s + 3 * i, GroupeDe(t, static_cast<unsigned char>(aa), code3), 3);
+    if (codons > 0) {
+        // Each codon is read before the one ahead of it is written, whose fourth byte falls on
+        // the next codon's first base, already read and rewritten on the next turn.
+        uint32_t index = IndexCodon(t, s);
+        size_t i = 0;
+        for (; i + 1 < codons; ++i) {
+            uint32_t suivant = IndexCodon(t, s + 3 * (i + 1));
+            std::memcpy(s + 3 * i, colonnes[index].data(), 4);
+            index = suivant;
+        }
+        std::memcpy(s + 3 * i, colonnes[index].data(), 3);
     }
     for (size_t i = 3 * codons; i < arn.size(); ++i)
         arn[i] = ' ';

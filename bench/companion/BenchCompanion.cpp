@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <map>
 #include <random>
 
@@ -29,6 +30,12 @@ using Horloge = std::chrono::steady_clock;
 double Secondes(Horloge::time_point depuis)
 {
     return std::chrono::duration<double>(Horloge::now() - depuis).count();
+}
+
+// This process's processor time, which a loaded machine stretches less than the clock's.
+double TempsCpu()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
 // ---------------------------------------------------------------- inputs
@@ -124,11 +131,11 @@ std::string SequenceMegabase(std::string& origine)
 
 // ---------------------------------------------------------------- the library's paths
 
+// The bottom strand read 5' to 3': the bases reversed in one copy, then complemented in place.
 std::string BrinInverse(const std::string& adn)
 {
-    std::string inverse = adn;
+    std::string inverse(adn.rbegin(), adn.rend());
     companion::Complement(inverse);
-    inverse.assign(inverse.rbegin(), inverse.rend());
     return inverse;
 }
 
@@ -549,19 +556,23 @@ void CompareAlignementsReels()
     }
 }
 
-// The six frames of both strands translated, as transeq -frame 6 does.
-int64_t SixTraductions(const std::string& adn)
+// The six frames of both strands translated, as transeq -frame 6 does: the DNA as it is (the
+// code reads T as U), each frame copied into one buffer that is translated in place. bibliotheque
+// gets the processor time of the library's own calls, the rest being the reversal and the copies.
+int64_t SixTraductions(const std::string& adn, double& bibliotheque)
 {
     int64_t total = 0;
-    std::string inverse = BrinInverse(adn);
-    for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)}) {
-        std::string arn = *brin;
-        companion::Transcrire(arn);
+    std::string inverse(adn.rbegin(), adn.rend()), traduit;
+    double t = TempsCpu();
+    companion::Complement(inverse);
+    bibliotheque = TempsCpu() - t;
+    for (const std::string* brin : {&adn, const_cast<const std::string*>(&inverse)})
         for (int cadre = 0; cadre < 3; ++cadre) {
-            std::string traduit = arn.substr(size_t(cadre));
+            traduit.assign(*brin, size_t(cadre));
+            t = TempsCpu();
             total += companion::Traduire(traduit, false);
+            bibliotheque += TempsCpu() - t;
         }
-    }
     return total;
 }
 
@@ -582,12 +593,18 @@ void CompareTraduction()
     std::string adn = Aleatoire(n, 10);
     std::printf("\nSix phases de traduction et phases ouvertes, %zu bases aleatoires\n", n);
     auto t = Horloge::now();
-    int64_t total = SixTraductions(adn);
-    std::printf("    %-18s %8.3f s   (six phases traduites)\n", "companion", Secondes(t));
+    double cpu = TempsCpu(), bibliotheque = 0;
+    int64_t total = SixTraductions(adn, bibliotheque);
+    std::printf("    %-18s %8.3f s   processeur %.3f s, dont %.3f s dans la bibliotheque "
+                "(six phases traduites)\n",
+                "companion", Secondes(t), TempsCpu() - cpu, bibliotheque);
     t = Horloge::now();
+    cpu = TempsCpu();
     total += SixPhasesOuvertes(adn);
-    std::printf("    %-18s %8.3f s   (phases ouvertes des six cadres, marquees et parcourues)\n",
-                "companion", Secondes(t));
+    std::printf(
+        "    %-18s %8.3f s   processeur %.3f s (phases ouvertes des six cadres, marquees et "
+        "parcourues)\n",
+        "companion", Secondes(t), TempsCpu() - cpu);
     benchmark::DoNotOptimize(total);
     banc::Dossier d;
     banc::EcritFasta(d / "adn.fa", {{"adn", adn}});
@@ -607,8 +624,8 @@ void CompareTraduction()
             continue;
         }
         auto x = banc::Lance(o.argv);
-        std::printf("    %-18s %8.3f s   (processus compris)%s\n", o.nom, x.secondes,
-                    x.ok ? "" : " echec");
+        std::printf("    %-18s %8.3f s   processeur %.3f s (processus compris)%s\n", o.nom,
+                    x.secondes, x.processeur, x.ok ? "" : " echec");
     }
 }
 
@@ -623,18 +640,21 @@ void CompareEnzymes()
     std::string marques;
     double avant = banc::MemoireMaximale();
     auto t = Horloge::now();
+    double cpu = TempsCpu();
     int64_t sites = ToutesEnzymes(seq, marques);
     double s = Secondes(t);
-    std::printf("    %-18s %8.3f s   %lld coupures   memoire maximale %.0f Mo (avant %.0f Mo)\n",
-                "companion", s, (long long)sites, banc::MemoireMaximale(), avant);
+    std::printf("    %-18s %8.3f s   processeur %.3f s   %lld coupures   memoire maximale %.0f Mo "
+                "(avant %.0f Mo)\n",
+                "companion", s, TempsCpu() - cpu, (long long)sites, banc::MemoireMaximale(), avant);
     t = Horloge::now();
+    cpu = TempsCpu();
     int64_t sites80 = 0;
     for (auto& e : g_enzymes) {
         marques.assign(seq.size(), '.');
         sites80 += companion::Enzyme(seq, marques, e.cle, 80);
     }
-    std::printf("    %-18s %8.3f s   %lld coupures\n", "companion a 80 %", Secondes(t),
-                (long long)sites80);
+    std::printf("    %-18s %8.3f s   processeur %.3f s   %lld coupures\n", "companion a 80 %",
+                Secondes(t), TempsCpu() - cpu, (long long)sites80);
     if (!banc::Disponible("restrict")) {
         std::printf("    %-18s absent : comparaison sautee\n", "restrict");
         return;
@@ -642,23 +662,27 @@ void CompareEnzymes()
     banc::Dossier d;
     banc::EcritFichier(d / "enzymes.dat", FichierEmboss(g_enzymes));
     // Every enzyme of the list counts, isoschizomers included (-limit N), as in the library.
-    auto restrict = [&](const std::string& sequence, double& secondes) {
+    // The counts part on ambiguous bases of the sequence: a site's N takes a sequence's N here
+    // and not in restrict (GANTC over GANTC), and restrict takes a sequence's IUPAC letter for
+    // a base it may stand for (D for the G of AGCT), which the library never does.
+    auto restrict = [&](const std::string& sequence, banc::Execution& x) {
         banc::EcritFasta(d / "adn.fa", {{"adn", sequence}});
-        auto x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen",
-                              "2", "-nocommercial", "-limit", "N", "-datafile", d / "enzymes.dat",
-                              "-outfile", d / "sites.txt", "-auto"});
-        secondes = x.secondes;
+        x = banc::Lance({"restrict", "-sequence", d / "adn.fa", "-enzymes", "all", "-sitelen", "2",
+                         "-nocommercial", "-limit", "N", "-datafile", d / "enzymes.dat", "-outfile",
+                         d / "sites.txt", "-auto"});
         std::string sortie = banc::LitFichier(d / "sites.txt");
         size_t p = sortie.find("# HitCount: ");
         return x.ok && p != std::string::npos ? std::atoll(sortie.c_str() + p + 12) : -1;
     };
-    double secondes = 0;
-    long long trouves = restrict(seq, secondes);
-    std::printf("    %-18s %8.3f s   %lld coupures\n", "restrict", secondes, trouves);
+    banc::Execution x;
+    long long trouves = restrict(seq, x);
+    std::printf(
+        "    %-18s %8.3f s   processeur %.3f s   %lld coupures   memoire maximale %.0f Mo\n",
+        "restrict", x.secondes, x.processeur, trouves, x.memoireMo);
     std::string mito = Sequence16kb(origine);
     std::string marquesMito;
     long long nous = ToutesEnzymes(mito, marquesMito);
-    trouves = restrict(mito, secondes);
+    trouves = restrict(mito, x);
     std::printf("  Meme liste sur %zu bases, %s : companion %lld coupures, restrict %lld\n",
                 mito.size(), origine.c_str(), nous, trouves);
 }

@@ -56,8 +56,12 @@ Execution Lance(const std::vector<std::string>& argv, const std::string& sortie)
     Execution e;
     if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0) {
         int etat = 0;
-        waitpid(pid, &etat, 0);
+        rusage u{};
+        wait4(pid, &etat, 0, &u);
         e.ok = WIFEXITED(etat) && WEXITSTATUS(etat) == 0;
+        // The child's figures hold those of the children it waited for: the program under time.
+        e.processeur = double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+                       double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
     }
     e.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     posix_spawn_file_actions_destroy(&actions);

@@ -12,7 +12,8 @@ bool Disponible(const std::string& programme);
 struct Execution {
     bool ok = false;
     double secondes = 0;
-    double memoireMo = 0; // the child's peak resident memory
+    double processeur = 0; // the child's processor time, user and system
+    double memoireMo = 0;  // the child's peak resident memory
 };
 // stdout goes to sortie when it is not empty, else nowhere; stderr nowhere.
 Execution Lance(const std::vector<std::string>& argv, const std::string& sortie = "");

@@ -32,6 +32,22 @@ INSTANTIATE_TEST_SUITE_P(
                     CasBrin{"minuscules", "atgcn", "augcn", "atgcn", "tacgn"},
                     CasBrin{"iupac", "RYKMBVDHSWN", "RYKMBVDHSWN", "RYKMBVDHSWN", "YRMKVBHDSWN"},
                     CasBrin{"discontinuites", "A C_G-", "A C_G-", "A C_G-", "T G_C-"},
+                    CasBrin{"seize_bases_des_deux_casses", "ACGTUacgtuACGTacgtGCA",
+                            "ACGUUacguuACGUacguGCA", "ACGTTacgttACGTacgtGCA",
+                            "TGCAAtgcaaTGCAtgcaCGT"},
+                    CasBrin{"lettre_rare_parmi_seize", "ACGTACGTACGTACGRacgtACGTACGTACGTA",
+                            "ACGUACGUACGUACGRacguACGUACGUACGUA",
+                            "ACGTACGTACGTACGRacgtACGTACGTACGTA",
+                            "TGCATGCATGCATGCYtgcaTGCATGCATGCAT"},
+                    CasBrin{"octet_voisin_des_bases",
+                            "ACGTACGTACGTACGT!CGTacgt\xE1"
+                            "CGTacgtAC",
+                            "ACGUACGUACGUACGU!CGUacgu\xE1"
+                            "CGUacguAC",
+                            "ACGTACGTACGTACGT!CGTacgt\xE1"
+                            "CGTacgtAC",
+                            "TGCATGCATGCATGCA!GCAtgca\xE1"
+                            "GCAtgcaTG"},
                     CasBrin{"vide", "", "", "", ""}),
     [](const auto& i) { return std::string(i.param.nom); });
 

@@ -148,6 +148,92 @@ INSTANTIATE_TEST_SUITE_P(Cles, Sites,
                                                  {"ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGT", 38}}),
                          [](const auto& i) { return std::string(i.param.nom); });
 
+// The whole marks string, written the plain way.
+std::string MarquesReference(const std::string& seq, const SiteReference& site, int pourcent)
+{
+    const int m = int(site.bases.size()), L = int(seq.size());
+    std::vector<uint8_t> bits(seq.size(), 0);
+    std::vector<std::pair<std::string, uint8_t>> brins{{site.bases, DebutSiteDirect}};
+    if (Inverse(site.bases) != site.bases)
+        brins.push_back({Inverse(site.bases), DebutSiteInverse});
+    for (auto& [motif, debut] : brins)
+        for (int i = 0; i + m <= L; ++i) {
+            int definies = 0, bonnes = 0;
+            for (int j = 0; j < m; ++j) {
+                if (motif[size_t(j)] == 'N')
+                    continue;
+                char x = seq[size_t(i + j)];
+                int b = x == 'U' || x == 'u' ? Bits('T') : Bits(x);
+                bool certaine = b == 1 || b == 2 || b == 4 || b == 8;
+                ++definies;
+                bonnes += certaine && (b & Bits(motif[size_t(j)]));
+            }
+            if (bonnes * 100 < pourcent * definies)
+                continue;
+            bits[size_t(i)] |= debut;
+            for (int j = 0; j < m; ++j)
+                bits[size_t(i + j)] |= DansSite;
+            int haut = i + site.coupure, bas = i + m - site.coupure;
+            if (haut > 0 && haut < L)
+                bits[size_t(haut)] |= CoupureHaut;
+            if (bas > 0 && bas < L)
+                bits[size_t(bas)] |= CoupureBas;
+        }
+    std::string marques;
+    for (uint8_t b : bits)
+        marques += EcritMarque(b);
+    return marques;
+}
+
+// Long sequences are read in blocks of a few thousand bases: sites at both ends, across the
+// edges of the blocks and on both strands are all marked, on lengths around those edges, with
+// U, N, IUPAC letters and gaps in the sequence and both cases, at every threshold.
+TEST(Enzyme, MarquesDeLonguesSequencesATousLesSeuils)
+{
+    const CasSite cas[] = {
+        {"palindrome", "6,G^AATTC", {"GAATTC", 1}},
+        {"non_palindrome", "5,GGTGA", {"GGTGA", 2}},
+        {"coupure_au_bord", "4,CATG^", {"CATG", 4}},
+        {"n_et_iupac", "11,GCNNNNN^NNGC", {"GCNNNNNNNGC", 7}},
+        {"iupac", "6,GDGCH^C", {"GDGCHC", 5}},
+        {"n_aux_bouts", "4,^NATN", {"NATN", 0}},
+        {"une_base", "1,T", {"T", 0}},
+        {"long",
+         "40,ACGTNNNNNNACGTNNNNNNACGTNNNNNNACGTNN^NNNN",
+         {"ACGTNNNNNNACGTNNNNNNACGTNNNNNNACGTNNNNNN", 36}},
+        {"plus_long_qu_un_mot",
+         "70,GNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNC",
+         {"GNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNC", 35}},
+    };
+    std::mt19937 rng(4096);
+    const std::string lettres = "ACGTACGTACGTacgtacgtUuNnRy-";
+    for (int longueur : {4095, 4096, 4097, 4100, 8191, 8200, 12345}) {
+        std::string seq;
+        for (int i = 0; i < longueur; ++i)
+            seq += lettres[rng() % lettres.size()];
+        for (const auto& c : cas) {
+            std::string s = seq, site;
+            for (char x : c.site.bases)
+                site += x == 'N' ? 'a' : "ACGT"[__builtin_ctz(unsigned(Bits(x)))];
+            const size_t m = site.size();
+            // At the start, at the end, and across each edge of 4096 bases.
+            for (size_t p : {size_t(0), s.size() - m, size_t(4096 - m / 2), size_t(8192 - 1)})
+                if (p + m <= s.size())
+                    s.replace(p, m, site);
+            for (int pourcent : {100, 90, 75, 50, 0}) {
+                std::string marques(s.size(), '?');
+                int32_t n = Enzyme(s, marques, c.cle, pourcent);
+                std::string attendu = MarquesReference(s, c.site, pourcent);
+                ASSERT_EQ(marques, attendu) << c.nom << " " << longueur << " " << pourcent;
+                EXPECT_EQ(n,
+                          int32_t(std::count_if(attendu.begin(), attendu.end(),
+                                                [](char x) { return LitMarque(x) & CoupureHaut; })))
+                    << c.nom << " " << pourcent;
+            }
+        }
+    }
+}
+
 TEST(Enzyme, SitesChevauchantsEtFragmentsDUneBase)
 {
     std::string seq = "AAAAA", marques(5, '.');

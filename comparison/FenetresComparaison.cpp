@@ -228,7 +228,11 @@ bool Aligne::DeplacementPermis(int sens) const
 {
     if (!FenetreComparaison::DeplacementPermis(sens))
         return false;
+    // A treatment read from a file may have no identities line: its lines move freely.
     const int32_t h = BlocDe(LignePointee);
+    const SequenceRec* identites = LigneSi(h + 1);
+    if (!identites || BlocDe(h + 1) != h || identites->Type >= 0)
+        return true;
     return LignePointee != h + 1 && !(sens < 0 && LignePointee == h + 2);
 }
 

@@ -186,23 +186,31 @@ TEST(Deplacements, LaLignePointeeHorsDeVueRevientDAbord)
 
 TEST(Deplacements, LaLigneDesIdentitesResteSousSonEnTete)
 {
-    const std::vector<L> lignes = {{0, 0, 0, "Alignement"},
-                                   {0, TypeIdentitesNuc, 0, "** *"},
-                                   {0, 1, 0, "ATGC"},
-                                   {0, 1, 0, "ATCC"},
-                                   {0, 1, 0, "TTGC"}};
+    const std::vector<L> avecIdentites = {{0, 0, 0, "Alignement"},
+                                          {0, TypeIdentitesNuc, 0, "** *"},
+                                          {0, 1, 0, "ATGC"},
+                                          {0, 1, 0, "ATCC"},
+                                          {0, 1, 0, "TTGC"}};
+    // As a file may hold it: the reference right under the header moves as in a comparison.
+    const std::vector<L> sansIdentites = {{0, 0, 0, "Alignement"},
+                                          {0, 1, 0, "ATGC"},
+                                          {0, 1, 0, "ATCC"},
+                                          {0, 1, 0, "TTGC"},
+                                          {0, 1, 0, "TAGC"}};
     struct Cas {
+        const std::vector<L>* lignes;
         int32_t ligne;
         int touche;
         bool bouge;
     };
-    const Cas cas[] = {{1, forms::vbKeyDown, false},
-                       {2, forms::vbKeyUp, false},
-                       {3, forms::vbKeyUp, true},
-                       {2, forms::vbKeyDown, true}};
+    const Cas cas[] = {
+        {&avecIdentites, 1, forms::vbKeyDown, false}, {&avecIdentites, 2, forms::vbKeyUp, false},
+        {&avecIdentites, 3, forms::vbKeyUp, true},    {&avecIdentites, 2, forms::vbKeyDown, true},
+        {&sansIdentites, 1, forms::vbKeyDown, true},  {&sansIdentites, 2, forms::vbKeyUp, true},
+        {&sansIdentites, 1, forms::vbKeyUp, false}};
     for (const Cas& c : cas) {
         Banc b;
-        FenetreSeq& f = b.Ouvre("Aligne", lignes, 6);
+        FenetreSeq& f = b.Ouvre("Aligne", *c.lignes, 6);
         PointeLigne(f, c.ligne, true);
         b.Peints(f).clear();
         Touche(f, c.touche, vbCtrlMask);

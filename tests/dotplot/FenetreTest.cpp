@@ -384,6 +384,37 @@ TEST(FenetreDotPlot, LesFlechesDeplacentLeReticuleEtLaVue)
     EXPECT_EQ(s.PasEntrePixels(), 8);
 }
 
+// At the first column the crosshair may hold, with the view at its start, Left is refused and
+// nothing moves; at 8 pixels per position the plain arrows scroll the view under the crosshair.
+TEST(FenetreDotPlot, LesFlechesAuBordEtAHuitPixels)
+{
+    BancFenetre b;
+    DotPlot* d = b.Ouvre(Ligne("a", Repete(Globine, 2000)), Ligne("b", Repete(Globine, 1500)));
+    ASSERT_NE(d, nullptr);
+    CSubMatVis& s = d->SubMatvis();
+    ASSERT_EQ(d->HScroll1Ctl.Value(), d->HScroll1Ctl.Min());
+    ASSERT_EQ(s.cible().X(), s.cible().xMin());
+    const int32_t x = d->Légende().X(), X = s.cible().X();
+    ASSERT_EQ((x - 1) % s.Ech(), 0);
+    int k = forms::vbKeyLeft;
+    d->Form_KeyDown(k, 0);
+    EXPECT_EQ(k, forms::vbKeyLeft);
+    EXPECT_EQ(d->Légende().X(), x);
+    EXPECT_EQ(s.cible().X(), X);
+    EXPECT_EQ(s.iMin, d->HScroll1Ctl.Min());
+
+    d->Slider1.SetValue(-2);
+    ASSERT_EQ(s.PasEntrePixels(), 8);
+    const int valeur = d->HScroll1Ctl.Value();
+    const int32_t iMin = s.iMin, X8 = s.cible().X(), x8 = d->Légende().X();
+    k = forms::vbKeyRight;
+    d->Form_KeyDown(k, 0);
+    EXPECT_EQ(d->HScroll1Ctl.Value(), valeur + 1);
+    EXPECT_EQ(s.iMin, iMin + 1);
+    EXPECT_EQ(s.cible().X(), X8);
+    EXPECT_EQ(d->Légende().X(), x8 + 1);
+}
+
 TEST(FenetreDotPlot, CopieEtEnregistrement)
 {
     BancFenetre b;

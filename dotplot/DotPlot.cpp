@@ -380,8 +380,9 @@ void DotPlot::Form_Resize()
                 LoadFile(p.NomsMatrices.empty() ? "Unité" : p.NomsMatrices[0], 9, 8,
                          prot ? "PRO" : "NUC");
             } catch (const ErreurDotPlot& e) {
-                ctx_.services.ui.MsgBox(e.Description(), platform::vbExclamation,
-                                        "Graphique de ressemblance");
+                ctx_.services.ui.MsgBox(std::to_string(e.Number()) + "-" + e.Description() +
+                                            " (Form_Resize)",
+                                        platform::vbCritical, "Tessiva");
                 return;
             }
             ComboNbPas_Click();

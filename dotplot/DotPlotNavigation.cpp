@@ -328,7 +328,8 @@ void DotPlot::Form_MouseMove(int, int, double x, double y)
 
 void DotPlot::Form_MouseUp(int button, int shift, double x, double y)
 {
-    if (!SubMatvisP || !GraphiquePret || !glissement_)
+    // Also after a press that only gave the plot the keyboard: the magnifier zooms all the same.
+    if (!SubMatvisP || !GraphiquePret)
         return;
     CSubMatVis& s = *SubMatvisP;
     const CZoneUtile& z = s.ZoneUtile();

@@ -57,7 +57,7 @@ void ExeParms::Parcour_Click()
 {
     platform::FileDialogOptions o;
     o.DialogTitle = "Parcourir";
-    o.Filter = "Tous les fichiers (*.*)|*.*";
+    o.Filter = "Tous les fichiers (*.*)| *.*";
     auto choix = ctx_.services.ui.ShowOpen(o);
     if (!choix || choix->Paths.empty())
         return;

@@ -7,6 +7,7 @@
 
 #include "core/Genres.h"
 #include "dotplot/DotPlot.h"
+#include "dotplot/ErreurDotPlot.h"
 #include "files/Ouverture.h"
 #include "platform/forms/Keys.h"
 #include "tests/printing/BancSauvegarde.h"
@@ -269,6 +270,68 @@ TEST(FenetreDotPlot, LesParametres)
     EXPECT_EQ(d->Légende().NbPas(), 1);
 }
 
+// A new window state starts the plot again from the defaults, the "D" option still offered to
+// a protein pair; a rebuild that fails is told and leaves no window behind.
+TEST(FenetreDotPlot, UnNouvelEtatRepartDesValeursParDefaut)
+{
+    BancFenetre b;
+    DotPlot* d = b.Ouvre(Ligne("a", Globine), Ligne("b", Globine.substr(0, 80)));
+    ASSERT_NE(d, nullptr);
+    auto choisit = [&] {
+        d->OptDayhoff.UserClick();
+        d->TextSeuil.SetText("12");
+        d->CommandOK_Click();
+        d->ComboNbPas.SetListIndex(1);
+        ASSERT_EQ(d->SubMatvis().TypeMatrice(), 2);
+        ASSERT_EQ(d->SubMatvis().Seuil(), 12);
+        ASSERT_EQ(d->SubMatvis().NbPas(), 2);
+    };
+    auto parDefaut = [&](const char* etat) {
+        SCOPED_TRACE(etat);
+        CSubMatVis& s = d->SubMatvis();
+        EXPECT_EQ(s.TypeMatrice(), 1);
+        EXPECT_EQ(s.TailleFenêtreDeCalcul(), 9);
+        EXPECT_EQ(s.Seuil(), 8);
+        EXPECT_EQ(s.NbPas(), 4);
+        EXPECT_EQ(d->Légende().NbPas(), 4);
+        EXPECT_TRUE(d->OptUnite.Value());
+        EXPECT_TRUE(d->OptDayhoff.Enabled());
+        EXPECT_EQ(d->TextSeuil.Text(), "8");
+        EXPECT_EQ(d->TextTaille.Text(), "9");
+        EXPECT_EQ(d->ComboNbPas.ListIndex(), 3);
+        EXPECT_TRUE(d->GraphiquePret);
+        EXPECT_EQ(d->Caption(), "Dotplot a b");
+    };
+    // The inner size in twips, as the screen reports it.
+    const double w = d->Width(), h = d->Height(), iw = d->ScaleWidth() * b.env.TwipsPerPixelX(),
+                 ih = d->ScaleHeight() * b.env.TwipsPerPixelY();
+    choisit();
+    d->SetWindowState(forms::vbMaximized);
+    d->UserResize(w + 3000, h + 2000, iw + 3000, ih + 2000);
+    parDefaut("agrandie");
+    choisit();
+    d->SetWindowState(forms::vbNormal);
+    d->UserResize(w, h, iw, ih);
+    parDefaut("rendue");
+
+    // Minimized, nothing is rebuilt; coming back with no temporary folder fails.
+    d->SetWindowState(forms::vbMinimized);
+    d->UserResize(w, 400, iw, 0);
+    EXPECT_TRUE(d->GraphiquePret);
+    b.fs.SetTempDirectory("");
+    b.ui.ExpectTitled(vbOK, "Tessiva", "(Form_Resize)");
+    d->SetWindowState(forms::vbNormal);
+    d->UserResize(w, h, iw, ih);
+    const platform::testing::MessageBoxRecord* m = b.ui.LastMessage();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Prompt, std::to_string(vbObjectError + 1001) +
+                             "-Impossible d'obtenir le nom du répertoire des fichiers "
+                             "temporaires (Form_Resize)");
+    EXPECT_EQ(m->Icon, platform::vbCritical);
+    EXPECT_EQ(b.partage.NbDotPlot, -1);
+    EXPECT_EQ(b.Slot(0), nullptr);
+}
+
 TEST(FenetreDotPlot, LesFlechesDeplacentLeReticuleEtLaVue)
 {
     BancFenetre b;
@@ -319,6 +382,37 @@ TEST(FenetreDotPlot, LesFlechesDeplacentLeReticuleEtLaVue)
     EXPECT_EQ(d->Slider1.Text(), "Échelle 3:1");
     d->Slider1.SetValue(-2);
     EXPECT_EQ(s.PasEntrePixels(), 8);
+}
+
+// At the first column the crosshair may hold, with the view at its start, Left is refused and
+// nothing moves; at 8 pixels per position the plain arrows scroll the view under the crosshair.
+TEST(FenetreDotPlot, LesFlechesAuBordEtAHuitPixels)
+{
+    BancFenetre b;
+    DotPlot* d = b.Ouvre(Ligne("a", Repete(Globine, 2000)), Ligne("b", Repete(Globine, 1500)));
+    ASSERT_NE(d, nullptr);
+    CSubMatVis& s = d->SubMatvis();
+    ASSERT_EQ(d->HScroll1Ctl.Value(), d->HScroll1Ctl.Min());
+    ASSERT_EQ(s.cible().X(), s.cible().xMin());
+    const int32_t x = d->Légende().X(), X = s.cible().X();
+    ASSERT_EQ((x - 1) % s.Ech(), 0);
+    int k = forms::vbKeyLeft;
+    d->Form_KeyDown(k, 0);
+    EXPECT_EQ(k, forms::vbKeyLeft);
+    EXPECT_EQ(d->Légende().X(), x);
+    EXPECT_EQ(s.cible().X(), X);
+    EXPECT_EQ(s.iMin, d->HScroll1Ctl.Min());
+
+    d->Slider1.SetValue(-2);
+    ASSERT_EQ(s.PasEntrePixels(), 8);
+    const int valeur = d->HScroll1Ctl.Value();
+    const int32_t iMin = s.iMin, X8 = s.cible().X(), x8 = d->Légende().X();
+    k = forms::vbKeyRight;
+    d->Form_KeyDown(k, 0);
+    EXPECT_EQ(d->HScroll1Ctl.Value(), valeur + 1);
+    EXPECT_EQ(s.iMin, iMin + 1);
+    EXPECT_EQ(s.cible().X(), X8);
+    EXPECT_EQ(d->Légende().X(), x8 + 1);
 }
 
 TEST(FenetreDotPlot, CopieEtEnregistrement)
@@ -374,6 +468,52 @@ TEST(FenetreDotPlot, LesImagesDeLaRosaceEtDeLaLoupe)
     EXPECT_FALSE(d->ModeLoupe);
     d->Form_MouseMove(0, 0, dedansX, dedansY);
     EXPECT_EQ(d->MousePointer(), forms::vbUpArrow);
+}
+
+// With the magnifier on, a left click goes one step down the scale ladder, a right click one
+// step up, at either end the scale stays; the first click after the magnifier key, which took
+// the keyboard, zooms as well as it shows the frame.
+TEST(FenetreDotPlot, LaLoupeDescendEtRemonteLEchelle)
+{
+    BancFenetre b;
+    DotPlot* d = b.Ouvre(Ligne("a", Repete(Globine, 2000)), Ligne("b", Repete(Globine, 1500)));
+    ASSERT_NE(d, nullptr);
+    CSubMatVis& s = d->SubMatvis();
+    const std::vector<int32_t> echelle = s.StandardEch();
+    ASSERT_GT(echelle.size(), 4u);
+    ASSERT_GT(echelle[1], 0);
+    auto clic = [&](int bouton) {
+        CCible& c = s.cible();
+        const double x = (c.xMin() + c.xMax()) / 2.0, y = (c.yMin() + c.yMax()) / 2.0;
+        d->Form_MouseDown(bouton, 0, x, y);
+        d->Form_MouseUp(bouton, 0, x, y);
+    };
+    d->CheckLoupeCtl.SetFocus();
+    d->CheckLoupeCtl.UserClick();
+    ASSERT_TRUE(d->ModeLoupe);
+    ASSERT_FALSE(s.cible().CadreVisible());
+    clic(forms::vbLeftButton);
+    EXPECT_TRUE(s.cible().CadreVisible());
+    EXPECT_EQ(d->Slider1.Value(), echelle[1]);
+    EXPECT_EQ(s.Ech(), echelle[1]);
+    clic(forms::vbRightButton);
+    EXPECT_EQ(s.Ech(), echelle[0]);
+    clic(forms::vbRightButton);
+    EXPECT_EQ(d->Slider1.Value(), echelle[0]);
+    EXPECT_EQ(s.Ech(), echelle[0]);
+    for (size_t i = 1; i < echelle.size(); ++i)
+        clic(forms::vbLeftButton);
+    EXPECT_EQ(d->Slider1.Value(), -2);
+    EXPECT_EQ(s.PasEntrePixels(), 8);
+    clic(forms::vbLeftButton);
+    EXPECT_EQ(d->Slider1.Value(), -2);
+    EXPECT_EQ(s.PasEntrePixels(), 8);
+
+    // Off again, a click moves the crosshair and leaves the scale.
+    d->CheckLoupeCtl.UserClick();
+    d->Text1.SetFocus();
+    clic(forms::vbLeftButton);
+    EXPECT_EQ(d->Slider1.Value(), -2);
 }
 
 // The common menus less what a plot cannot do; the toolbar offers close, save and print only.

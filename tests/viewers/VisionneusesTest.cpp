@@ -544,6 +544,8 @@ TEST(ExeParms, ParcourirDonneLeNomEntierEntreGuillemetsSIlADesBlancs)
     d->Parcour_Click();
     EXPECT_EQ(d->Nom.Text(), "/d/notes.txt");
     EXPECT_EQ(b.ui.OpenDialogs().back().DialogTitle, "Parcourir");
+    EXPECT_EQ(b.ui.OpenDialogs().back().Filter, "Tous les fichiers (*.*)| *.*");
+    EXPECT_TRUE(b.ui.OpenDialogs().back().FileName.empty());
     EXPECT_TRUE(b.ui.Messages().empty());
 }
 

@@ -26,17 +26,22 @@ ActionEnz::ActionEnz(Contexte& ctx)
 {
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Regle, &Grad, &DebAffich})
         c->SetVisible(false);
-    // Over the text column; the rows keep the family's design, copies of row 0 included.
+    // No shift box before the text column: it starts at 1920, 480 down, under the legend;
+    // what frames it keeps its place beside it, and the big cursor has no ruler to cover.
+    Ligne(0).Move(1920, 480, Ligne(0).Width(), Ligne(0).Height());
+    Curs.SetTop(465);
+    Fond.Move(1905, 470, Fond.Width(), Fond.Height());
+    AscHor.SetLeft(1905);
+    AscVer.SetTop(470);
+    GrandCurs.SetTop(470);
     Legende.SetFontBold(true);
-    Legende.Move(Ligne(0).Left(), 120, 5655, 255);
+    Legende.Move(1920, 120, 5655, 255);
+    Move(Left(), Top(), Width() + 9285 - ScaleWidth(), Height() + 4755 - ScaleHeight());
     Ecran.SetBackColor(platform::vbWindowBackground);
     Ecran.Move(0, ScaleHeight() - HauteurEcran, ScaleWidth(), HauteurEcran);
     Ecran.Paint = [this] { AffCarteEnz(); };
     FocTxt.KeyDown = [this](int& k, int s) { FocTxt_KeyDown(k, s); };
-    FocSeq.GotFocus = [this] {
-        FocSeq_GotFocus();
-        AffCarteEnz();
-    };
+    Item("MnuDeSelect").Click = [this] { MnuDeSelect_Click(); };
 }
 
 void ActionEnz::Form_Load()
@@ -51,6 +56,11 @@ void ActionEnz::Form_Load()
 void ActionEnz::AffForm()
 {
     FenetreTraitement::AffForm();
+    // The family's bars leave a pixel for the ruler's line: here the vertical bar stands one
+    // pixel further right and the horizontal one right under the last row.
+    AscVer.SetLeft(Ligne(0).Left() + LargeurTexte + p.nTwipsX);
+    AscHor.SetTop((t.Lignes + 1) * HauteurLigne + Ligne(0).Top());
+    GrandCurs.SetHeight(AscVer.Height() - p.nTwipsY);
     Ecran.Move(0, std::max(0.0, ScaleHeight() - HauteurEcran), ScaleWidth(), HauteurEcran);
 }
 
@@ -202,6 +212,31 @@ void ActionEnz::CelluleGauche(int32_t col)
         AscHor.SetValue(PremiereCol);
     }
     RedessineRangees();
+}
+
+// The found text stays selected; the keys go on from the cell that holds its start.
+void ActionEnz::ApresTrouve()
+{
+    const SequenceRec& l = Pointee();
+    const int32_t debut = enzymes::DebutCellule(ColAncre);
+    ColEcran = enzymes::CelluleDansLigne(debut - PremiereCol + l.Dec, PremiereCol, l.Dec,
+                                         int64_t(l.Sequence.size()))
+                   .colEcran;
+}
+
+void ActionEnz::MnuDeSelect_Click()
+{
+    if (ModeSaisie != 1 || Vide()) {
+        FenetreSeq::MnuDeSelect_Click();
+        return;
+    }
+    const SequenceRec& l = Pointee();
+    const int32_t debut = enzymes::DebutCellule(ColCurseur);
+    const enzymes::PlaceCellule c = enzymes::CelluleDansLigne(
+        debut - PremiereCol + l.Dec, PremiereCol, l.Dec, int64_t(l.Sequence.size()));
+    ColEcran = c.colEcran;
+    ColAncre = ColCurseur = c.c;
+    AffCurseur();
 }
 
 // --- menus ---

@@ -27,6 +27,8 @@ public:
     void AffCarteEnz();
     // Text mode: by cells; Shift never extends, other keys do nothing.
     void FocTxt_KeyDown(int& keyCode, int shift);
+    // Text mode: the cursor goes back to one whole cell, the one holding its end.
+    void MnuDeSelect_Click();
 
 protected:
     int32_t UniteColonnes() const override { return 10; }
@@ -36,6 +38,9 @@ protected:
     bool AscHorEnColonnes() const override { return true; }
     int32_t ColonnesCadre() const override { return 10; }
     void ApresCurseur() override { AffCarteEnz(); }
+    void ApresFocusHorsTexte() override { AffCarteEnz(); }
+    void ApresTrouve() override;
+    std::optional<bool> RegleAuChargement() const override { return false; }
     std::string LegendeNbSel() const override { return "Sélect :"; }
     int32_t PlaceClic(double x) override;
     bool GlisserPermis() const override { return false; }

@@ -15,6 +15,11 @@ int32_t ColonneEcranClic(double x, int32_t largeurCar)
     return int32_t(colonne / LargeurCellule * LargeurCellule);
 }
 
+int32_t DebutCellule(int32_t col)
+{
+    return (std::max(col, 1) - 1) / LargeurCellule * LargeurCellule + 1;
+}
+
 PlaceCellule CelluleDansLigne(int32_t colEcran, int32_t premiereCol, int32_t dec, int64_t longueur)
 {
     int64_t c = int64_t(colEcran) + premiereCol - dec;

@@ -15,6 +15,9 @@ constexpr int32_t LargeurCle = 50;     // characters of a cell's key in the head
 // characters, x = 1145 is in cell 0 and x = 1146 (1080 + 0.55 × 120) in cell 1.
 int32_t ColonneEcranClic(double x, int32_t largeurCar);
 
+// The first column of the cell that holds column `col` (1-based): 1, 11, 21...
+int32_t DebutCellule(int32_t col);
+
 // The cursor on a row: c the column in the row (1-based), colEcran its screen column.
 struct PlaceCellule {
     int32_t c, colEcran;

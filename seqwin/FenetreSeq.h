@@ -228,6 +228,10 @@ protected:
     virtual int32_t ColonnesCadre() const { return 0; }
     // Run last by AffCurseur, unless it stopped early.
     virtual void ApresCurseur() {}
+    // Run when line mode or a name box takes the focus, after the text cursor is hidden.
+    virtual void ApresFocusHorsTexte() {}
+    // Run once a found text is selected and brought into view, before the cursor is drawn.
+    virtual void ApresTrouve() {}
     // The start of the selected-lines caption.
     virtual std::string LegendeNbSel() const { return "Sélection :"; }
     // The position a click x twips from the row's left edge places (ColEcran set with it), and

@@ -18,6 +18,7 @@ void FenetreSeq::FocSeq_GotFocus()
     AffClavier(false);
     Curs.SetVisible(false);
     CurseurAffiche = false;
+    ApresFocusHorsTexte();
 }
 
 void FenetreSeq::FocSeq_LostFocus()

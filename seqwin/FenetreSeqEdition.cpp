@@ -502,6 +502,7 @@ bool FenetreSeq::TrouveEtSelectionne(int64_t depuis, bool reprise)
         PosAscHor(ColAncre + l.Dec);
     else if (ColEcran > NbColonnes)
         PosAscHor(ColCurseur + l.Dec - NbColonnes);
+    ApresTrouve();
     AffCurseur();
     return true;
 }

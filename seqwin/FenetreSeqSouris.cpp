@@ -243,6 +243,7 @@ void FenetreSeq::NomLigne_GotFocus(int rang)
     Curs.SetVisible(false);
     CurseurAffiche = false;
     ModeSaisie = 2;
+    ApresFocusHorsTexte();
 }
 
 void FenetreSeq::NomLigne_KeyDown(int rang, int& key, int)

@@ -1,7 +1,10 @@
-// The restriction map at work on a 48.5 kb line, headless: one drag step on the map (the first
-// column placed, the ruler and both boxes drawn again), at 100 % and at 0 % (a site at every
-// base). EMBOSS remap on the same sequence and enzyme beside it for scale. Figures, on a build
-// without the sanitizers: build-valgrind/bench/enzymes/bench_enzymes --benchmark_filter=Carte
+// The result windows at work on a 48.5 kb line, headless: one drag step on the restriction map
+// (the first column placed, the ruler and both boxes drawn again), at 100 % and at 0 % (a site
+// at every base), and one cell step in the enzymes' table (Right in text mode, the frame, the
+// map and the legend of the cell drawn again). EMBOSS remap on the same sequence and enzyme
+// beside them for scale. Figures, on a build without the sanitizers:
+// build-valgrind/bench/enzymes/bench_enzymes --benchmark_filter='Carte|Cellule'
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,7 +14,9 @@
 #include <random>
 
 #include "bench/companion/Outils.h"
+#include "enzymes/ActionEnz.h"
 #include "enzymes/GrafEnz.h"
+#include "platform/forms/Keys.h"
 #include "platform/testing/SilentUi.h"
 #include "tests/BancContexte.h"
 
@@ -104,6 +109,57 @@ void BM_CarteGlisse48kbSeuil0(benchmark::State& state)
 }
 BENCHMARK(BM_CarteGlisse48kbSeuil0)->Unit(benchmark::kMillisecond);
 
+// A treatment of 100 cells (EcoRI's key in each) over the line: a table of 1000 columns.
+struct BancTableau {
+    platform::testing::SilentUi silencieux;
+    BancContexte b{silencieux};
+    ActionEnz* a = nullptr;
+    static constexpr int Cellules = 100;
+
+    BancTableau()
+    {
+        Partage& p = b.partage;
+        SequenceRec entete, comptes, cles, adn;
+        entete.Type = TypeTexte;
+        entete.Titre = "Enzymes (100%)";
+        comptes.Type = TypeSitesEnz;
+        comptes.Titre = "lambda";
+        for (int k = 0; k < Cellules; ++k) {
+            entete.Sequence += "     EcoRI";
+            comptes.Sequence += "        21";
+            cles.Sequence += "6,G^AATTC" + std::string(41, ' ');
+        }
+        cles.Dec = 100;
+        adn.Sequence = Ligne();
+        p.SeqActionEnz = {entete, comptes};
+        p.BlocActionEnz = {0, 0};
+        p.EnzActionEnz = {cles, adn};
+        p.NbSeqActionEnz = 1;
+        EnregistreActionEnz(b.ctx);
+        a = static_cast<ActionEnz*>(b.fenetres.Montrer("ActionEnz"));
+        a->Move(0, 0, 12000, 6000);
+        a->AffForm();
+        a->Ligne_MouseDown(1, forms::vbLeftButton, 0, 100, 10);
+    }
+    // Right to the last cell, then Home.
+    void Pas()
+    {
+        int touche = a->ColAncre >= Cellules * 10 - 9 ? forms::vbKeyHome : forms::vbKeyRight;
+        a->FocTxt_KeyDown(touche, 0);
+    }
+};
+
+void BM_PasCellule48kb(benchmark::State& state)
+{
+    BancTableau banc;
+    for (auto _ : state) {
+        banc.Pas();
+        benchmark::DoNotOptimize(banc.a->Ecran.Drawing().Commandes.size());
+    }
+    state.SetLabel(banc.a->Legende.Caption());
+}
+BENCHMARK(BM_PasCellule48kb)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 // One drag step against remap's whole run on the same line and enzyme.
@@ -118,6 +174,16 @@ void ComparaisonFenetres()
     std::printf("Carte de restriction, %s, EcoRI (%d sites)\n", g_origine.c_str(),
                 int(banc.g->Nbre()));
     std::printf("  un pas de glissement sur la carte : %.3f ms\n", nous * 1000 / pas);
+    {
+        BancTableau tableau;
+        t = std::chrono::steady_clock::now();
+        for (int i = 0; i < pas; ++i)
+            tableau.Pas();
+        double cellule =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
+        std::printf("  un pas de cellule dans le tableau des sites : %.3f ms\n",
+                    cellule * 1000 / pas);
+    }
     if (!banc::Disponible("remap")) {
         std::printf("  remap absent : comparaison sautee\n\n");
         return;

@@ -1,7 +1,8 @@
 // The enzymes' table, end to end: OK of the enzyme options dialog with every supplied enzyme
 // ticked and "Tableau" alone, up to the enzyme-action window laid out (its AffForm returned),
 // headless. Two cases: one DNA line of 1 Mb at 100 %, ten lines of 50 kb at 80 %. Compared in
-// the same run with EMBOSS restrict on the same sequences and the same list.
+// the same run with EMBOSS restrict on the same sequences and the same list. Then one cell
+// step on the 1 Mb table.
 //
 //   bench_enzymes [benchmark options]
 #include <benchmark/benchmark.h>
@@ -11,8 +12,9 @@
 #include <random>
 
 #include "bench/companion/Outils.h"
-#include "enzymes/OptionsEnzyme.h"
 #include "enzymes/ActionEnz.h"
+#include "enzymes/OptionsEnzyme.h"
+#include "platform/forms/Keys.h"
 #include "platform/testing/SilentUi.h"
 #include "tests/BancContexte.h"
 
@@ -148,6 +150,28 @@ void BM_Tableau10x50kb80(benchmark::State& state)
     Tableau(state, 10, 50000, 80);
 }
 BENCHMARK(BM_Tableau10x50kb80)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One cell step on the table of every enzyme over 1 Mb: Right in text mode, the frame, the
+// site search of the cell's enzyme over the whole line, its map and legend drawn again. Home
+// once the last cell is reached, which scrolls back as far.
+void BM_PasCelluleTableau1Mb(benchmark::State& state)
+{
+    Banc& banc = LeBanc();
+    banc.Lance(Lignes(1, 1000000), 100);
+    auto* a = static_cast<ActionEnz*>(banc.b.fenetres.Charge("ActionEnz"));
+    a->Move(0, 0, 12000, 6000);
+    a->AffForm();
+    a->Ligne_MouseDown(1, forms::vbLeftButton, 0, 100, 10);
+    const int32_t derniere = int32_t(banc.b.partage.SeqActionEnz[1].Sequence.size()) - 9;
+    for (auto _ : state) {
+        int touche = a->ColAncre >= derniere ? forms::vbKeyHome : forms::vbKeyRight;
+        a->FocTxt_KeyDown(touche, 0);
+        benchmark::DoNotOptimize(a->Ecran.Drawing().Commandes.size());
+    }
+    state.counters["colonnes"] = derniere + 9;
+    state.SetLabel(a->Legende.Caption());
+}
+BENCHMARK(BM_PasCelluleTableau1Mb)->Unit(benchmark::kMillisecond);
 
 // restrict on the same sequences with the same list, every enzyme counted.
 double Restrict(const std::vector<std::string>& sequences, bool& ok)

@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "platform/forms/Controls.h"
@@ -113,8 +114,9 @@ void Renderer::RapporteGeometrie(FenetreForm& f)
         return;
     double t = TwipsParPixel();
     QRect cadre = f.sous ? f.sous->geometry() : f.fenetre->frameGeometry();
-    QSize client = f.client->size();
     forms::Form& form = *f.form;
+    // The inner size of the main window is the area its children share, without its bars.
+    QSize client = form.IsMdiForm() && zoneMdi_ ? zoneMdi_->viewport()->size() : f.client->size();
     double left = cadre.x() * t, top = cadre.y() * t;
     if (left != form.Left() || top != form.Top())
         form.UserMove(left, top);

@@ -98,8 +98,11 @@ void Toile::Dispose()
             w->setGeometry(0, bas, width(), h);
         }
     }
-    if (remplissage_)
+    if (remplissage_) {
         remplissage_->setGeometry(0, haut, width(), std::max(0, bas - haut));
+        // A bar that appears or grows changes what the model holds as the inner size.
+        renderer_.ApresEvenement(*form_, QEvent::Resize);
+    }
 }
 
 void Toile::paintEvent(QPaintEvent*)

@@ -3,11 +3,14 @@
 // information window's position, closing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/enzymes/BancEnzymes.h"
 
 #include "core/Positions.h"
 #include "enzymes/ActionEnz.h"
 #include "platform/forms/Keys.h"
+#include "seqwin/Recher.h"
 
 namespace {
 
@@ -44,9 +47,13 @@ const std::string Adn = "GAATTCAAAAGAATTCAAAAGAATTCAAAAGGATCCAAAA";
 
 struct BancAction : BancEnzymes {
     ActionEnz* a = nullptr;
-    BancAction()
+    // `avant` runs before the window loads.
+    explicit BancAction(const std::function<void(BancAction&)>& avant = {})
     {
         EnregistreActionEnz(ctx);
+        EnregistreRecherche(ctx);
+        if (avant)
+            avant(*this);
         Partage& p = partage;
         p.SeqActionEnz = {Rangee("     EcoRI     BamHI   HindIII", TypeTexte),
                           Rangee("         3         1         0", TypeSitesEnz),
@@ -67,6 +74,28 @@ struct BancAction : BancEnzymes {
         a->Ligne_MouseDown(rang, forms::vbLeftButton, shift, x, 10);
     }
     void Touche(int code, int shift = 0) { a->FocTxt_KeyDown(code, shift); }
+    // The search dialog answers `texte`.
+    void Cherche(const std::string& texte)
+    {
+        services.ui.ExpectModal("Recher", [texte](forms::Form& d) {
+            auto& r = static_cast<Recher&>(d);
+            r.Texte.UserEdited(texte, int(texte.size()));
+            r.Texte.UserType(forms::vbKeyReturn);
+        });
+        a->MnuRechercher_Click();
+    }
+    // The items the Edition menu enables once opened, without their "Mnu".
+    std::string Actifs()
+    {
+        a->FindMenu("MnuEdition")->UserClick();
+        std::string s;
+        for (const char* nom :
+             {"MnuCouper", "MnuCopier", "MnuColler", "MnuEffacer", "MnuSelectTout", "MnuDeSelect",
+              "MnuRechercher", "MnuMinus", "MnuMajus", "MnuInverser", "MnuTrier"})
+            if (a->FindMenu(nom)->Enabled())
+                s += (s.empty() ? "" : " ") + std::string(nom + 3);
+        return s;
+    }
 };
 
 TEST(ActionEnz, LaDispositionEnCellulesEtLaBandeEnBas)
@@ -85,9 +114,26 @@ TEST(ActionEnz, LaDispositionEnCellulesEtLaBandeEnBas)
     for (int r = 1; r <= 4; ++r)
         EXPECT_EQ(a.Ligne(r).Left(), a.Ligne(0).Left());
     EXPECT_EQ(a.Legende.Left(), a.Ligne(0).Left());
+    // The text column and the legend where the design has them; the bars right beside the
+    // rows, the vertical one a pixel to the right, the horizontal one under the last row and
+    // above the strip.
+    EXPECT_EQ(a.Ligne(0).Left(), 1920);
+    EXPECT_EQ(a.Ligne(0).Top(), 480);
+    EXPECT_EQ(a.Legende.Top(), 120);
+    const double n = b.partage.nTwipsX;
+    EXPECT_EQ(a.AscVer.Left(), 1920 + a.LargeurTexte + n);
+    EXPECT_EQ(a.AscHor.Top(), (a.Tableau().Lignes + 1) * a.HauteurLigne + 480);
+    EXPECT_EQ(a.AscVer.Height(), a.AscHor.Top() - 480 + b.partage.nTwipsY);
+    EXPECT_EQ(a.GrandCurs.Height(), a.AscVer.Height() - b.partage.nTwipsY);
+    EXPECT_LE(a.AscHor.Top() + a.AscHor.Height(), a.Ecran.Top());
     a.SetWidth(500);
     a.AffForm();
     EXPECT_GE(a.AscHor.LargeChange(), 1);
+    EXPECT_EQ(a.Ecran.Top() + a.Ecran.Height(), a.ScaleHeight());
+    // Too low: the rows keep one row, the bar and the strip.
+    a.SetHeight(300);
+    a.AffForm();
+    EXPECT_EQ(a.Height(), 480 + a.HauteurLigne + a.AscHor.Height() + 735 + 500);
     EXPECT_EQ(a.Ecran.Top() + a.Ecran.Height(), a.ScaleHeight());
 }
 
@@ -254,6 +300,120 @@ TEST(ActionEnz, LaFermetureDemandeUneFoisSansProposerDEnregistrer)
     EXPECT_EQ(p.NbSeqActionEnz, -1);
     EXPECT_EQ(p.SeqActionEnz.size(), 1u);
     EXPECT_EQ(p.EnzActionEnz.size(), 5u);
+}
+
+// The search of the pointed row: from its first character, case-blind; the keys then go on by
+// cells from the cell holding the found text.
+TEST(ActionEnz, LaRechercheDansLaRangeePointee)
+{
+    BancAction b;
+    ActionEnz& a = *b.a;
+    b.Clic(1, 2500);
+    ASSERT_EQ(a.ColAncre, 21);
+    b.Cherche("1");
+    EXPECT_EQ(a.ColAncre, 20);
+    EXPECT_EQ(a.ColCurseur, 21);
+    EXPECT_EQ(a.Curs.Width(), 11 * 120.0);
+    EXPECT_EQ(a.Legende.Caption(), "BamHI (100% d'identités) : 1 site de coupure");
+    b.Touche(forms::vbKeyLeft);
+    EXPECT_EQ(a.ColAncre, 1);
+    EXPECT_EQ(a.ColCurseur, 1);
+    b.Clic(0, 100);
+    b.Cherche("bamhi");
+    EXPECT_EQ(a.ColAncre, 16);
+    EXPECT_EQ(a.ColCurseur, 21);
+    b.Touche(forms::vbKeyRight);
+    EXPECT_EQ(a.ColAncre, 21);
+    // A miss: the message, the text forgotten, the cursor where it was.
+    b.Clic(1, 1300);
+    b.ui.ExpectTitled(vbOK, "Rechercher", "Texte introuvable !");
+    b.Cherche("EcoRI");
+    b.ui.VerifyDone();
+    EXPECT_EQ(b.ui.Messages().back().Icon, platform::vbInformation);
+    EXPECT_EQ(a.TexteCherche, "");
+    EXPECT_EQ(a.ColAncre, 11);
+    EXPECT_EQ(b.env.FocusedControl(), &a.FocTxt);
+}
+
+// Only line mode offers deletion and (de)selection; the search is offered in text mode.
+TEST(ActionEnz, LeMenuEditionSelonLeMode)
+{
+    BancAction b;
+    ActionEnz& a = *b.a;
+    a.FocSeq.SetFocus();
+    EXPECT_EQ(b.Actifs(), "SelectTout DeSelect");
+    a.ChoiLigne(0).UserClick();
+    EXPECT_EQ(b.Actifs(), "Effacer SelectTout DeSelect");
+    b.Clic(1, 100);
+    EXPECT_EQ(b.Actifs(), "Rechercher");
+    a.NomLigne(1).SetFocus();
+    EXPECT_EQ(a.ModeSaisie, 2);
+    EXPECT_EQ(b.Actifs(), "");
+}
+
+// In text mode select all frames the whole row; deselecting goes back to one whole cell, the
+// last one here, never past the row.
+TEST(ActionEnz, ToutSelectionnerPuisDeselectionnerEnModeTexte)
+{
+    BancAction b;
+    ActionEnz& a = *b.a;
+    b.Clic(1, 1300);
+    a.MnuSelectTout_Click();
+    EXPECT_EQ(a.ColAncre, 1);
+    EXPECT_EQ(a.ColCurseur, 31);
+    EXPECT_EQ(a.Curs.Left(), a.OrigineX);
+    EXPECT_EQ(a.Curs.Width(), 40 * 120.0);
+    EXPECT_EQ(a.Legende.Caption(), "EcoRI (100% d'identités) : 3 sites de coupure");
+    a.FindMenu("MnuDeSelect")->Click();
+    EXPECT_EQ(a.ColAncre, 21);
+    EXPECT_EQ(a.ColCurseur, 21);
+    EXPECT_EQ(a.Curs.Width(), 10 * 120.0);
+    EXPECT_EQ(a.Legende.Caption(), "HindIII (100% d'identités) : pas de site de coupure");
+    b.Touche(forms::vbKeyLeft);
+    EXPECT_EQ(a.ColAncre, 11);
+    // Line mode: every row, then none.
+    a.FocSeq.SetFocus();
+    a.MnuSelectTout_Click();
+    EXPECT_EQ(b.partage.NbSelActionEnz, 5);
+    EXPECT_EQ(a.NbSel.Caption(), "Sélect : 5/5 lignes");
+    a.MnuDeSelect_Click();
+    EXPECT_EQ(b.partage.NbSelActionEnz, 0);
+    EXPECT_EQ(b.partage.SeqActionEnz[3].Selection, Faux);
+}
+
+// A name box taking the focus empties the legend, as line mode does.
+TEST(ActionEnz, UneBoiteDeNomViderLaLegende)
+{
+    BancAction b;
+    ActionEnz& a = *b.a;
+    b.Clic(1, 100);
+    ASSERT_NE(a.Legende.Caption(), "");
+    a.NomLigne(2).SetFocus();
+    EXPECT_EQ(a.ModeSaisie, 2);
+    EXPECT_EQ(a.LignePointee, 2);
+    EXPECT_EQ(a.Legende.Caption(), "");
+    b.Clic(1, 100);
+    ASSERT_NE(a.Legende.Caption(), "");
+    a.FocSeq.SetFocus();
+    EXPECT_EQ(a.Legende.Caption(), "");
+}
+
+// The table has no triplet ruler, whatever the editor shows: nothing checked, printing in
+// columns.
+TEST(ActionEnz, SansRegleEnTriplets)
+{
+    BancAction b([](BancAction& b) {
+        b.fenetres.Enregistre("Editeur", [&b] {
+            auto f = std::make_unique<forms::Form>(b.env, "Editeur", forms::FormKind::Normal);
+            f->AddMenu("MnuRegle", "&Règle en triplets").SetChecked(true);
+            return f;
+        });
+        b.partage.EditeurOuvert = true;
+        ASSERT_NE(b.fenetres.Charger("Editeur"), nullptr);
+    });
+    EXPECT_EQ(b.a->RegleTriplets, 0);
+    EXPECT_FALSE(b.a->FindMenu("MnuRegle")->Checked());
+    EXPECT_FALSE(b.a->FindMenu("MnuRegle")->Enabled());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/Keys.h"
 #include "tests/qt/Banc.h"
 
@@ -116,4 +117,31 @@ TEST_F(Arrangement, LaMosaiqueNeRetaillePasUnCadreFixe)
         EXPECT_EQ(Sous(*enfants[size_t(i)])->width(), zone.width());
         EXPECT_NEAR(Sous(*enfants[size_t(i)])->height(), zone.height() / 3, 1);
     }
+}
+
+// The main window's inner size is the area its children share, its toolbar left out: a child
+// placed in the lower half of it ends at the area's lower edge, whole, as the launches place
+// their result windows.
+TEST_F(Arrangement, LaMoitieBasseDeLaZoneTientSousLaBarre)
+{
+    forms::Form mdi(env, "Tessiva", forms::FormKind::MdiParent);
+    forms::Toolbar barre(mdi, "Barre");
+    barre.AddButton("ButOpen").Caption = "Ouvrir";
+    barre.ButtonsChanged();
+    mdi.Move(0, 0, 12000, 9000);
+    mdi.Show();
+    std::unique_ptr<forms::Form> bas = Enfant(0);
+    banc::Traite();
+    const QSize zone = renderer.ZoneMdi()->viewport()->size();
+    ASSERT_GT(renderer.ZoneMdi()->geometry().top(), 0);
+    const double t = renderer.TwipsParPixel();
+    EXPECT_NEAR(mdi.ScaleHeight(), zone.height() * t, t);
+    EXPECT_NEAR(mdi.ScaleWidth(), zone.width() * t, t);
+    const double h = mdi.ScaleHeight(), w = mdi.ScaleWidth();
+    bas->Move(0, h / 2, w, h / 2);
+    banc::Traite();
+    const QRect g = Sous(*bas)->geometry();
+    EXPECT_LE(g.bottom() + 1, zone.height());
+    EXPECT_GE(g.bottom() + 2, zone.height());
+    EXPECT_LE(g.right() + 1, zone.width());
 }

@@ -94,6 +94,10 @@ void AjouteLigne(std::vector<SequenceRec>& lignes, int32_t& dernier)
 
 namespace {
 
+// No window makes a shift anywhere near this; beyond it the differences between two lines'
+// shifts, and the padding the comparison search builds from them, would no longer be safe.
+constexpr int64_t DecalageLuMax = 10000000;
+
 void LitEnregistrement(FichierLu& fichier, SequenceRec& ligne, int32_t index, int16_t& debutBlocLu,
                        bool codeTroisLettres)
 {
@@ -105,8 +109,8 @@ void LitEnregistrement(FichierLu& fichier, SequenceRec& ligne, int32_t index, in
     ligne.Titre = SansPrefixe(fichier, l);
     ligne.Type =
         int16_t(NombreLu(fichier, vb::Mid(fichier.LireLigne(), 7, 3), INT16_MIN, INT16_MAX));
-    ligne.Dec =
-        int32_t(NombreLu(fichier, vb::Mid(fichier.LireLigne(), 7, 10), INT32_MIN, INT32_MAX));
+    ligne.Dec = int32_t(
+        NombreLu(fichier, vb::Mid(fichier.LireLigne(), 7, 10), -DecalageLuMax, DecalageLuMax));
     l = fichier.LireLigne();
     while (!l.empty() && l[0] == ';') {
         ligne.Commentaire += SansPrefixe(fichier, l);

@@ -62,6 +62,28 @@ TEST(EnregSequence, LitLesNombresSigneEnColonnesFixes)
     }
 }
 
+TEST(EnregSequence, UnDecalageHorsDeSaBorneRefuseLeFichier)
+{
+    struct Cas {
+        const char* dec;
+        bool lu;
+    };
+    for (Cas c :
+         {Cas{"; Dec  10000000", true}, Cas{"; Dec -10000000", true}, Cas{"; Dec  10000001", false},
+          Cas{"; Dec -2147483648", false}, Cas{"; Dec  2147483647", false}}) {
+        Lecture lu;
+        std::string texte = std::string("; t\r\n; Type 1\r\n") + c.dec + "\r\n; \r\nA\r\n;-\r\n";
+        std::string erreur = LitTout(texte, lu);
+        if (c.lu) {
+            EXPECT_EQ(erreur, "") << c.dec;
+            EXPECT_EQ(lu.dernier, 0) << c.dec;
+        } else {
+            EXPECT_NE(erreur.find("dépassement de capacité."), std::string::npos) << c.dec;
+            EXPECT_EQ(lu.dernier, -1) << c.dec;
+        }
+    }
+}
+
 TEST(EnregSequence, CommentairesEnTranchesDe68)
 {
     const std::string c68(68, 'c');

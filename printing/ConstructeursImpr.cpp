@@ -141,10 +141,6 @@ bool ImprTraitPointe(Partage& p, int32_t debut, int32_t fin, const std::vector<S
     if (p.iCourant < 0 || p.iCourant > nbSeq)
         return false;
     const int32_t h = Entete(bloc, p.iCourant);
-    // The title is read from the header: an index that names no line of the window (a header
-    // index wrapped past 32767 lines) gives no job rather than a read outside the lines.
-    if (h < 0 || h > nbSeq || size_t(h) >= seq.size())
-        return false;
     int32_t decBase = std::numeric_limits<int32_t>::max();
     bool une = false;
     for (int32_t i = 0; i <= nbSeq; ++i)

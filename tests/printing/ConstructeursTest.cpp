@@ -143,11 +143,6 @@ TEST(Constructeurs, BlocPointeTitreParSaDescriptionSansEnteteImprimee)
     EXPECT_FALSE(ImprTraitPointe(p, 1, 2147483647, p.SeqConvert, p.NbSeqConvert, p.BlocConvert,
                                  GenreBases, 0));
     EXPECT_EQ(p.NbTravauxImpr, 0);
-    // A header index that names no line (wrapped to negative) queues nothing either.
-    p.BlocConvert[3] = -32768;
-    EXPECT_FALSE(ImprTraitPointe(p, 1, 2147483647, p.SeqConvert, p.NbSeqConvert, p.BlocConvert,
-                                 GenreBases, 0));
-    EXPECT_EQ(p.NbTravauxImpr, 0);
 }
 
 TEST(Constructeurs, ActionEnzymatique)

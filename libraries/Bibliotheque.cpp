@@ -68,6 +68,8 @@ Bibliotheque::Bibliotheque(Contexte& ctx, DescriptionBibliotheque description)
     ArbreGlobal.Images = &ImageList1;
     Selection.SmallIcons = &ImageList1;
     Selection.SetView(forms::lvwList);
+    // An item dragged carries the list's icon; nothing in the program takes the drop.
+    Selection.OLEDragMode = 1;
     Arbre.HideSelection = false;
     Arbre.LineStyle = 1;
 
@@ -283,8 +285,9 @@ void Bibliotheque::PrepareAdministration()
         Selection.SetVisible(false);
         ArbreGlobal.SetVisible(true);
         ArbreGlobal.LabelEdit = forms::tvwAutomatic;
-        Lien.SetCaption("");
         Lien.SetVisible(true);
+        if (LieALaBase())
+            ctx_.fenetres.Charger("Adminis");
     } else if (mode == 1) {
         TestAdmin.SetCaption("Mode Admin");
     }
@@ -506,6 +509,22 @@ void Bibliotheque::Form_QueryUnload(int& cancel, int)
     if (ctx_.services.ui.MsgBox(question, vbExclamation | platform::vbOKCancel, "Fermer") !=
         platform::vbOK)
         cancel = 1;
+}
+
+// Adminis lives with the window: its list is read again, and its last choice forgotten, when
+// the window is next loaded.
+void Bibliotheque::Form_Unload(int&)
+{
+    if (LieALaBase())
+        ctx_.fenetres.Decharger("Adminis");
+}
+
+bool Bibliotheque::LieALaBase() const
+{
+    for (const auto& [nom, legende] : d_.MenuArbreGlobal)
+        if (std::string_view(nom) == "menuLinkBase")
+            return true;
+    return false;
 }
 
 // --- opening ---

@@ -102,6 +102,7 @@ public:
     void Form_Load() override;
     void Form_Activate() override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
+    void Form_Unload(int& cancel) override;
     void Ok_Click();
     void Fermer_Click();
     void Arbre_NodeClick(forms::Node& node);
@@ -215,6 +216,8 @@ private:
     void PrepareAdministration();
     std::vector<EnregArbre> Enregistrements(const forms::Node& racine) const;
     void Menus();
+    // The libraries that link to the database pick the sequence in Adminis.
+    bool LieALaBase() const;
 
     bool modeEdition_ = false;
     std::string importDossier_, importFichier_;

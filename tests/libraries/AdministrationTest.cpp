@@ -90,6 +90,9 @@ TEST(Administration, LierTesterEtSauverLaBanque)
     b.partage.ModeAdminBanque = -1;
     Banque& banque = b.banque();
     auto& t = banque.ArbreGlobal;
+    // The label shows its design text until a node is clicked; Adminis comes with the window.
+    EXPECT_EQ(banque.Lien.Caption(), "Lien vers :");
+    EXPECT_TRUE(b.fenetres.EstCharge("Adminis"));
     // Two links to one target: the second ends with a blank, shown in Lien.
     for (const char* cle : {"#2", "#3"}) {
         t.SetSelectedItem(&t.Item(cle));
@@ -129,6 +132,7 @@ TEST(Administration, LierTesterEtSauverLaBanque)
     banque.TestAdmin_Click();
     EXPECT_EQ(b.partage.ModeAdminBanque, 1);
     EXPECT_FALSE(b.fenetres.EstCharge("Banque"));
+    EXPECT_FALSE(b.fenetres.EstCharge("Adminis")); // its last choice goes with it
     EXPECT_EQ(b.Lu("/prog/tree.bak"), avant);
     auto lue = LitListeArbre(b.Lu("/prog/tree.dat"));
     ASSERT_EQ(lue.Enregistrements.size(), 3u);

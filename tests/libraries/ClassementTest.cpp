@@ -119,6 +119,16 @@ TEST(Classement, UneImportationClasseeDeuxFoisDonneDeuxCopies)
         EXPECT_EQ(banque.Selection.Item(i).Text(), "Opéron lactose");
         EXPECT_EQ(banque.ArbreGlobal.Item(banque.Selection.Item(i).Key()).Image(), "Ladn");
     }
+    // A type the bank has no picture for stops the command with its own message, filing
+    // nothing.
+    b.fs().AddFile("/dehors/x.adn", "; Tessiva - Type7\r\n; Inconnu\r\nACGT\r\n");
+    banque.ImporterFichier("/dehors", "x.adn");
+    b.ui().ExpectTitled(vbOK, "Tessiva", "Exception dans Banque.menuAjoutSeq_Click:");
+    banque.menuAjoutSeq_Click();
+    ASSERT_NE(b.ui().LastMessage(), nullptr);
+    EXPECT_EQ(b.ui().LastMessage()->Icon, platform::vbCritical);
+    EXPECT_EQ(banque.Selection.Count(), 2);
+    EXPECT_EQ(banque.MousePointer(), forms::vbDefault);
 }
 
 TEST(Classement, RenommerEtSupprimerUneSequencePersonnelle)

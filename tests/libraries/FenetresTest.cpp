@@ -35,6 +35,7 @@ TEST(Fenetres, ChargementEnConsultation)
     EXPECT_FALSE(t.TestAdmin.Visible());
     EXPECT_FALSE(t.ModeEdition());
     EXPECT_TRUE(t.Selection.MultiSelect());
+    EXPECT_EQ(t.Selection.OLEDragMode, 1); // items can be dragged, dropped nowhere
     EXPECT_EQ(t.Arbre.LabelEdit, forms::tvwManual);
     EXPECT_TRUE(t.Arbre.Item("newrep").Expanded());
     EXPECT_EQ(t.Arbre.Item("newrep").Text(), "Thèmes fournis - 2006");

@@ -79,6 +79,8 @@ void OptionsConvert::Form_Load()
     Messager.SetValue(p.OptMessager != 0 ? 1 : 0);
     Peptide.SetValue(p.OptPeptide != 0 ? 1 : 0);
     Direct.SetValue(p.OptDirect != 0 ? 1 : 0);
+    // A direct run stored last time opens with its rule already applied.
+    RegleDirect();
     if (Nucleique()) {
         SetCaption("Options de conversion d'une séquence nucléique");
         ActiveTrad(Peptide.Value() == 1);
@@ -157,14 +159,19 @@ void OptionsConvert::Trad_Click(int)
         MajBoutons();
 }
 
-void OptionsConvert::Direct_Click()
+void OptionsConvert::RegleDirect()
 {
-    if (chargement_)
-        return;
     bool actif = Direct.Value() == 0 && Nucleique();
     BrinTrans.SetEnabled(actif);
     if (!actif)
         BrinTrans.SetValue(0);
+}
+
+void OptionsConvert::Direct_Click()
+{
+    if (chargement_)
+        return;
+    RegleDirect();
     MajBoutons();
 }
 

@@ -34,6 +34,7 @@ private:
     bool Nucleique() const { return ctx_.partage.TypeSeqTraitees != 0; }
     void ActiveTrad(bool on);
     void MajBoutons();
+    void RegleDirect();
     Contexte& ctx_;
     bool chargement_ = false; // the stored choices being put back: no rule runs
 };

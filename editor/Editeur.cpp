@@ -5,6 +5,7 @@
 #include "core/Tessiva1.h"
 #include "editor/CodeGenet.h"
 #include "editor/Dialogues.h"
+#include "platform/FileSystem.h"
 #include "platform/Nombres.h"
 #include "platform/Texte.h"
 
@@ -70,10 +71,18 @@ void Editeur::DessinePalette()
     }
     AA.SetContainer(&ACIDE);
     AA.Move(7615, 175, 495, 210);
+    const std::string images = platform::JoinPath(p.sPathAppli, "images");
+    auto image = [&](const char* nom) {
+        auto r = ctx.services.pictures.Load(platform::JoinPath(images, nom));
+        return r.ok() ? r.value() : platform::Picture{};
+    };
+    const platform::Picture annule = image("Undo.png"), grise = image("Undo_inactif.png");
     for (int i = 0; i < 3; ++i) {
         forms::CommandButton& b = i == 0 ? UNDO(0) : UNDO.Load(i);
         bouton(b, *(i == 0 ? &ADN : i == 1 ? &ARN : &ACIDE), i == 2 ? 8160 : 1800);
         b.Style = 1;
+        b.SetPicture(annule);
+        b.DisabledPicture = grise;
         b.SetEnabled(false);
     }
 }

@@ -14,7 +14,12 @@ void Editeur::MnuCreer_Click()
     ctx.fenetres.Montrer("Creation", forms::vbModal, this);
     if (p.DialogueOK != 1)
         return;
+    // Text mode comes next: the bullet leaves the row pointed so far, and none stays on the
+    // new line's row, where the layout may draw it while the window is still in line mode.
+    int16_t non = Faux;
+    CursSeqVisible(non);
     LignePointee = t.NbSeq;
+    RangPointe = LignePointee - PremiereLigne;
     PrepareUndo(false);
     if (Protege())
         MnuProteger_Click();
@@ -24,6 +29,7 @@ void Editeur::MnuCreer_Click()
     RangPointe = LignePointee - PremiereLigne;
     ColAncre = ColCurseur = 1;
     ColEcran = 1 - PremiereCol + Pointee().Dec;
+    CursSeqVisible(non);
     FocusVers(FocTxt);
 }
 

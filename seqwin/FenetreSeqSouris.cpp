@@ -196,7 +196,8 @@ void FenetreSeq::Monte_MouseDown(int button)
     int16_t non = Faux;
     CursSeqVisible(non);
     MontrePointee();
-    if (LignePointee > 0 && DeplacementPermis(-1))
+    // Text mode may have pointed an unselected line since the arrows were last enabled.
+    if (LignePointee > 0 && Pointee().Selection != Faux && DeplacementPermis(-1))
         DeplaceLigne(-1);
     AffCurseur();
 }
@@ -218,7 +219,7 @@ void FenetreSeq::Descend_MouseDown(int button)
     int16_t non = Faux;
     CursSeqVisible(non);
     MontrePointee();
-    if (LignePointee < t.NbSeq && DeplacementPermis(1))
+    if (LignePointee < t.NbSeq && Pointee().Selection != Faux && DeplacementPermis(1))
         DeplaceLigne(1);
     AffCurseur();
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Draws the program's pictures: the splash tessiva.ima, the two pictures of the About box,
 the 18 toolbar icons of the main window (each with its greyed copy for a disabled key), the
-small pictures of the sequence window, the six node pictures of the enzyme bank, and the dot
-plot's compass arrows, magnifier key and magnifier pointer.
+small pictures of the sequence window, the editor palette's undo key, the six node pictures of
+the enzyme bank, and the dot plot's compass arrows, magnifier key and magnifier pointer.
 
 Run by hand: python3 data/tools/make_images.py
 Needs rsvg-convert (Debian package librsvg2-bin) and the DejaVu fonts (fonts-dejavu-core).
@@ -330,6 +330,15 @@ def sequence_window():
                os.path.join(IMAGES, name + "_inactif.png"))
 
 
+def palette():
+    # The editor palette's undo key: an arrow turning back to the left.
+    body = ('<path d="M8 3 L2 8 L8 13 V10 H12 A3.5 3.5 0 0 1 12 17 H7 V19 H12 '
+            'A5.5 5.5 0 0 0 12 8 H8 z" fill="#2f6fd6" stroke="#1b3f7a" stroke-width="0.8" '
+            'stroke-linejoin="round"/>')
+    render(svg(20, 20, body), 20, 20, os.path.join(IMAGES, "Undo.png"))
+    render(svg(20, 20, greyed(body)), 20, 20, os.path.join(IMAGES, "Undo_inactif.png"))
+
+
 # The nodes of the enzyme bank's trees, 16 x 16, under their image-list keys: the supplied list
 # (a book), the personal lots (a person), the supplied selections (a ticked list), an enzyme
 # (scissors over a DNA strand), a closed and an open container (folders).
@@ -400,6 +409,7 @@ def main():
     about()
     toolbar()
     sequence_window()
+    palette()
     enzyme_bank()
     dot_plot()
 

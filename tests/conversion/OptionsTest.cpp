@@ -166,6 +166,15 @@ TEST(Options, AnnulerGardeLesChoixDuDernierOK)
     EXPECT_EQ(b.partage.OptMessager, 1);
     EXPECT_EQ(b.partage.ModeTrad, 1);
 
+    // A direct run stored: the transcribed strand stays out of reach on the next opening.
+    b.partage.OptMessager = 0;
+    b.partage.OptDirect = 1;
+    OptionsConvert& d = b.Ouvre(true);
+    EXPECT_EQ(Etat(d), "n-mPD 1 ok");
+    d.Annuler_Click();
+    b.partage.OptMessager = 1;
+    b.partage.OptDirect = 0;
+
     // Two strands stored from a nucleic run: a peptide's dialog keeps the messenger alone.
     b.partage.OptBrinNonTrans = 1;
     OptionsConvert& r = b.Ouvre(false);

@@ -58,6 +58,20 @@ TEST(Editeur, BullesDeLaPalette)
     EXPECT_EQ(e.Ligne(0).ToolTipText(), "Séquence nucléotidique d'ADN");
 }
 
+TEST(Editeur, LesTouchesAnnulerMontrentLeurImage)
+{
+    BancEditeur b;
+    for (const char* nom : {"Undo.png", "Undo_inactif.png"})
+        ASSERT_TRUE(b.fs.WriteFile(std::string("/prog/images/") + nom,
+                                   platform::testing::FakePictures::Header("png", 20, 20)));
+    Editeur& e = b.Ouvre("ACGT");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(e.UNDO(i).Style, 1) << i;
+        EXPECT_FALSE(e.UNDO(i).Picture().Vide()) << i;
+        EXPECT_FALSE(e.UNDO(i).DisabledPicture.Vide()) << i;
+    }
+}
+
 TEST(Editeur, ReduiteElleNePeutPasQuitterLaProtection)
 {
     BancEditeur b;

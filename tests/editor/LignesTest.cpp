@@ -100,6 +100,23 @@ TEST(Creation, DepuisLEditeurProtegeIlPasseEnEdition)
     EXPECT_EQ(Rangees(e), "AC / GT / G|");
 }
 
+// The new line is pointed in text mode: no row keeps the bullet of the line pointed before.
+TEST(Creation, LaPuceNeResteSurAucuneLigne)
+{
+    BancEditeur b;
+    Editeur& e = b.Ouvre("AC / >GT");
+    ASSERT_EQ(e.ChoiLigne(1).Picture(), e.Puce.Picture());
+    b.services.ui.ExpectModal("Creation", [](Form& f) {
+        auto& c = static_cast<Creation&>(f);
+        c.Typ(1).UserClick();
+        c.Ok.UserClick();
+    });
+    e.MnuCreer_Click();
+    ASSERT_EQ(e.LignePointee, 2);
+    for (int r = 0; r <= e.RangPointe; ++r)
+        EXPECT_TRUE(e.ChoiLigne(r).Picture().Vide()) << r;
+}
+
 TEST(Creation, AnnulerLaisseLaPaletteEtLeCurseurCaches)
 {
     BancEditeur b;

@@ -183,6 +183,25 @@ TEST(ModeLigne, LesFlechesDeplacentEtLaVueSuitAuBord)
     EXPECT_EQ(b.partage.SeqEditeur[2].Modifie, Faux);
 }
 
+// Text mode points another line without redrawing the arrows: a press on them then moves only
+// a selected line.
+TEST(ModeLigne, LesFlechesNeDeplacentQueLaLigneSelectionnee)
+{
+    BancEssai b;
+    FenetreEssai& f = b.Ouvre("AC / >GG / TT / CC");
+    b.Touches({vbKeySpace});
+    ASSERT_TRUE(f.Monte.Enabled());
+    f.Ligne(2).UserMouseDown(vbLeftButton, 0, 0, 0);
+    f.Ligne(2).UserMouseUp(vbLeftButton, 0, 0, 0);
+    for (CheckBox* fleche : {&f.Monte, &f.Descend}) {
+        fleche->UserMouseDown(vbLeftButton, 0, 0, 0);
+        fleche->UserMouseUp(vbLeftButton, 0, 0, 0);
+        EXPECT_EQ(Rangees(f), "AC / *GG / >TT / CC") << fleche->Name();
+        EXPECT_FALSE(f.Monte.Enabled());
+        EXPECT_FALSE(f.Descend.Enabled());
+    }
+}
+
 TEST(Defilement, LaLignePointeeResteEtPeutSortirDeLaVue)
 {
     BancEssai b;

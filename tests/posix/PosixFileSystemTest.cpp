@@ -179,6 +179,24 @@ TEST_F(PosixFs, ReadingAPipeIsRefusedWithoutWaiting)
     EXPECT_EQ(r.error().Number, 75);
 }
 
+// A film of several gigabytes is recognised by its first bytes: nothing more is read.
+TEST_F(PosixFs, TheHeadOfAHugeFileComesWithoutTheRest)
+{
+    const std::string film = dossier / "film.avi";
+    const std::string tete = "RIFF$%8AVI LISTfilm";
+    ASSERT_TRUE(fs.WriteFile(film, tete));
+    if (::truncate(Cp1252ToUtf8(film).c_str(), off_t(1) << 40) != 0)
+        GTEST_SKIP() << "no sparse file of a terabyte here";
+    auto debut = fs.ReadStart(film, 30);
+    ASSERT_TRUE(debut);
+    EXPECT_EQ(*debut, tete + std::string(30 - tete.size(), '\0'));
+
+    ASSERT_TRUE(fs.WriteFile(dossier / "court.adn", "; Tessiva"));
+    EXPECT_EQ(fs.ReadStart(dossier / "court.adn", 30).value(), "; Tessiva");
+    ASSERT_EQ(::mkfifo(Cp1252ToUtf8(dossier / "tube").c_str(), 0600), 0);
+    EXPECT_EQ(fs.ReadStart(dossier / "tube", 30).error().Number, 75);
+}
+
 TEST_F(PosixFs, OwnedFolderAndItsRemoval)
 {
     std::string temp = dossier / "temp";

@@ -6,6 +6,13 @@ namespace {
 
 const char* const TitreChoix = "TESSIVA32";
 
+// Over the middle of the screen, where the user looks, not in its corner.
+void AuCentre(forms::Form& f, platform::Ui& ui)
+{
+    platform::ScreenInfo ecran = ui.Screen();
+    f.Move((ecran.Width - f.Width()) / 2, (ecran.Height - f.Height()) / 2, f.Width(), f.Height());
+}
+
 } // namespace
 
 // --- dlgDossiers ---
@@ -17,6 +24,7 @@ dlgDossiers::dlgDossiers(Contexte& ctx) : Form(ctx.env, "dlgDossiers"), ctx_(ctx
     MinButton = MaxButton = false;
     ShowInTaskbar = false;
     Move(0, 0, 6240, 1980);
+    AuCentre(*this, ctx.services.ui);
     Label1.SetCaption("Répertoire de sauvegarde");
     Label1.Move(120, 120, 3000, 255);
     txtRep.Move(120, 420, 4455, 315);
@@ -93,6 +101,7 @@ dlgChoixDossiers::dlgChoixDossiers(Contexte& ctx) : Form(ctx.env, "dlgChoixDossi
     MinButton = MaxButton = false;
     ShowInTaskbar = false;
     Move(0, 0, 5430, 4770);
+    AuCentre(*this, ctx.services.ui);
     Label3.SetCaption("Nom:");
     Label3.Move(120, 120, 900, 255);
     txtRepertoire.Move(120, 390, 5055, 315);

@@ -102,13 +102,13 @@ std::optional<std::string> LitEntete(Contexte& ctx, const std::string& dossier,
         fichier = *surDisque;
         chemin = platform::JoinPath(dossier, fichier);
     }
-    auto texte = ctx.services.fs.ReadFile(chemin);
+    auto texte = ctx.services.fs.ReadStart(chemin, 30);
     if (!texte) {
         ui.MsgBox(texte.error().Text, platform::vbExclamation, titreEchec);
         fichier.clear();
         return std::nullopt;
     }
-    return vb::Left(vb::Left(*texte, 30), 16);
+    return vb::Left(*texte, 16);
 }
 
 bool NomSimple(const std::string& nom)

@@ -243,14 +243,18 @@ void ModifierTitreFichier(Contexte& ctx, const std::string& dossier, const std::
     auto& fs = ctx.services.fs;
     const std::string chemin = platform::JoinPath(dossier, fichier);
     try {
-        auto texte = fs.ReadFile(chemin);
-        if (!texte)
-            throw ErreurFichier(texte.error().Text);
-        const std::string debut = vb::Left(*texte, 15);
+        // Only the head says whether the file is of a kind with a title line.
+        auto tete = fs.ReadStart(chemin, 50);
+        if (!tete)
+            throw ErreurFichier(tete.error().Text);
+        const std::string debut = vb::Left(*tete, 15);
         const bool deuxPoints = premiereLigneNom && vb::Left(debut, 1) == ":";
         if (!deuxPoints && debut != "; Tessiva - Typ" && debut != "; Tessiva - The" &&
             debut != "; Tessiva - Enz")
             return;
+        auto texte = fs.ReadFile(chemin);
+        if (!texte)
+            throw ErreurFichier(texte.error().Text);
         FichierLu lu(*texte);
         FichierEcrit nouveau(ctx.partage.CodeTroisLettres);
         if (deuxPoints) {

@@ -10,6 +10,14 @@ bool FileSystem::FileExists(const std::string& path)
     return info.ok() && !info->IsDirectory;
 }
 
+Result<std::string> FileSystem::ReadStart(const std::string& path, size_t count)
+{
+    auto bytes = ReadFile(path);
+    if (bytes.ok() && bytes->size() > count)
+        bytes.value().resize(count);
+    return bytes;
+}
+
 bool FileSystem::DirectoryExists(const std::string& path)
 {
     auto info = Stat(path);

@@ -41,6 +41,8 @@ public:
     virtual ~FileSystem() = default;
 
     virtual Result<std::string> ReadFile(const std::string& path) = 0;
+    // At most the first `count` bytes: a header is recognised without reading a film whole.
+    virtual Result<std::string> ReadStart(const std::string& path, size_t count);
     virtual Status WriteFile(const std::string& path, const std::string& bytes,
                              WriteOptions options = {}) = 0;
     virtual Result<FileInfo> Stat(const std::string& path) = 0;  // does not follow a final link

@@ -73,20 +73,21 @@ std::string Aleatoire(int n)
     return s;
 }
 
-Result<std::string> LitDescripteur(int fd)
+Result<std::string> LitDescripteur(int fd, size_t limite = SIZE_MAX)
 {
     std::string bytes;
     char buffer[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (bytes.size() < limite) {
+        ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limite - bytes.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
             return FileError(57);
         if (n == 0)
-            return bytes;
+            break;
         bytes.append(buffer, size_t(n));
     }
+    return bytes;
 }
 
 void SyncDossier(const std::string& dossier)
@@ -292,6 +293,11 @@ bool StatSuivi(const std::string& chemin, struct stat& st)
 
 Result<std::string> PosixFileSystem::ReadFile(const std::string& path)
 {
+    return ReadStart(path, SIZE_MAX);
+}
+
+Result<std::string> PosixFileSystem::ReadStart(const std::string& path, size_t count)
+{
     auto sys = CheminSysteme(path);
     if (!sys)
         return NomIncorrect();
@@ -303,7 +309,7 @@ Result<std::string> PosixFileSystem::ReadFile(const std::string& path)
     if (::fstat(fd, &st) != 0)
         bytes = FileError(57);
     else if (S_ISREG(st.st_mode))
-        bytes = LitDescripteur(fd);
+        bytes = LitDescripteur(fd, count);
     ::close(fd);
     return bytes;
 }

@@ -23,6 +23,7 @@ public:
 
     // Refuses anything but a regular file: a pipe or a device would never end.
     Result<std::string> ReadFile(const std::string& path) override;
+    Result<std::string> ReadStart(const std::string& path, size_t count) override;
     // Follows a final link and replaces what it points to; keeps the replaced file's mode.
     Status WriteFile(const std::string& path, const std::string& bytes,
                      WriteOptions options = {}) override;

@@ -46,6 +46,26 @@ void Tape(forms::TextBox& boite, const std::string& texte)
     boite.UserType(13);
 }
 
+// Both dialogs open over the middle of the screen.
+TEST(DossierParDefaut, LesDeuxDialoguesSOuvrentAuMilieuDeLEcran)
+{
+    Banc b;
+    const ScreenInfo ecran = b.ui.Screen();
+    auto auMilieu = [&](const forms::Form& f) {
+        EXPECT_NEAR(f.Left() + f.Width() / 2, ecran.Width / 2, 1) << f.Caption();
+        EXPECT_NEAR(f.Top() + f.Height() / 2, ecran.Height / 2, 1) << f.Caption();
+    };
+    b.Dossiers([&](dlgDossiers& d) {
+        auMilieu(d);
+        b.Choix([&](dlgChoixDossiers& c) {
+            auMilieu(c);
+            c.CancelButton.UserClick();
+        });
+        d.cmdModifier.UserClick();
+        d.CancelButton.UserClick();
+    });
+}
+
 TEST(DossierParDefaut, UnNiveauManquantEstCreeDeuxSontRefuses)
 {
     Banc b;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,39 @@ TEST_F(PosixFs, ReadingAPipeIsRefusedWithoutWaiting)
     auto r = fs.ReadFile(dossier / "tube");
     ASSERT_FALSE(r);
     EXPECT_EQ(r.error().Number, 75);
+}
+
+// What this process has read so far, as the system counts it; 0 when it does not say.
+uint64_t OctetsLus()
+{
+    std::ifstream io("/proc/self/io");
+    std::string mot;
+    uint64_t n = 0;
+    while (io >> mot >> n)
+        if (mot == "rchar:")
+            return n;
+    return 0;
+}
+
+// A film is recognised by its first bytes: the rest of it is not read.
+TEST_F(PosixFs, TheHeadOfALargeFileComesWithoutTheRest)
+{
+    const std::string film = dossier / "film.avi";
+    const std::string tete = "RIFF$%8AVI LISTfilm";
+    ASSERT_TRUE(fs.WriteFile(film, tete));
+    ASSERT_EQ(::truncate(Cp1252ToUtf8(film).c_str(), off_t(64) << 20), 0);
+    const uint64_t avant = OctetsLus();
+    if (avant == 0)
+        GTEST_SKIP() << "the system does not count what a process reads";
+    auto debut = fs.ReadStart(film, 30);
+    EXPECT_LT(OctetsLus() - avant, uint64_t(1) << 20);
+    ASSERT_TRUE(debut);
+    EXPECT_EQ(*debut, tete + std::string(30 - tete.size(), '\0'));
+
+    ASSERT_TRUE(fs.WriteFile(dossier / "court.adn", "; Tessiva"));
+    EXPECT_EQ(fs.ReadStart(dossier / "court.adn", 30).value(), "; Tessiva");
+    ASSERT_EQ(::mkfifo(Cp1252ToUtf8(dossier / "tube").c_str(), 0600), 0);
+    EXPECT_EQ(fs.ReadStart(dossier / "tube", 30).error().Number, 75);
 }
 
 TEST_F(PosixFs, OwnedFolderAndItsRemoval)

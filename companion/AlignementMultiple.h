@@ -7,8 +7,9 @@
 //   3. profiles merged up the tree by dynamic programming with affine gaps (weighted
 //      sum-of-pairs scores: BLOSUM62 for proteins, match/mismatch for nucleic acids; gaps
 //      cost in proportion to the residues they face, cheaper at the ends of the sequences);
-//      in the normal mode, within the limits of Consistance.h, the pairs' alignments make a
-//      library of matched residues and each step adds what it says of two columns.
+//      in the normal mode, within the limits of Consistance.h, the pairs' alignments (for
+//      proteins their match posteriors, whose expected identities then give the distances)
+//      make a library of matched residues and each step adds what it says of two columns.
 // A second pass on distances taken from the first alignment, and a tree-edge refinement kept
 // when it raised the sum-of-pairs score (or, with consistency, the library's score of the
 // alignment), were tried and left out: on families with a known alignment neither made it

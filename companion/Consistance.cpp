@@ -1,6 +1,7 @@
 #include "companion/Consistance.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace companion::multiple {
 
@@ -20,13 +21,17 @@ Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& ba
     if (n < 3 || double(n) * n * double(L) > kBibliothequeMax ||
         cellules > kCellulesBibliothequeMax)
         return;
+    identites_.assign(size_t(n) * n, {});
+    if (bareme.K == 23) {
+        Posterieure(sequences, bareme);
+        return;
+    }
     // The residue of each sequence that residue k of sequence z is matched with:
     // partenaire[z][k·n + y], -1 for none (and for z itself); the pairs' identities in poids.
     std::vector<std::vector<int32_t>> partenaire(static_cast<size_t>(n));
     for (int z = 0; z < n; ++z)
         partenaire[z].assign(sequences[z].size() * size_t(n), -1);
     std::vector<float> poids(size_t(n) * n, 0.f);
-    identites_.assign(size_t(n) * n, {});
     std::vector<int32_t> ab;
     for (int a = 0; a < n; ++a)
         for (int b = a + 1; b < n; ++b) {
@@ -126,6 +131,180 @@ Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& ba
                 for (int c = 0; c < compte; ++c)
                     somme[candidat[c]] = 0.f;
             }
+            debut_[x][i + 1] = uint32_t(entrees.size());
+        }
+    }
+}
+
+void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme& bareme)
+{
+    const int n = n_;
+    size_t L = 0;
+    for (auto& s : sequences)
+        L = std::max(L, s.size());
+    const ModelePaire modele = ModeleProteines(bareme);
+    // Each ordered pair's posteriors, by residue of its first sequence: x < y computed, y > x
+    // its transposition.
+    std::vector<Posteriors> P(size_t(n) * n);
+    std::vector<float> poids(size_t(n) * n, 0.f);
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b) {
+            Posteriors& direct = P[size_t(a) * n + b];
+            const Esperance esp =
+                PosteriorsPaire(sequences[a], sequences[b], modele, direct, kSeuilPosterieur);
+            // The expected counts make better guide trees here than one alignment's.
+            Identite id;
+            id.paires = int(std::lround(esp.paires));
+            id.identiques = int(std::lround(esp.identiques));
+            identites_[size_t(a) * n + b] = identites_[size_t(b) * n + a] = id;
+            const float w = id.paires ? float(id.identiques) / float(id.paires) : 0.f;
+            poids[size_t(a) * n + b] = poids[size_t(b) * n + a] = w;
+            Posteriors& t = P[size_t(b) * n + a];
+            const size_t lb = sequences[b].size();
+            t.debut.assign(lb + 1, 0);
+            for (int32_t j : direct.position)
+                ++t.debut[size_t(j) + 1];
+            for (size_t j = 0; j < lb; ++j)
+                t.debut[j + 1] += t.debut[j];
+            t.position.resize(direct.position.size());
+            t.probabilite.resize(direct.position.size());
+            std::vector<uint32_t> place(t.debut.begin(), t.debut.end() - 1);
+            for (size_t i = 0; i + 1 < direct.debut.size(); ++i)
+                for (uint32_t k = direct.debut[i]; k < direct.debut[i + 1]; ++k) {
+                    const uint32_t q = place[size_t(direct.position[k])]++;
+                    t.position[q] = int32_t(i);
+                    t.probabilite[q] = direct.probabilite[k];
+                }
+        }
+    // Each residue's posteriors into every other sequence in one list, (sequence, position,
+    // probability) by sequence: a relay through it then reads memory in order.
+    struct Vers {
+        int32_t position;
+        int32_t sequence;
+        float p;
+    };
+    std::vector<std::vector<uint32_t>> debutVers(static_cast<size_t>(n));
+    std::vector<std::vector<Vers>> vers(static_cast<size_t>(n));
+    for (int z = 0; z < n; ++z) {
+        const size_t lz = sequences[z].size();
+        size_t total = 0;
+        for (int y = 0; y < n; ++y)
+            if (y != z)
+                total += P[size_t(z) * n + y].position.size();
+        vers[z].reserve(total);
+        debutVers[z].assign(lz + 1, 0);
+        for (size_t k = 0; k < lz; ++k) {
+            for (int y = 0; y < n; ++y) {
+                if (y == z)
+                    continue;
+                const Posteriors& pzy = P[size_t(z) * n + y];
+                for (uint32_t q = pzy.debut[k]; q < pzy.debut[k + 1]; ++q)
+                    vers[z].push_back({pzy.position[q], y, pzy.probabilite[q]});
+            }
+            debutVers[z][k + 1] = uint32_t(vers[z].size());
+        }
+    }
+    P.clear();
+    P.shrink_to_fit();
+    // The consistency transformation: P'(x, y) = (2·P(x, y) + Σz P(x, z)·P(z, y)) / (2 + T)
+    // over the T closest third sequences z of x (y left out).
+    std::vector<int> proches;
+    std::vector<char> estProche(static_cast<size_t>(n));
+    std::vector<float> somme(size_t(n) * L, 0.f);
+    struct Touche {
+        int32_t sequence, position;
+    };
+    std::vector<Touche> touches;
+    std::vector<int32_t> meilleursY(size_t(n) * kParSequence);
+    std::vector<int> retenusY(static_cast<size_t>(n), 0);
+    const size_t tiersMax = size_t(kTiersPosterieurs);
+    debut_.resize(size_t(n));
+    entrees_.resize(size_t(n));
+    for (int x = 0; x < n; ++x) {
+        const size_t lx = sequences[x].size();
+        std::vector<Entree>& entrees = entrees_[x];
+        debut_[x].assign(lx + 1, 0);
+        const float* wx = &poids[size_t(x) * n];
+        proches.clear();
+        for (int z = 0; z < n; ++z)
+            if (z != x)
+                proches.push_back(z);
+        std::stable_sort(proches.begin(), proches.end(),
+                         [&](int u, int v) { return wx[u] > wx[v]; });
+        if (proches.size() > tiersMax)
+            proches.resize(tiersMax);
+        std::fill(estProche.begin(), estProche.end(), 0);
+        for (int z : proches)
+            estProche[size_t(z)] = 1;
+        for (size_t i = 0; i < lx; ++i) {
+            // The residues reached, each listed once (when its sum is still zero) without a
+            // jump: the list has room for every entry read.
+            const Vers* direct = vers[x].data();
+            size_t place = debutVers[x][i + 1] - debutVers[x][i];
+            for (uint32_t q = debutVers[x][i]; q < debutVers[x][i + 1]; ++q) {
+                const Vers& r = direct[q];
+                if (estProche[size_t(r.sequence)] && r.p >= kSeuilRelais)
+                    place += debutVers[r.sequence][size_t(r.position) + 1] -
+                             debutVers[r.sequence][size_t(r.position)];
+            }
+            if (touches.size() < place)
+                touches.resize(place);
+            Touche* __restrict liste = touches.data();
+            size_t compte = 0;
+            auto ajoute = [&](const Vers& v, float facteur) {
+                float& cellule = somme[size_t(v.sequence) * L + size_t(v.position)];
+                liste[compte] = {v.sequence, v.position};
+                compte += cellule == 0.f;
+                cellule += facteur * v.p;
+            };
+            for (uint32_t q = debutVers[x][i]; q < debutVers[x][i + 1]; ++q) {
+                const Vers& r = direct[q];
+                ajoute(r, 2.f);
+                if (!estProche[size_t(r.sequence)] || r.p < kSeuilRelais)
+                    continue;
+                const int z = r.sequence;
+                const Vers* relais = vers[z].data();
+                // The entries into x itself add to a cell never read (x's own row stays zero
+                // otherwise): cheaper than a test for each.
+                for (uint32_t t = debutVers[z][size_t(r.position)];
+                     t < debutVers[z][size_t(r.position) + 1]; ++t)
+                    ajoute(relais[t], r.p);
+            }
+            // Each sequence's strongest, ties to the first position, whatever the order the
+            // residues were reached in.
+            for (size_t c = 0; c < compte; ++c) {
+                const Touche& t = liste[c];
+                const float* sy = &somme[size_t(t.sequence) * L];
+                int32_t* meilleurs = &meilleursY[size_t(t.sequence) * kParSequence];
+                int& retenus = retenusY[size_t(t.sequence)];
+                auto avant = [&](int32_t u, int32_t v) {
+                    return sy[u] > sy[v] || (sy[u] == sy[v] && u < v);
+                };
+                const int32_t j = t.position;
+                if (retenus == kParSequence && !avant(j, meilleurs[kParSequence - 1]))
+                    continue;
+                int k = retenus < kParSequence ? retenus++ : kParSequence - 1;
+                for (; k > 0 && avant(j, meilleurs[k - 1]); --k)
+                    meilleurs[k] = meilleurs[k - 1];
+                meilleurs[k] = j;
+            }
+            for (int y = 0; y < n; ++y) {
+                if (!retenusY[size_t(y)] || y == x) {
+                    retenusY[size_t(y)] = 0;
+                    continue;
+                }
+                const float* sy = &somme[size_t(y) * L];
+                const float diviseur = float(2 + proches.size() - estProche[size_t(y)]);
+                const int32_t* meilleurs = &meilleursY[size_t(y) * kParSequence];
+                for (int k = 0; k < retenusY[size_t(y)]; ++k) {
+                    const float w = sy[meilleurs[k]] / diviseur;
+                    if (w >= kSeuilPosterieur)
+                        entrees.push_back({y, meilleurs[k], w});
+                }
+                retenusY[size_t(y)] = 0;
+            }
+            for (size_t c = 0; c < compte; ++c)
+                somme[size_t(liste[c].sequence) * L + size_t(liste[c].position)] = 0.f;
             debut_[x][i + 1] = uint32_t(entrees.size());
         }
     }

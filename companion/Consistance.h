@@ -1,11 +1,14 @@
 #pragma once
 // Consistency of the multiple alignment. Internal to the library.
 //
-// Every pair is aligned (banded, traced) and each pair of residues it matches weighs the pair's
-// identity; a third sequence z adds min(w(x·i, z·k), w(z·k, y·j)) when it matches both. Profile
-// steps then add to the substitution score of two columns the weighted library weight of the
-// residue pairs they would put together, so that a step keeps what the other sequences say
-// about the pairs and not only what the two profiles see.
+// Nucleic acids: every pair is aligned (banded, traced) and each pair of residues it matches
+// weighs the pair's identity; a third sequence z adds min(w(x·i, z·k), w(z·k, y·j)) when it
+// matches both. Proteins: each pair's match posteriors under a pair HMM (Profils.h), in the same
+// band, transformed through the closest third sequences, P'(x, y) = (2·P(x, y) + Σz P(x, z)·
+// P(z, y)) / (2 + T); the pairs' expected identities give the distances. Profile steps then add
+// to the substitution score of two columns the weighted library weight of the residue pairs
+// they would put together, so that a step keeps what the other sequences say about the pairs
+// and not only what the two profiles see.
 // Tried on families with a known alignment and left out, none beyond their noise: a fuller
 // library (every match past the share, a band twice as wide, every third sequence), other
 // weights (the identity squared, its root, equal weights, equal sequence weights in the steps,
@@ -32,8 +35,14 @@ constexpr float kSeuilRelatif = 0.3f;
 // and on families with a known alignment more of them add nothing.
 constexpr int kParSequence = 4;
 // The weight of the consistency scores beside the substitution scores (tuned on families with
-// a known alignment).
-constexpr float kEchelleProteines = 150;
+// a known alignment; the proteins' library weighs probabilities).
+constexpr float kEchelleProteines = 200;
+// Proteins: the posteriors kept (pairs and library), those that relay through a third
+// sequence, and the third sequences of each: lower shares and more sequences cost time for
+// nothing on families with a known alignment.
+constexpr float kSeuilPosterieur = 0.05f;
+constexpr float kSeuilRelais = 0.2f;
+constexpr int kTiersPosterieurs = 12;
 constexpr float kEchelleNucleiques = 40;
 
 class Bibliotheque {
@@ -61,6 +70,8 @@ public:
     const std::vector<Identite>& Identites() const { return identites_; }
 
 private:
+    // Proteins: the library of the pairs' match posteriors, consistency-transformed.
+    void Posterieure(const std::vector<Ligne>& sequences, const Bareme& bareme);
     int n_ = 0;
     std::vector<Identite> identites_;
     std::vector<std::vector<uint32_t>> debut_;

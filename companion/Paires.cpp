@@ -7,6 +7,7 @@
 #include <memory>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 
 #include "companion/Profils.h"
@@ -322,6 +323,298 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
             etat = (t >> 4) & 3;
             --j;
         }
+    }
+    return r;
+}
+
+} // namespace companion::multiple
+
+namespace companion::multiple {
+
+namespace {
+
+typedef float VecteurP __attribute__((vector_size(32)));
+
+inline __attribute__((always_inline)) VecteurP ChargeP(const float* p)
+{
+    VecteurP v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// The chains of a row's gap states, y_k = a_k + e·y_(k-1), eight at a time: a scan within the
+// lanes (shifts by 1, 2 and 4 times e, e², e⁴), then the carry from the group before times
+// e^(lane + 1). Upwards reads a and writes y up to seven columns past fin.
+TESSIVA_EN_LIGNE void ChaineMontante(const float* a, float* y, int debut, int fin, float e,
+                                     float report)
+{
+    const float e2 = e * e, e4 = e2 * e2;
+    VecteurP puissance;
+    float q = e;
+    for (int l = 0; l < 8; ++l, q *= e)
+        puissance[l] = q;
+    const VecteurP zero{};
+    for (int k = debut; k <= fin; k += 8) {
+        VecteurP v = ChargeP(a + k);
+        v += e * __builtin_shufflevector(v, zero, 8, 0, 1, 2, 3, 4, 5, 6);
+        v += e2 * __builtin_shufflevector(v, zero, 8, 9, 0, 1, 2, 3, 4, 5);
+        v += e4 * __builtin_shufflevector(v, zero, 8, 9, 10, 11, 0, 1, 2, 3);
+        v += puissance * report;
+        std::memcpy(y + k, &v, sizeof v);
+        report = v[7];
+    }
+}
+
+// y_j = a_j + e·y_(j+1) from fin down to debut; reads a and writes y down to seven columns
+// below debut.
+TESSIVA_EN_LIGNE void ChaineDescendante(const float* a, float* y, int debut, int fin, float e,
+                                        float report)
+{
+    const float e2 = e * e, e4 = e2 * e2;
+    VecteurP puissance;
+    float q = e;
+    for (int l = 7; l >= 0; --l, q *= e)
+        puissance[l] = q;
+    const VecteurP zero{};
+    for (int b = fin; b >= debut; b -= 8) {
+        VecteurP v = ChargeP(a + b - 7);
+        v += e * __builtin_shufflevector(v, zero, 1, 2, 3, 4, 5, 6, 7, 8);
+        v += e2 * __builtin_shufflevector(v, zero, 2, 3, 4, 5, 6, 7, 8, 9);
+        v += e4 * __builtin_shufflevector(v, zero, 4, 5, 6, 7, 8, 9, 10, 11);
+        v += puissance * report;
+        std::memcpy(y + b - 7, &v, sizeof v);
+        report = v[0];
+    }
+}
+
+// Σ a + b + c and Σ a·b + c·d over debut … fin, by lanes.
+TESSIVA_EN_LIGNE float SommeLanes(const float* a, const float* b, const float* c, int debut,
+                                  int fin)
+{
+    VecteurP v{};
+    int j = debut;
+    for (; j + 7 <= fin; j += 8)
+        v += ChargeP(a + j) + ChargeP(b + j) + ChargeP(c + j);
+    float s = 0;
+    for (int l = 0; l < 8; ++l)
+        s += v[l];
+    for (; j <= fin; ++j)
+        s += a[j] + b[j] + c[j];
+    return s;
+}
+
+TESSIVA_EN_LIGNE float SommeProduits(const float* a, const float* b, const float* c, const float* d,
+                                     int debut, int fin)
+{
+    VecteurP v{};
+    int j = debut;
+    for (; j + 7 <= fin; j += 8)
+        v += ChargeP(a + j) * ChargeP(b + j) + ChargeP(c + j) * ChargeP(d + j);
+    float s = 0;
+    for (int l = 0; l < 8; ++l)
+        s += v[l];
+    for (; j <= fin; ++j)
+        s += a[j] * b[j] + c[j] * d[j];
+    return s;
+}
+
+// Rows are scaled to a sum of one every few rows: enough for floats (a row's values change by
+// less than a hundredfold), and a row's posteriors do not depend on the scales.
+constexpr int kRangsParEchelle = 4;
+
+TESSIVA_EN_LIGNE void Echelle(float* M, float* X, float* Y, int debut, int fin)
+{
+    const float s = SommeLanes(M, X, Y, debut, fin);
+    const float inverse = s > 0 ? 1 / s : 0.f;
+    for (int j = debut; j <= fin; ++j) {
+        M[j] *= inverse;
+        X[j] *= inverse;
+        Y[j] *= inverse;
+    }
+}
+
+} // namespace
+
+ModelePaire ModeleProteines(const Bareme& bareme)
+{
+    ModelePaire m;
+    m.K = bareme.K;
+    m.emission.resize(bareme.S.size());
+    for (size_t k = 0; k < bareme.S.size(); ++k)
+        m.emission[k] = std::exp(kLambdaPaire * bareme.S[k]);
+    return m;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+Esperance
+PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Posteriors& sortie,
+                float seuil)
+{
+    // Forward and backward over the band in odds (emissions over the background), each row
+    // scaled to a sum of one so that nothing underflows. Every path consumes x's residue i in
+    // exactly one cell of row i, a match or an x-gap: the sum of F·B over those cells of a row
+    // is the probability of all paths, whatever the scales of the two rows.
+    const int m = int(x.size()), n = int(y.size());
+#if defined(__SSE2__)
+    // Far from the path the odds fall below the normal floats: as zeros they cost nothing and
+    // change no posterior that counts, as subnormals each operation costs a hundredfold.
+    struct SansSousNormaux {
+        unsigned avant = _mm_getcsr();
+        SansSousNormaux() { _mm_setcsr(avant | 0x8040); }
+        ~SansSousNormaux() { _mm_setcsr(avant); }
+    } sansSousNormaux;
+#endif
+    sortie.debut.assign(size_t(m) + 1, 0);
+    sortie.position.clear();
+    sortie.probabilite.clear();
+    Esperance r;
+    if (m == 0 || n == 0)
+        return r;
+    const float d = modele.ouverture, e = modele.extension;
+    const float mm = 1 - 2 * d, gm = 1 - e;
+    const int K = modele.K;
+    const double pente = double(n) / m;
+    const int demiBande = DemiBandeTracee(m, n);
+    std::vector<int> lo(size_t(m) + 1), hi(size_t(m) + 2);
+    size_t largeur = 0;
+    lo[0] = 0;
+    hi[0] = std::min(n, demiBande);
+    for (int i = 1; i <= m; ++i) {
+        lo[i] = std::max(1, int(std::floor(i * pente)) - demiBande);
+        hi[i] = std::min(n, int(std::ceil(i * pente)) + demiBande);
+        if (lo[i] == 1)
+            lo[i] = 0; // column 0 holds the x-gaps before y's first residue
+    }
+    hi[size_t(m) + 1] = n;
+    for (int i = 0; i <= m; ++i)
+        largeur = std::max(largeur, size_t(hi[i] - lo[i] + 1));
+    // y's emissions against each residue code, so that a row reads them in order.
+    std::vector<float> profil(size_t(K) * (size_t(n) + 2), 0.f);
+    // And 1 where y's residue is c, for the expected identities.
+    std::vector<float> identite(profil.size(), 0.f);
+    for (int c = 0; c < K; ++c)
+        for (int j = 1; j <= n; ++j) {
+            profil[size_t(c) * (size_t(n) + 2) + size_t(j)] =
+                modele.emission[size_t(c) * K + y[j - 1]];
+            identite[size_t(c) * (size_t(n) + 2) + size_t(j)] = y[j - 1] == c ? 1.f : 0.f;
+        }
+    // The forward match and x-gap states of every row, banded (row i from column lo[i]).
+    std::vector<float> FM(size_t(m + 1) * largeur), FX(size_t(m + 1) * largeur);
+    std::vector<float> pM(size_t(n) + 2 + 16, 0.f), pX(pM), pY(pM), cM(pM), cX(pM), cY(pM);
+    std::vector<float> chaine(size_t(n) + 2 + 32, 0.f), chaineY(chaine), zeros(chaine);
+    auto garde = [&](int i) {
+        const float* sm = cM.data();
+        const float* sx = cX.data();
+        std::memcpy(&FM[size_t(i) * largeur], sm + lo[i], size_t(hi[i] - lo[i] + 1) * 4);
+        std::memcpy(&FX[size_t(i) * largeur], sx + lo[i], size_t(hi[i] - lo[i] + 1) * 4);
+    };
+    cM[0] = 1;
+    for (int j = 1; j <= hi[0]; ++j)
+        cY[j] = d * cM[j - 1] + e * cY[j - 1];
+    Echelle(cM.data(), cX.data(), cY.data(), 0, hi[0]);
+    garde(0);
+    for (int i = 1; i <= m; ++i) {
+        std::swap(pM, cM);
+        std::swap(pX, cX);
+        std::swap(pY, cY);
+        const int debut = lo[i], fin = hi[i];
+        const float* __restrict s = &profil[size_t(x[i - 1]) * (size_t(n) + 2)];
+        int j = debut;
+        if (debut == 0) {
+            cM[0] = 0;
+            cY[0] = 0;
+            cX[0] = d * pM[0] + e * pX[0];
+            j = 1;
+        } else {
+            cM[debut - 1] = cX[debut - 1] = cY[debut - 1] = 0;
+        }
+        for (int k = j; k <= fin; ++k) {
+            cM[k] = s[k] * (mm * pM[k - 1] + gm * (pX[k - 1] + pY[k - 1]));
+            cX[k] = d * pM[k] + e * pX[k];
+        }
+        for (int k = j; k <= fin; ++k)
+            chaine[size_t(k)] = d * cM[k - 1];
+        ChaineMontante(chaine.data(), cY.data(), j, fin, e, cY[j - 1]);
+        // The next row reads past this band, where the lanes may have left values.
+        for (int k = fin + 1; k <= fin + 8; ++k)
+            cM[k] = cX[k] = cY[k] = 0;
+        if (i % kRangsParEchelle == 0)
+            Echelle(cM.data(), cX.data(), cY.data(), debut, fin);
+        garde(i);
+    }
+    // Backward, row by row from the end, each row's posteriors as soon as it is known.
+    for (auto* v : {&pM, &pX, &pY, &cM, &cX, &cY})
+        std::fill(v->begin(), v->end(), 0.f);
+    std::vector<float> em(size_t(n) + 2, 0.f);
+    struct Retenu {
+        int32_t i, j;
+        float p;
+    };
+    std::vector<Retenu> retenus;
+    for (int i = m; i >= 1; --i) {
+        const int debut = lo[i], fin = hi[i];
+        cM[fin + 1] = cX[fin + 1] = cY[fin + 1] = 0;
+        // x's residue i + 1 against y's j + 1, and the match there.
+        if (i < m) {
+            const float* __restrict s = &profil[size_t(x[i]) * (size_t(n) + 2)];
+            for (int j = debut; j <= fin; ++j)
+                em[j] = s[j + 1] * pM[j + 1];
+            em[n] = 0;
+        } else {
+            std::fill(em.begin(), em.end(), 0.f);
+        }
+        for (int j = debut; j <= fin; ++j)
+            cX[j] = gm * em[j] + e * pX[j];
+        // The last row ends in every state at column n.
+        float* a = chaine.data() + 8;
+        for (int j = debut; j <= fin; ++j)
+            a[j] = gm * em[j];
+        if (i == m)
+            a[n] = 1;
+        ChaineDescendante(a, chaineY.data() + 8, debut, fin, e, 0.f);
+        std::memcpy(&cY[size_t(debut)], chaineY.data() + 8 + debut, size_t(fin - debut + 1) * 4);
+        cY[fin + 1] = 0;
+        for (int j = debut; j <= fin; ++j)
+            cM[j] = mm * em[j] + d * pX[j] + d * cY[j + 1];
+        if (i == m)
+            cM[n] = cX[n] = 1;
+        // The row's scale, then its posteriors from the forward row kept.
+        if ((m - i) % kRangsParEchelle == 0)
+            Echelle(cM.data(), cX.data(), cY.data(), debut, fin);
+        const float* fm = &FM[size_t(i) * largeur] - debut;
+        const float* fx = &FX[size_t(i) * largeur] - debut;
+        const float z = SommeProduits(fm, cM.data(), fx, cX.data(), debut, fin);
+        const float facteur = z > 0 ? 1 / z : 0.f;
+        const uint8_t xi = x[i - 1];
+        const int premier = std::max(1, debut);
+        float* __restrict q = chaineY.data();
+        const float* __restrict bm = cM.data();
+        for (int j = premier; j <= fin; ++j)
+            q[j] = fm[j] * bm[j] * facteur;
+        r.paires += SommeLanes(q, zeros.data(), zeros.data(), premier, fin);
+        r.identiques += SommeProduits(q, &identite[size_t(xi) * (size_t(n) + 2)], zeros.data(),
+                                      zeros.data(), premier, fin);
+        for (int j = premier; j <= fin; ++j)
+            if (q[j] >= seuil)
+                retenus.push_back({i - 1, j - 1, q[j]});
+        std::swap(pM, cM);
+        std::swap(pX, cX);
+        std::swap(pY, cY);
+    }
+    // Rows came last first: counted, then placed in order.
+    for (const Retenu& k : retenus)
+        ++sortie.debut[size_t(k.i) + 1];
+    for (int i = 0; i < m; ++i)
+        sortie.debut[size_t(i) + 1] += sortie.debut[size_t(i)];
+    sortie.position.resize(retenus.size());
+    sortie.probabilite.resize(retenus.size());
+    std::vector<uint32_t> place(sortie.debut.begin(), sortie.debut.end() - 1);
+    for (const Retenu& k : retenus) {
+        const uint32_t q = place[size_t(k.i)]++;
+        sortie.position[q] = k.j;
+        sortie.probabilite[q] = k.p;
     }
     return r;
 }

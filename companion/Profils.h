@@ -68,4 +68,30 @@ Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
 // The cells that alignment goes through.
 double CellulesPaire(size_t m, size_t n);
 
+// A pair HMM (a match state and a gap state in each sequence) for the posteriors of the
+// consistency library: emissions exp(λ·S) over the background, S the substitution scores in
+// half-bits. λ a little above BLOSUM62's own (ln 2 / 2) and the gap probabilities were tuned on
+// families with a known alignment.
+constexpr float kLambdaPaire = 0.37f;
+constexpr float kOuverturePaire = 0.025f, kExtensionPaire = 0.8f;
+struct ModelePaire {
+    int K = 0;
+    std::vector<float> emission; // K × K
+    float ouverture = kOuverturePaire, extension = kExtensionPaire;
+};
+ModelePaire ModeleProteines(const Bareme& bareme);
+// For each residue i of x, the residues j of y and the probability that x·i and y·j are matched
+// (in the band of the traced pairs), for those of at least seuil; by residue of x.
+struct Posteriors {
+    std::vector<uint32_t> debut; // x's residues + 1 offsets
+    std::vector<int32_t> position;
+    std::vector<float> probabilite;
+};
+// The expected number of matched pairs and of identical ones, over all the posteriors.
+struct Esperance {
+    double paires = 0, identiques = 0;
+};
+Esperance PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele,
+                          Posteriors& sortie, float seuil);
+
 } // namespace companion::multiple

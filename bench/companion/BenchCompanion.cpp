@@ -6,6 +6,7 @@
 // peak memory are measured alike.
 //
 //   bench_companion [--rsites=FILE] [--sans-comparaison] [--sans-alignement] [--familles=N]
+//                   [--premiere-famille=K] [--sans-pairs] [--familles-seules]
 //                   [benchmark options]
 // The enzymes are those of data/rsites.txt unless --rsites names another list.
 #include <benchmark/benchmark.h>
@@ -423,6 +424,11 @@ struct Cumul {
     }
 };
 
+// Peers left out (sans pairs) for quick looks at the library alone; premiere shifts the seeds
+// to other families.
+bool g_sansPairs = false;
+int g_premiereFamille = 0;
+
 void CompareAlignements(int familles)
 {
     struct Jeu {
@@ -479,7 +485,8 @@ void CompareAlignements(int familles)
                 familles);
     std::vector<std::string> outils{"companion", "companion rapide"};
     for (auto& prog : kAligneurs)
-        outils.push_back(prog.nom);
+        if (!g_sansPairs)
+            outils.push_back(prog.nom);
     std::map<std::string, std::map<std::string, Cumul>> parGenre;
     std::vector<std::string> genres;
     for (auto& jeu : jeux) {
@@ -487,7 +494,7 @@ void CompareAlignements(int familles)
         double identite = 0, longueur = 0;
         for (int k = 0; k < familles; ++k) {
             banc::ParametresFamille p = jeu.p;
-            p.graine = 5000 + uint64_t(k) * 31 + uint64_t(p.divergence * 1000) +
+            p.graine = 5000 + uint64_t(k + g_premiereFamille) * 31 + uint64_t(p.divergence * 1000) +
                        uint64_t(p.sequences) * 7 + uint64_t(p.longueur);
             banc::Famille f = banc::Genere(p);
             identite += banc::IdentiteMoyenne(f);
@@ -496,7 +503,7 @@ void CompareAlignements(int familles)
             cumuls["companion"].Ajoute(f, AligneEnProcessus(f, p.proteine, false));
             cumuls["companion rapide"].Ajoute(f, AligneEnProcessus(f, p.proteine, true));
             for (auto& prog : kAligneurs)
-                if (banc::Disponible(prog.nom))
+                if (!g_sansPairs && banc::Disponible(prog.nom))
                     cumuls[prog.nom].Ajoute(f, AligneAvec(prog, f, p.proteine));
         }
         std::printf("  %s, %d sequences, divergence %.2f : identite moyenne %.0f %%, longueur "
@@ -743,7 +750,7 @@ BENCHMARK(BM_Aligne)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Un
 
 int main(int argc, char** argv)
 {
-    bool comparer = true, alignements = true;
+    bool comparer = true, alignements = true, famillesSeules = false;
     g_programme = argv[0];
     // A run takes minutes: each line as soon as it is written.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -763,8 +770,18 @@ int main(int argc, char** argv)
             alignements = false;
         else if (std::strncmp(argv[i], "--familles=", 11) == 0)
             familles = std::max(1, std::atoi(argv[i] + 11));
+        else if (std::strncmp(argv[i], "--premiere-famille=", 19) == 0)
+            g_premiereFamille = std::max(0, std::atoi(argv[i] + 19));
+        else if (std::strcmp(argv[i], "--sans-pairs") == 0)
+            g_sansPairs = true;
+        else if (std::strcmp(argv[i], "--familles-seules") == 0)
+            famillesSeules = true;
         else
             reste.push_back(argv[i]);
+    }
+    if (famillesSeules) {
+        CompareAlignements(familles);
+        return 0;
     }
     if (comparer) {
         CompareTraduction();

@@ -642,10 +642,11 @@ constexpr CasEmpreinte kCasEmpreintes[] = {
     {14, 260, true, true}, {24, 90, true, false}, {5, 500, false, false}, {5, 500, false, true},
 };
 // Recorded from the implementation as it stood before its profile steps read only the residue
-// codes present: a faster one must give the same alignments, in both modes.
+// codes present (the normal mode's proteins since their library holds match posteriors): a
+// faster one must give the same alignments, in both modes.
 constexpr uint64_t kEmpreintesAlignement[] = {
-    0x83D9921F673A557Eull, 0x54EB6F45B6994F79ull, 0x0D4B042224D9079Eull, 0x4B65AE8EFE61F128ull,
-    0x0CAF1DBB58F17B3Full, 0x52A4FFBE2347646Full, 0x7663C403636E8EEDull, 0x63AAA6A64BC20FA1ull,
+    0x6B67BBB0CA6244C6ull, 0x9B0C86C462345697ull, 0x0D4B042224D9079Eull, 0x8A4D6B50F0143668ull,
+    0x0CAF1DBB58F17B3Full, 0xB474DF56FCF712A8ull, 0x7663C403636E8EEDull, 0x63AAA6A64BC20FA1ull,
 };
 
 } // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "companion/Matrices.h"
+#include "companion/Profils.h"
+
+using namespace companion;
+
+namespace {
+
+multiple::Ligne Codes(const std::string& s)
+{
+    multiple::Ligne r;
+    for (unsigned char c : s)
+        r.push_back(matrices::CodeProteine(c));
+    return r;
+}
+
+std::string Aleatoire(size_t n, std::mt19937& rng)
+{
+    const std::string lettres = "ACDEFGHIKLMNPQRSTVWY";
+    std::string s;
+    for (size_t i = 0; i < n; ++i)
+        s += lettres[rng() % lettres.size()];
+    return s;
+}
+
+// A copy with a share of residues replaced and a few deleted or inserted.
+std::string Mutee(const std::string& s, double substitutions, std::mt19937& rng)
+{
+    std::uniform_real_distribution<double> u(0, 1);
+    std::string r;
+    for (char c : s) {
+        const double x = u(rng);
+        if (x < 0.02)
+            continue;
+        if (x < 0.04)
+            r += Aleatoire(1 + rng() % 3, rng);
+        r += u(rng) < substitutions ? Aleatoire(1, rng)[0] : c;
+    }
+    return r;
+}
+
+// The same model computed plainly: whole matrices in doubles, no band, no scaling.
+std::vector<std::vector<double>> PosteriorsDeReference(const multiple::Ligne& x,
+                                                       const multiple::Ligne& y,
+                                                       const multiple::ModelePaire& mo)
+{
+    const int m = int(x.size()), n = int(y.size());
+    const double d = mo.ouverture, e = mo.extension;
+    auto em = [&](int i, int j) { return double(mo.emission[size_t(x[i - 1]) * mo.K + y[j - 1]]); };
+    using Matrice = std::vector<std::vector<double>>;
+    Matrice FM(m + 2, std::vector<double>(n + 2, 0)), FX(FM), FY(FM), BM(FM), BX(FM), BY(FM);
+    FM[0][0] = 1;
+    for (int i = 0; i <= m; ++i)
+        for (int j = 0; j <= n; ++j) {
+            if (i > 0 && j > 0)
+                FM[i][j] = em(i, j) * ((1 - 2 * d) * FM[i - 1][j - 1] +
+                                       (1 - e) * (FX[i - 1][j - 1] + FY[i - 1][j - 1]));
+            if (i > 0)
+                FX[i][j] = d * FM[i - 1][j] + e * FX[i - 1][j];
+            if (j > 0)
+                FY[i][j] = d * FM[i][j - 1] + e * FY[i][j - 1];
+        }
+    const double Z = FM[m][n] + FX[m][n] + FY[m][n];
+    for (int i = m; i >= 0; --i)
+        for (int j = n; j >= 0; --j) {
+            if (i == m && j == n) {
+                BM[i][j] = BX[i][j] = BY[i][j] = 1;
+                continue;
+            }
+            const double suite = i < m && j < n ? em(i + 1, j + 1) * BM[i + 1][j + 1] : 0;
+            const double bx = i < m ? BX[i + 1][j] : 0, by = j < n ? BY[i][j + 1] : 0;
+            BM[i][j] = (1 - 2 * d) * suite + d * bx + d * by;
+            BX[i][j] = (1 - e) * suite + e * bx;
+            BY[i][j] = (1 - e) * suite + e * by;
+        }
+    Matrice P(m, std::vector<double>(n, 0));
+    for (int i = 1; i <= m; ++i)
+        for (int j = 1; j <= n; ++j)
+            P[i - 1][j - 1] = FM[i][j] * BM[i][j] / Z;
+    return P;
+}
+
+std::vector<std::vector<double>> Pleine(const multiple::Posteriors& p, size_t m, size_t n)
+{
+    std::vector<std::vector<double>> r(m, std::vector<double>(n, 0));
+    EXPECT_EQ(p.debut.size(), m + 1);
+    for (size_t i = 0; i < m; ++i)
+        for (uint32_t k = p.debut[i]; k < p.debut[i + 1]; ++k) {
+            EXPECT_LT(size_t(p.position[k]), n);
+            r[i][size_t(p.position[k])] = p.probabilite[k];
+        }
+    return r;
+}
+
+const multiple::ModelePaire& Modele()
+{
+    static const multiple::ModelePaire m = multiple::ModeleProteines(multiple::BaremeProteines());
+    return m;
+}
+
+} // namespace
+
+// Short pairs, wholly inside the band: the scaled, banded computation gives the posteriors of
+// the plain one, the same both ways round, and the expected counts are their sums.
+TEST(Posteriors, EgauxAuCalculSimpleSurDesPairesCourtes)
+{
+    std::mt19937 rng(7);
+    const std::string base = Aleatoire(30, rng);
+    const struct {
+        std::string x, y;
+    } cas[] = {
+        {"W", "W"},
+        {"HEAGAWGHEE", "PAWHEAE"},
+        {base, base},
+        {base, Mutee(base, 0.5, rng)},
+        {Aleatoire(12, rng), Aleatoire(35, rng)},
+    };
+    for (auto& c : cas) {
+        const auto x = Codes(c.x), y = Codes(c.y);
+        multiple::Posteriors p;
+        const multiple::Esperance esp = multiple::PosteriorsPaire(x, y, Modele(), p, 0.f);
+        const auto attendu = PosteriorsDeReference(x, y, Modele());
+        const auto obtenu = Pleine(p, x.size(), y.size());
+        double paires = 0, identiques = 0;
+        for (size_t i = 0; i < x.size(); ++i)
+            for (size_t j = 0; j < y.size(); ++j) {
+                ASSERT_NEAR(obtenu[i][j], attendu[i][j], 1e-4)
+                    << c.x << " / " << c.y << " en " << i << ", " << j;
+                paires += attendu[i][j];
+                identiques += x[i] == y[j] ? attendu[i][j] : 0;
+            }
+        // The pair the other way round gives the same posteriors.
+        multiple::Posteriors inverse;
+        multiple::PosteriorsPaire(y, x, Modele(), inverse, 0.f);
+        const auto retourne = Pleine(inverse, y.size(), x.size());
+        for (size_t i = 0; i < x.size(); ++i)
+            for (size_t j = 0; j < y.size(); ++j)
+                ASSERT_NEAR(retourne[j][i], obtenu[i][j], 1e-4) << c.x << " / " << c.y;
+        EXPECT_NEAR(esp.paires, paires, 1e-3 * (1 + paires)) << c.x << " / " << c.y;
+        EXPECT_NEAR(esp.identiques, identiques, 1e-3 * (1 + identiques)) << c.x << " / " << c.y;
+    }
+}
+
+// Long enough that products of odds would leave the range of a float unscaled, and past the
+// band: identical sequences match along the diagonal, and no residue's posteriors pass one.
+TEST(Posteriors, SequencesIdentiquesSurLaDiagonaleEtLignesAuPlusUn)
+{
+    std::mt19937 rng(8);
+    const auto x = Codes(Aleatoire(900, rng));
+    multiple::Posteriors p;
+    const multiple::Esperance esp = multiple::PosteriorsPaire(x, x, Modele(), p, 0.01f);
+    const auto P = Pleine(p, x.size(), x.size());
+    for (size_t i = 0; i < x.size(); ++i) {
+        EXPECT_GT(P[i][i], 0.9) << i;
+        double somme = 0;
+        for (double v : P[i])
+            somme += v;
+        EXPECT_LE(somme, 1 + 1e-4) << i;
+    }
+    EXPECT_GT(esp.paires, 0.95 * double(x.size()));
+    EXPECT_GT(esp.identiques, 0.95 * double(x.size()));
+
+    // A distant pair of unequal lengths: every row still sums to at most one.
+    const std::string a = Aleatoire(500, rng);
+    const auto u = Codes(Mutee(a, 0.6, rng)), v = Codes(Mutee(a, 0.6, rng) + Aleatoire(40, rng));
+    multiple::Posteriors uv;
+    multiple::PosteriorsPaire(u, v, Modele(), uv, 0.f);
+    const auto Puv = Pleine(uv, u.size(), v.size());
+    double diagonale = 0;
+    for (size_t i = 0; i < u.size(); ++i) {
+        double somme = 0;
+        for (size_t j = 0; j < v.size(); ++j)
+            somme += Puv[i][j];
+        EXPECT_LE(somme, 1 + 1e-4) << i;
+        diagonale += somme;
+    }
+    EXPECT_GT(diagonale, 0.3 * double(u.size())); // the shared ancestry is found
+}

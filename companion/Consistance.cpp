@@ -5,6 +5,22 @@
 
 namespace companion::multiple {
 
+namespace {
+
+// The sequences other than x, closest first by the weights wx, at most max of them.
+void Proches(int x, int n, const float* wx, size_t max, std::vector<int>& proches)
+{
+    proches.clear();
+    for (int z = 0; z < n; ++z)
+        if (z != x)
+            proches.push_back(z);
+    std::stable_sort(proches.begin(), proches.end(), [&](int u, int v) { return wx[u] > wx[v]; });
+    if (proches.size() > max)
+        proches.resize(max);
+}
+
+} // namespace
+
 Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& bareme)
     : n_(int(sequences.size()))
 {
@@ -66,14 +82,7 @@ Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& ba
         const float* wx = &poids[size_t(x) * n];
         // The third sequences: the closest to x, as many as kTiers; the farther ones add
         // little past them, for the time of the whole library.
-        proches.clear();
-        for (int z = 0; z < n; ++z)
-            if (z != x)
-                proches.push_back(z);
-        std::stable_sort(proches.begin(), proches.end(),
-                         [&](int u, int v) { return wx[u] > wx[v]; });
-        if (proches.size() > size_t(kTiers))
-            proches.resize(size_t(kTiers));
+        Proches(x, n, wx, size_t(kTiers), proches);
         for (size_t i = 0; i < lx; ++i) {
             const int32_t* px = &partenaire[x][i * n];
             // The rows the next residues will read lie far apart in memory: ask for them early.
@@ -225,14 +234,7 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
         std::vector<Entree>& entrees = entrees_[x];
         debut_[x].assign(lx + 1, 0);
         const float* wx = &poids[size_t(x) * n];
-        proches.clear();
-        for (int z = 0; z < n; ++z)
-            if (z != x)
-                proches.push_back(z);
-        std::stable_sort(proches.begin(), proches.end(),
-                         [&](int u, int v) { return wx[u] > wx[v]; });
-        if (proches.size() > tiersMax)
-            proches.resize(tiersMax);
+        Proches(x, n, wx, tiersMax, proches);
         std::fill(estProche.begin(), estProche.end(), 0);
         for (int z : proches)
             estProche[size_t(z)] = 1;

@@ -117,17 +117,7 @@ std::string Sequence16kb(std::string& origine)
 // 1 Mb: the human EMBL entries of emboss-test put end to end, else random.
 std::string SequenceMegabase(std::string& origine)
 {
-    std::string dossier = banc::DossierEmbossTest(), s;
-    if (!dossier.empty())
-        for (auto& [nom, texte] : banc::LitSequences(dossier + "/embl/hum1.dat"))
-            s += texte;
-    if (s.size() >= 1000000) {
-        s.resize(1000000);
-        origine = "emboss-test embl/hum1.dat, 1 000 000 premieres bases";
-        return s;
-    }
-    origine = "aleatoire (emboss-test absent)";
-    return Aleatoire(1000000, 1);
+    return banc::DebutDeHum1(1000000, origine);
 }
 
 // ---------------------------------------------------------------- the library's paths

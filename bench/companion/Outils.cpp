@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <spawn.h>
 #include <sstream>
 #include <sys/resource.h>
@@ -134,6 +135,33 @@ std::string DossierEmbossTest()
     const char* d = std::getenv("EMBOSS_TEST");
     std::string dossier = d ? d : "/usr/share/EMBOSS/test";
     return std::filesystem::is_directory(dossier + "/data") ? dossier : "";
+}
+
+std::string DebutDeHum1(size_t longueur, std::string& origine)
+{
+    std::string s, dossier = DossierEmbossTest();
+    if (!dossier.empty())
+        for (auto& [nom, texte] : LitSequences(dossier + "/embl/hum1.dat"))
+            s += texte;
+    if (s.size() >= longueur) {
+        s.resize(longueur);
+        // The count grouped by thousands, as the figures are read.
+        const std::string chiffres = std::to_string(longueur);
+        std::string n;
+        for (size_t i = 0; i < chiffres.size(); ++i) {
+            if (i > 0 && (chiffres.size() - i) % 3 == 0)
+                n += ' ';
+            n += chiffres[i];
+        }
+        origine = "emboss-test embl/hum1.dat, " + n + " premieres bases";
+        return s;
+    }
+    std::mt19937_64 rng(1);
+    s.assign(longueur, 'A');
+    for (char& c : s)
+        c = "ACGT"[rng() % 4];
+    origine = "aleatoire (emboss-test absent)";
+    return s;
 }
 
 Enregistrements LitSequences(const std::string& chemin)

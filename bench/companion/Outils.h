@@ -39,6 +39,9 @@ private:
 // and EMBL entries), or empty when the package is not installed.
 std::string DossierEmbossTest();
 Enregistrements LitSequences(const std::string& chemin);
+// The first longueur bases of emboss-test's embl/hum1.dat, else as many random bases (seed 1);
+// origine says which.
+std::string DebutDeHum1(size_t longueur, std::string& origine);
 
 // The enzymes of an rsites.txt (lines "length,name,site", "^" before the top strand's cut;
 // without "^" the cut is in the middle), and the same list in EMBOSS's own enzyme file format,

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "bench/companion/Outils.h"
 #include "enzymes/ActionEnz.h"
@@ -28,26 +27,9 @@ constexpr size_t LongueurLambda = 48502;
 
 std::string g_origine;
 
-// 48 502 bases of emboss-test's embl/hum1.dat, else random bases.
 const std::string& Ligne()
 {
-    static std::string s;
-    if (!s.empty())
-        return s;
-    std::string dossier = banc::DossierEmbossTest();
-    if (!dossier.empty())
-        for (auto& [nom, texte] : banc::LitSequences(dossier + "/embl/hum1.dat"))
-            s += texte;
-    if (s.size() >= LongueurLambda) {
-        s.resize(LongueurLambda);
-        g_origine = "emboss-test embl/hum1.dat, 48 502 premieres bases";
-    } else {
-        std::mt19937_64 rng(1);
-        s.assign(LongueurLambda, 'A');
-        for (char& c : s)
-            c = "ACGT"[rng() % 4];
-        g_origine = "aleatoire (emboss-test absent)";
-    }
+    static const std::string s = banc::DebutDeHum1(LongueurLambda, g_origine);
     return s;
 }
 

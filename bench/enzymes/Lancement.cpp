@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <random>
 
 #include "bench/companion/Outils.h"
 #include "enzymes/ActionEnz.h"
@@ -28,26 +27,9 @@ std::string Source(const std::string& relatif)
 
 std::string g_origine;
 
-// The first 1 000 000 bases of emboss-test's embl/hum1.dat, else random bases.
 const std::string& Megabase()
 {
-    static std::string s;
-    if (!s.empty())
-        return s;
-    std::string dossier = banc::DossierEmbossTest();
-    if (!dossier.empty())
-        for (auto& [nom, texte] : banc::LitSequences(dossier + "/embl/hum1.dat"))
-            s += texte;
-    if (s.size() >= 1000000) {
-        s.resize(1000000);
-        g_origine = "emboss-test embl/hum1.dat, 1 000 000 premieres bases";
-    } else {
-        std::mt19937_64 rng(1);
-        s.assign(1000000, 'A');
-        for (char& c : s)
-            c = "ACGT"[rng() % 4];
-        g_origine = "aleatoire (emboss-test absent)";
-    }
+    static const std::string s = banc::DebutDeHum1(1000000, g_origine);
     return s;
 }
 

@@ -363,17 +363,12 @@ void GrafEnz::SeuilAff_GotFocus()
 
 void GrafEnz::SeuilAff_KeyPress(int& keyAscii)
 {
-    if (keyAscii == forms::vbKeyBack || keyAscii == '.')
-        return;
     if (keyAscii == forms::vbKeyReturn) {
         keyAscii = 0;
         AscHor.SetFocus();
         return;
     }
-    const bool signeOuChiffre =
-        keyAscii == '+' || keyAscii == '-' || (keyAscii >= '0' && keyAscii <= '9');
-    if (!signeOuChiffre || (BoiteSeuil.Text().size() > 4 && BoiteSeuil.SelLength() == 0))
-        keyAscii = 0;
+    enzymes::FiltreToucheSeuil(keyAscii, BoiteSeuil.Text(), BoiteSeuil.SelLength(), 4);
 }
 
 // A whole number from 0 to 100 becomes the chosen enzyme's threshold; with no enzyme chosen

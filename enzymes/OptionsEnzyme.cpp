@@ -13,11 +13,6 @@ namespace {
 
 constexpr int LongueurSeuil = 5;
 
-bool EstChiffre(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 } // namespace
 
 OptionsEnzyme::OptionsEnzyme(Contexte& ctx)
@@ -308,11 +303,7 @@ void OptionsEnzyme::SeuilScore_GotFocus()
 
 void OptionsEnzyme::SeuilScore_KeyPress(int& keyAscii)
 {
-    if (keyAscii == forms::vbKeyBack || keyAscii == '.')
-        return;
-    bool signeOuChiffre = keyAscii == '+' || keyAscii == '-' || EstChiffre(char(keyAscii));
-    if (!signeOuChiffre || (SeuilScore.Text().size() > 6 && SeuilScore.SelLength() == 0))
-        keyAscii = 0;
+    enzymes::FiltreToucheSeuil(keyAscii, SeuilScore.Text(), SeuilScore.SelLength(), 6);
 }
 
 void OptionsEnzyme::SeuilScore_LostFocus()

@@ -1,6 +1,7 @@
 #include "enzymes/Seuil.h"
 
 #include "platform/Texte.h"
+#include "platform/forms/Keys.h"
 
 namespace enzymes {
 
@@ -33,6 +34,15 @@ bool LitSeuil(const std::string& texte, int& valeur)
         return false;
     valeur = v;
     return true;
+}
+
+void FiltreToucheSeuil(int& keyAscii, const std::string& texte, int selLength, size_t longueurMax)
+{
+    if (keyAscii == forms::vbKeyBack || keyAscii == '.')
+        return;
+    const bool signeOuChiffre = keyAscii == '+' || keyAscii == '-' || EstChiffre(char(keyAscii));
+    if (!signeOuChiffre || (texte.size() > longueurMax && selLength == 0))
+        keyAscii = 0;
 }
 
 } // namespace enzymes

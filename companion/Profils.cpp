@@ -4,6 +4,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "companion/AlignementMultiple.h"
 #include "companion/Matrices.h"
@@ -98,6 +103,154 @@ void DiagonaleEtVerticale(int n, const float* mp, const float* xp, const float* 
     }
 }
 
+inline __attribute__((always_inline)) VecteurF MaxF(VecteurF a, VecteurF b)
+{
+    return a > b ? a : b;
+}
+
+// Lanes r = 0 … 6 moved to r + 1, lane 0 taken from bas's first.
+inline __attribute__((always_inline)) VecteurF Decale(VecteurF v, VecteurF bas)
+{
+    return __builtin_shufflevector(v, bas, 8, 0, 1, 2, 3, 4, 5, 6);
+}
+
+// Eight rows of 8 (at source + r · pas, from colonne) into eight columns: lane r of
+// destination[k] is row r's element colonne + k.
+inline __attribute__((always_inline)) void Transpose8(const float* source, size_t pas,
+                                                      float* destination)
+{
+    VecteurF r[8];
+    for (int k = 0; k < 8; ++k)
+        r[k] = ChargeF(source + size_t(k) * pas);
+    VecteurF t[8], u[8];
+    for (int k = 0; k < 8; k += 2) {
+        t[k] = __builtin_shufflevector(r[k], r[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        t[k + 1] = __builtin_shufflevector(r[k], r[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+    }
+    for (int k = 0; k < 8; k += 4) {
+        u[k] = __builtin_shufflevector(t[k], t[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[k + 1] = __builtin_shufflevector(t[k], t[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        u[k + 2] = __builtin_shufflevector(t[k + 1], t[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[k + 3] = __builtin_shufflevector(t[k + 1], t[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
+    }
+    for (int k = 0; k < 4; ++k) {
+        const VecteurF bas = __builtin_shufflevector(u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        const VecteurF haut = __builtin_shufflevector(u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+        std::memcpy(destination + size_t(k) * 8, &bas, sizeof bas);
+        std::memcpy(destination + size_t(k + 4) * 8, &haut, sizeof haut);
+    }
+}
+
+// A strip of kVoiesF rows computed together along anti-diagonals: at step t lane r holds
+// row i0 + 1 + r at column t - r, so that every lane needs only the step before (its own row's
+// cell on the left, the lane below's cells above and above-left): the horizontal chain moves
+// eight rows at once instead of one cell at a time. Each cell takes the same operations as in
+// a row-by-row loop: max(a - c, b - c) is max(a, b) - c exactly, rounding being monotonic.
+struct Bande {
+    int J = 0, n = 0;               // columns 1 … J are computed; column n's vertical gaps are
+                                    // end gaps
+    const float *mp, *xp, *yp;      // row i0
+    float *mc, *xc, *yc;            // row i0 + kVoiesF, columns 0 … J
+    const float* scores;            // lane r of step t at scores[8t + r]
+    const float* occupationInverse; // lane r of step t at [n + 9 - t + r]: B's column t - r
+    VecteurF oX, eX, oXFin, eXFin;  // by lane: vertical gaps, and those of column n
+    VecteurF oY, eY;                // horizontal gaps (end gaps on the last row)
+    float x0[kVoiesF];              // column 0's vertical state of each row
+    uint8_t* trace;                 // byte of lane r, step t at trace[8t + r], or null
+};
+
+template <bool Trace> inline __attribute__((always_inline)) void CalculeBande(const Bande& b)
+{
+    const VecteurF inf = VecteurF{} + kMoinsInfini;
+    // After step t - 1, lane r's cell (its row, column t - 1 - r), and the cells above it.
+    VecteurF M = inf, X = inf, Y = inf, dM = inf, dX = inf, dY = inf;
+    const MasqueF voie = {0, 1, 2, 3, 4, 5, 6, 7};
+    auto etape = [&](int t, auto general) {
+        const VecteurF hM = Decale(M, ChargeF(b.mp + t));
+        const VecteurF hX = Decale(X, ChargeF(b.xp + t));
+        const VecteurF hY = Decale(Y, ChargeF(b.yp + t));
+        const VecteurF occ = ChargeF(b.occupationInverse + (b.n + 9 - t));
+        const VecteurF oYb = b.oY * occ, eYb = b.eY * occ;
+        VecteurF oX = b.oX, eX = b.eX;
+        if constexpr (decltype(general)::value) {
+            const MasqueF finale = (t - voie) == b.n;
+            oX = finale ? b.oXFin : oX;
+            eX = finale ? b.eXFin : eX;
+        }
+        VecteurF nM, nX, nY;
+        if constexpr (Trace) {
+            const MasqueF tm = Meilleur3F(dM, dX, dY, nM);
+            const MasqueF tx = Meilleur3F(hM - oX, hX - eX, hY - oX, nX);
+            const MasqueF ty = Meilleur3F(M - oYb, X - oYb, Y - eYb, nY);
+            const MasqueF octet = tm | (tx << 2) | (ty << 4);
+#if defined(__SSE2__)
+            auto moitie = [&](bool haute) {
+                return __m128i(haute ? __builtin_shufflevector(octet, octet, 4, 5, 6, 7)
+                                     : __builtin_shufflevector(octet, octet, 0, 1, 2, 3));
+            };
+            const __m128i mots = _mm_packs_epi32(moitie(false), moitie(true));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(b.trace + size_t(t) * 8),
+                             _mm_packus_epi16(mots, mots));
+#else
+            typedef uint8_t Octets8 __attribute__((vector_size(8)));
+            const Octets8 o8 = __builtin_convertvector(octet, Octets8);
+            std::memcpy(b.trace + size_t(t) * 8, &o8, sizeof o8);
+#endif
+        } else {
+            nM = MaxF(MaxF(dM, dX), dY);
+            nX = MaxF(MaxF(hM, hY) - oX, hX - eX);
+            nY = MaxF(MaxF(M, X) - oYb, Y - eYb);
+        }
+        dM = hM;
+        dX = hX;
+        dY = hY;
+        M = nM + ChargeF(b.scores + size_t(t) * 8);
+        X = nX;
+        Y = nY;
+    };
+    auto sortie = [&](int t) {
+        b.mc[t - 7] = M[7];
+        b.xc[t - 7] = X[7];
+        b.yc[t - 7] = Y[7];
+    };
+    // Lane t enters at column 0, whose states are given.
+    for (int t = 0; t < kVoiesF; ++t) {
+        etape(t, std::true_type{});
+        const MasqueF entre = voie == t;
+        M = entre ? inf : M;
+        X = entre ? VecteurF{} + b.x0[t] : X;
+        Y = entre ? inf : Y;
+    }
+    sortie(7);
+    // Every lane inside the columns and none at column n.
+    const int finCourante = std::min(b.J, b.n - 1);
+    int t = kVoiesF;
+    for (; t <= finCourante; ++t) {
+        etape(t, std::false_type{});
+        sortie(t);
+    }
+    for (; t <= b.J + kVoiesF - 1; ++t) {
+        etape(t, std::true_type{});
+        sortie(t);
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BandeTracee(const Bande& b)
+{
+    CalculeBande<true>(b);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void BandeSansTrace(const Bande& b)
+{
+    CalculeBande<false>(b);
+}
+
 struct Profil {
     int colonnes = 0;
     size_t largeur = 0;       // colonnes + 1 + kMargeF
@@ -179,10 +332,19 @@ public:
         : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
           ligneS_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
           ligneT_(size_t(B.colonnes) + 1 + kMargeF, 0), m_(A.colonnes), n_(B.colonnes),
-          largeur_(size_t(n_) + 1), o_(bareme.ouverture), e_(bareme.extension),
-          oF_(bareme.ouvertureFin), eF_(bareme.extensionFin),
+          largeur_(size_t(n_) + 1), largeurBande_(largeur_ + kMargeF + kVoiesF),
+          scoresLignes_(kVoiesF * largeurBande_, 0.f),
+          scoresBande_((size_t(n_) + 3 * kVoiesF) * kVoiesF, 0.f),
+          occupationInverse_(size_t(n_) + 3 * kVoiesF, 0.f), o_(bareme.ouverture),
+          e_(bareme.extension), oF_(bareme.ouvertureFin), eF_(bareme.extensionFin),
           interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
     {
+        // Lane r of step t reads B's column t - r, that is occupation[t - r - 1].
+        for (size_t q = 0; q < occupationInverse_.size(); ++q) {
+            const long k = long(n_) + 8 - long(q);
+            if (k >= 0 && k < n_)
+                occupationInverse_[q] = B_.occupation[size_t(k)];
+        }
     }
     int m() const { return m_; }
     int n() const { return n_; }
@@ -213,10 +375,67 @@ public:
         }
     }
 
-    // Row i (1 … m) into c from row i - 1 in p; its trace into ligne, unless Trace is false
-    // (the values are the same: the trace only records which of the three won).
+    // Rows i0 + 1 … i0 + kVoiesF (all of them ≤ m) into c from row i0 in p, columns 0 … J
+    // (kVoiesF ≤ J ≤ n); their trace into bloc, (J + kVoiesF) · kVoiesF bytes, unless it is
+    // null: the byte of row i0 + 1 + r, column j at bloc[8j + 9r].
+    void Bande8(int i0, int J, const Rangee& p, Rangee& c, uint8_t* bloc) const
+    {
+        static_assert(kVoiesF == 8);
+        Bande b;
+        b.J = J;
+        b.n = n_;
+        uint8_t colonne0[kVoiesF];
+        float x0 = p.X[0];
+        float* __restrict consistance = ligneC_.data();
+        for (int r = 0; r < kVoiesF; ++r) {
+            const int i = i0 + 1 + r;
+            const float a = A_.occupation[i - 1];
+            if (!C_.Vide())
+                for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
+                    consistance[C_.colonne[k]] = C_.valeur[k];
+            // Row r's column j at [r · largeurBande_ + r + j], so that step t reads [· + t].
+            ScoresRangee(J, a, interne_, &A_.dense[size_t(i - 1) * K_], B_.occupation.data(),
+                         B_.frequence.data(), B_.largeur, B_.codesGroupe.data(), consistance,
+                         &scoresLignes_[size_t(r) * largeurBande_ + size_t(r)]);
+            if (!C_.Vide())
+                for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
+                    consistance[C_.colonne[k]] = 0.f;
+            b.oX[r] = o_ * a;
+            b.eX[r] = e_ * a;
+            b.oXFin[r] = oF_ * a;
+            b.eXFin[r] = eF_ * a;
+            const bool derniere = i == m_;
+            b.oY[r] = derniere ? oF_ : o_;
+            b.eY[r] = derniere ? eF_ : e_;
+            const float ouvre = (i == 1 ? 0.f : kMoinsInfini) - oF_ * a, etend = x0 - eF_ * a;
+            b.x0[r] = x0 = std::max(ouvre, etend);
+            colonne0[r] = uint8_t((etend > ouvre ? 1 : 0) << 2);
+        }
+        for (int t = 0; t < J + kVoiesF; t += kVoiesF)
+            Transpose8(&scoresLignes_[size_t(t)], largeurBande_, &scoresBande_[size_t(t) * 8]);
+        b.scores = scoresBande_.data();
+        b.occupationInverse = occupationInverse_.data();
+        b.mp = p.M.data();
+        b.xp = p.X.data();
+        b.yp = p.Y.data();
+        b.mc = c.M.data();
+        b.xc = c.X.data();
+        b.yc = c.Y.data();
+        b.trace = bloc;
+        if (bloc) {
+            BandeTracee(b);
+            for (int r = 0; r < kVoiesF; ++r)
+                bloc[9 * r] = colonne0[r];
+        } else {
+            BandeSansTrace(b);
+        }
+    }
+
+    // Row i (1 … m) into c from row i - 1 in p, columns 0 … J; its trace into ligne, unless
+    // Trace is false (the values are the same: the trace only records which of the three won).
+    // The cells of columns up to J need nothing right of J.
     template <bool Trace = true>
-    void Suivante(int i, const Rangee& p, Rangee& c, uint8_t* ligne) const
+    void Suivante(int i, const Rangee& p, Rangee& c, uint8_t* ligne, int J) const
     {
         const float a = A_.occupation[i - 1];
         const float* dense = &A_.dense[size_t(i - 1) * K_];
@@ -250,19 +469,18 @@ public:
         // only the row above, by lanes; the horizontal ones, a chain along the row. Each value
         // is the one a cell-by-cell loop gives, from the same operations in the same order.
         float* __restrict score = ligneS_.data();
-        ScoresRangee(n_, a, interne, dense, occB, B_.frequence.data(), B_.largeur,
+        ScoresRangee(J, a, interne, dense, occB, B_.frequence.data(), B_.largeur,
                      B_.codesGroupe.data(), consistance, score);
         int32_t* __restrict rangs = ligneT_.data();
-        DiagonaleEtVerticale(n_, mp, xp, yp, score, o_ * a, e_ * a, mc, xc,
-                             Trace ? rangs : nullptr);
+        DiagonaleEtVerticale(J, mp, xp, yp, score, o_ * a, e_ * a, mc, xc, Trace ? rangs : nullptr);
         // Column n's vertical gaps are end gaps.
-        if (n_ > 0) {
+        if (J == n_ && n_ > 0) {
             float x_;
             const uint8_t tx = Meilleur3(mp[n_] - oF_ * a, xp[n_] - eF_ * a, yp[n_] - oF_ * a, x_);
             xc[n_] = x_;
             rangs[n_] = (rangs[n_] & 3) | (tx << 2);
         }
-        for (int j = 1; j <= n_; ++j) {
+        for (int j = 1; j <= J; ++j) {
             const float b = occB[j - 1];
             const float oY = oY_ * b, eY = eY_ * b;
             float y_;
@@ -289,19 +507,23 @@ private:
     mutable std::vector<float> ligneS_;   // the row's scores
     mutable std::vector<int32_t> ligneT_; // the row's diagonal and vertical trace ranks
     const int m_, n_;
-    const size_t largeur_;
+    const size_t largeur_, largeurBande_;
+    mutable std::vector<float> scoresLignes_; // a strip's scores by row, row r shifted by r
+    mutable std::vector<float> scoresBande_;  // the same by step of the strip
+    std::vector<float> occupationInverse_;
     const float o_, e_, oF_, eF_, interne_;
     const int K_;
 };
 
-// From the end state back to (0, 0); trace(i) gives row i's trace.
+// From the end state back to (0, 0); trace(i, j) gives the byte of cell (i, j), asked for
+// rows from m down and, within a row, for columns from its highest down.
 template <class Trace> std::vector<uint8_t> Remonte(int m, int n, uint8_t etat, Trace trace)
 {
     std::vector<uint8_t> ops;
     ops.reserve(size_t(m) + size_t(n));
     int i = m, j = n;
     while (i > 0 || j > 0) {
-        uint8_t t = trace(i)[j];
+        const uint8_t t = trace(i, j);
         ops.push_back(etat);
         if (etat == 0) {
             etat = t & 3;
@@ -325,17 +547,89 @@ size_t PasDesReprises(int m)
     return std::max<size_t>(1, size_t(std::sqrt(12.0 * std::max(m, 1))));
 }
 
+// The trace of rows computed one at a time or by strips: the byte of row i, column j at
+// octets[debut[i] + j · pas[i]].
+class TraceDesRangees {
+public:
+    // Rows premiere … premiere + rangees - 1 of up to colonnes columns each.
+    void Prepare(int premiere, int rangees, size_t colonnes)
+    {
+        premiere_ = premiere;
+        debut_.assign(size_t(std::max(rangees, 0)), 0);
+        pas_.assign(debut_.size(), 1);
+        // A strip of kVoiesF rows takes kVoiesF - 1 columns more than its rows would.
+        const size_t taille = debut_.size() * (colonnes + kVoiesF - 1);
+        if (taille > capacite_) {
+            octets_ = std::make_unique_for_overwrite<uint8_t[]>(taille);
+            capacite_ = taille;
+        }
+        taille_ = 0;
+    }
+    uint8_t* Rangee(int i, size_t colonnes)
+    {
+        debut_[size_t(i - premiere_)] = taille_;
+        uint8_t* r = octets_.get() + taille_;
+        taille_ += colonnes;
+        return r;
+    }
+    // Rows i0 + 1 … i0 + kVoiesF, as Programmation::Bande8 writes them.
+    uint8_t* Bande(int i0, size_t colonnes)
+    {
+        for (int r = 0; r < kVoiesF; ++r) {
+            const size_t k = size_t(i0 + 1 + r - premiere_);
+            debut_[k] = taille_ + size_t(9 * r);
+            pas_[k] = kVoiesF;
+        }
+        uint8_t* r = octets_.get() + taille_;
+        taille_ += (colonnes + kVoiesF - 1) * kVoiesF;
+        return r;
+    }
+    uint8_t operator()(int i, int j) const
+    {
+        const size_t k = size_t(i - premiere_);
+        return octets_[debut_[k] + size_t(j) * pas_[k]];
+    }
+
+private:
+    int premiere_ = 0;
+    std::vector<size_t> debut_;
+    std::vector<uint8_t> pas_;
+    std::unique_ptr<uint8_t[]> octets_;
+    size_t capacite_ = 0, taille_ = 0;
+};
+
+// Rows debut + 1 … fin from row debut in p, left in p; columns 0 … J; by strips while they
+// fit, and their trace into trace unless it is null.
+void Rangees(const Programmation& dp, int debut, int fin, int J, Programmation::Rangee& p,
+             Programmation::Rangee& c, TraceDesRangees* trace)
+{
+    int i = debut;
+    if (J >= kVoiesF)
+        for (; fin - i >= kVoiesF; i += kVoiesF) {
+            dp.Bande8(i, J, p, c, trace ? trace->Bande(i, size_t(J) + 1) : nullptr);
+            std::swap(p, c);
+        }
+    for (; i < fin; ++i) {
+        if (trace)
+            dp.Suivante<true>(i + 1, p, c, trace->Rangee(i + 1, size_t(J) + 1), J);
+        else
+            dp.Suivante<false>(i + 1, p, c, nullptr, J);
+        std::swap(p, c);
+    }
+}
+
 } // namespace
 
 double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete)
 {
-    const double largeur = double(n) + 1;
+    // The rows' states and scores, and a strip's scores twice.
+    const double largeur = double(n) + 1, rangees = (6 + 2 * kVoiesF) * 4 * (largeur + 24);
     if (double(m) * double(n) <= cellulesTraceComplete)
-        return (double(m) + 1) * largeur + 6 * 4 * largeur;
+        return (double(m) + 1) * (largeur + kVoiesF) + rangees;
     const double gardees = std::min(double(m), std::floor(cellulesTraceComplete / largeur));
     const double pas = double(PasDesReprises(int(double(m) - gardees)));
-    return gardees * largeur + ((double(m) - gardees) / pas + 2) * 3 * 4 * largeur + pas * largeur +
-           6 * 4 * largeur;
+    return gardees * (largeur + kVoiesF) + ((double(m) - gardees) / pas + 2) * 3 * 4 * largeur +
+           pas * (largeur + kVoiesF) + rangees;
 }
 
 namespace {
@@ -352,61 +646,95 @@ std::vector<uint8_t> Chemin(const Profil& A, const Profil& B, const Bareme& bare
         float valeur;
         return Meilleur3(r.M[n], r.X[n], r.Y[n], valeur);
     };
+    std::vector<uint8_t> premiere(largeur);
+    dp.Premiere(p, premiere.data());
 
     if (double(m) * double(n) <= cellulesTraceComplete) {
-        std::vector<uint8_t> trace((size_t(m) + 1) * largeur, 0);
-        dp.Premiere(p, trace.data());
-        for (int i = 1; i <= m; ++i) {
-            dp.Suivante(i, p, c, &trace[size_t(i) * largeur]);
-            std::swap(p, c);
-        }
-        return Remonte(m, n, fin(p), [&](int i) { return &trace[size_t(i) * largeur]; });
+        TraceDesRangees trace;
+        trace.Prepare(1, m, largeur);
+        Rangees(dp, 0, m, n, p, c, &trace);
+        return Remonte(m, n, fin(p), [&](int i, int j) { return i ? trace(i, j) : premiere[j]; });
     }
 
     // The last rows, as many as the whole trace's size allows, keep their trace from the first
     // pass. Above them rows 0, pas, 2·pas … are kept, and stretch k (rows k·pas + 1 …
-    // (k + 1)·pas) is recomputed from its row when the path reaches it.
+    // (k + 1)·pas) is recomputed from its row when the path reaches it, only as far as the
+    // path's column there: no cell left of it needs one right of it.
     const int gardees =
         int(std::min(double(m), std::floor(cellulesTraceComplete / double(largeur))));
     const int limite = m - gardees;
-    const size_t pas = PasDesReprises(limite);
-    std::vector<Programmation::Rangee> reprises;
-    std::vector<uint8_t> tracePremiere(largeur), garde(size_t(gardees) * largeur);
-    auto ligneGardee = [&](int i) { return &garde[size_t(i - limite - 1) * largeur]; };
-    dp.Premiere(p, tracePremiere.data());
-    reprises.push_back(p);
-    for (int i = 1; i <= m; ++i) {
-        if (i <= limite)
-            dp.Suivante<false>(i, p, c, nullptr);
-        else
-            dp.Suivante(i, p, c, ligneGardee(i));
-        std::swap(p, c);
-        if (size_t(i) % pas == 0 && i < limite)
+    const int pas = int(PasDesReprises(limite));
+    std::vector<Programmation::Rangee> reprises{p};
+    for (int debut = 0; debut < limite; debut += pas) {
+        const int dernier = std::min(limite, debut + pas);
+        Rangees(dp, debut, dernier, n, p, c, nullptr);
+        if (dernier < limite)
             reprises.push_back(p);
     }
+    TraceDesRangees garde, troncon;
+    garde.Prepare(limite + 1, gardees, largeur);
+    Rangees(dp, limite, m, n, p, c, &garde);
     const uint8_t etat = fin(p);
-    std::vector<uint8_t> troncon(limite > 0 ? pas * largeur : 0);
-    size_t tronconCharge = SIZE_MAX;
-    return Remonte(m, n, etat, [&](int i) -> const uint8_t* {
+    int tronconCharge = -1;
+    return Remonte(m, n, etat, [&](int i, int j) -> uint8_t {
         if (i == 0)
-            return tracePremiere.data();
+            return premiere[j];
         if (i > limite)
-            return ligneGardee(i);
-        const size_t k = size_t(i - 1) / pas;
+            return garde(i, j);
+        const int k = (i - 1) / pas;
         if (k != tronconCharge) {
             p = reprises[k];
-            const int dernier = std::min(limite, int((k + 1) * pas));
-            for (int r = int(k * pas) + 1; r <= dernier; ++r) {
-                dp.Suivante(r, p, c, &troncon[(size_t(r) - 1 - k * pas) * largeur]);
-                std::swap(p, c);
-            }
+            const int debut = k * pas, dernier = std::min(limite, debut + pas);
+            troncon.Prepare(debut + 1, dernier - debut, size_t(j) + 1);
+            Rangees(dp, debut, dernier, j, p, c, &troncon);
             tronconCharge = k;
         }
-        return &troncon[(size_t(i) - 1 - k * pas) * largeur];
+        return troncon(i, j);
     });
 }
 
 } // namespace
+
+Etape CalculeEtape(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
+                   const std::vector<Ligne>& b, const std::vector<float>& poidsB,
+                   const Bareme& bareme, const Consistance& consistance, int J, bool parBandes,
+                   bool avecTrace)
+{
+    const Profil PA = FaitProfil(a, poidsA, bareme), PB = FaitProfil(b, poidsB, bareme);
+    const Programmation dp(PA, PB, bareme, consistance);
+    const int m = dp.m();
+    const size_t colonnes = size_t(J) + 1;
+    Programmation::Rangee p(dp.largeur()), c(dp.largeur());
+    std::vector<uint8_t> premiere(dp.largeur());
+    dp.Premiere(p, premiere.data());
+    Etape e;
+    if (avecTrace)
+        e.trace.assign(premiere.begin(), premiere.begin() + std::ptrdiff_t(colonnes));
+    if (parBandes) {
+        TraceDesRangees trace;
+        trace.Prepare(1, m, colonnes);
+        Rangees(dp, 0, m, J, p, c, avecTrace ? &trace : nullptr);
+        for (int i = 1; avecTrace && i <= m; ++i)
+            for (int j = 0; j <= J; ++j)
+                e.trace.push_back(trace(i, j));
+    } else {
+        std::vector<uint8_t> ligne(dp.largeur());
+        for (int i = 1; i <= m; ++i) {
+            if (avecTrace) {
+                dp.Suivante<true>(i, p, c, ligne.data(), J);
+                e.trace.insert(e.trace.end(), ligne.begin(),
+                               ligne.begin() + std::ptrdiff_t(colonnes));
+            } else {
+                dp.Suivante<false>(i, p, c, nullptr, J);
+            }
+            std::swap(p, c);
+        }
+    }
+    e.M.assign(p.M.begin(), p.M.begin() + std::ptrdiff_t(colonnes));
+    e.X.assign(p.X.begin(), p.X.begin() + std::ptrdiff_t(colonnes));
+    e.Y.assign(p.Y.begin(), p.Y.begin() + std::ptrdiff_t(colonnes));
+    return e;
+}
 
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,

@@ -53,6 +53,16 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
               std::vector<Ligne>& sortie, double cellulesTraceComplete,
               const Consistance& consistance = {});
+// The trace of a step (rows 0 … m, columns 0 … J) and its last row's states, computed one row
+// at a time or by strips of rows, with or without the trace: for the tests that compare them.
+struct Etape {
+    std::vector<uint8_t> trace; // (m + 1) × (J + 1), empty without it
+    std::vector<float> M, X, Y; // row m, columns 0 … J
+};
+Etape CalculeEtape(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
+                   const std::vector<Ligne>& b, const std::vector<float>& poidsB,
+                   const Bareme& bareme, const Consistance& consistance, int J, bool parBandes,
+                   bool avecTrace);
 // Bytes the path of an m × n step takes.
 double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete);
 

@@ -264,6 +264,8 @@ struct Profil {
     std::vector<uint32_t> codesGroupe;
 };
 
+constexpr int kCodesTous = 8;
+
 Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& poids,
                   const Bareme& bareme)
 {
@@ -295,6 +297,10 @@ Profil FaitProfil(const std::vector<Ligne>& lignes, const std::vector<float>& po
                 d[b] += f[a] * bareme.S[size_t(a) * K + b];
         }
     }
+    // Nucleic acids: every code in every group, so that the loop over them always runs the
+    // same count and its end is never mispredicted; an absent one adds an exact zero.
+    if (K <= kCodesTous)
+        std::fill(p.codesGroupe.begin(), p.codesGroupe.end(), (uint32_t(1) << K) - 1);
     return p;
 }
 
@@ -318,6 +324,36 @@ void ScoresRangee(int n, float a, float interne, const float* denseA, const floa
         }
         s += ChargeF(consistance + j - 1);
         std::memcpy(score + j, &s, sizeof s);
+    }
+}
+
+// ScoresRangee for the kVoiesF rows of a strip at once, each lane by the same operations in the
+// same order: B's frequencies are read once for all of them and their sums are independent
+// chains. Row r's consistency scores at consistance + r · pasConsistance, its scores written
+// from score + r · pas + r.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void ScoresBande(int n, const float* a, float interne, const float* const* denseA,
+                 const float* occupationB, const float* frequenceB, size_t largeurB,
+                 const uint32_t* codesGroupe, const float* consistance, size_t pasConsistance,
+                 float* score, size_t pas)
+{
+    for (int j = 1; j <= n; j += kVoiesF) {
+        const VecteurF b = ChargeF(occupationB + j - 1);
+        VecteurF s[kVoiesF];
+        for (int r = 0; r < kVoiesF; ++r)
+            s[r] = -interne * (a[r] + b - 2 * a[r] * b);
+        for (uint32_t codes = codesGroupe[(j - 1) / kVoiesF]; codes; codes &= codes - 1) {
+            const int c = __builtin_ctz(codes);
+            const VecteurF f = ChargeF(frequenceB + size_t(c) * largeurB + size_t(j));
+            for (int r = 0; r < kVoiesF; ++r)
+                s[r] += denseA[r][c] * f;
+        }
+        for (int r = 0; r < kVoiesF; ++r) {
+            s[r] += ChargeF(consistance + size_t(r) * pasConsistance + size_t(j) - 1);
+            std::memcpy(score + size_t(r) * pas + size_t(r) + size_t(j), &s[r], sizeof s[r]);
+        }
     }
 }
 
@@ -386,20 +422,31 @@ public:
         b.n = n_;
         uint8_t colonne0[kVoiesF];
         float x0 = p.X[0];
-        float* __restrict consistance = ligneC_.data();
+        // The rows' consistency scores spread over B's columns, cleared after; without any,
+        // every row reads the same zeros.
+        const size_t pasC = C_.Vide() ? 0 : ligneC_.size();
+        if (pasC && consistances_.empty())
+            consistances_.assign(kVoiesF * pasC, 0.f);
+        float* consistance = pasC ? consistances_.data() : ligneC_.data();
+        float a[kVoiesF];
+        const float* dense[kVoiesF];
+        for (int r = 0; r < kVoiesF; ++r) {
+            const int i = i0 + 1 + r;
+            a[r] = A_.occupation[i - 1];
+            dense[r] = &A_.dense[size_t(i - 1) * K_];
+            if (pasC)
+                for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
+                    consistance[size_t(r) * pasC + C_.colonne[k]] = C_.valeur[k];
+        }
+        // Row r's column j at [r · largeurBande_ + r + j], so that step t reads [· + t].
+        ScoresBande(J, a, interne_, dense, B_.occupation.data(), B_.frequence.data(), B_.largeur,
+                    B_.codesGroupe.data(), consistance, pasC, scoresLignes_.data(), largeurBande_);
+        for (int r = 0; pasC && r < kVoiesF; ++r)
+            for (uint32_t k = C_.debut[i0 + r]; k < C_.debut[i0 + r + 1]; ++k)
+                consistance[size_t(r) * pasC + C_.colonne[k]] = 0.f;
         for (int r = 0; r < kVoiesF; ++r) {
             const int i = i0 + 1 + r;
             const float a = A_.occupation[i - 1];
-            if (!C_.Vide())
-                for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
-                    consistance[C_.colonne[k]] = C_.valeur[k];
-            // Row r's column j at [r · largeurBande_ + r + j], so that step t reads [· + t].
-            ScoresRangee(J, a, interne_, &A_.dense[size_t(i - 1) * K_], B_.occupation.data(),
-                         B_.frequence.data(), B_.largeur, B_.codesGroupe.data(), consistance,
-                         &scoresLignes_[size_t(r) * largeurBande_ + size_t(r)]);
-            if (!C_.Vide())
-                for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
-                    consistance[C_.colonne[k]] = 0.f;
             b.oX[r] = o_ * a;
             b.eX[r] = e_ * a;
             b.oXFin[r] = oF_ * a;
@@ -504,8 +551,9 @@ private:
     const Profil& B_;
     const Consistance& C_;
     mutable std::vector<float> ligneC_;
-    mutable std::vector<float> ligneS_;   // the row's scores
-    mutable std::vector<int32_t> ligneT_; // the row's diagonal and vertical trace ranks
+    mutable std::vector<float> consistances_; // a strip's rows of them
+    mutable std::vector<float> ligneS_;       // the row's scores
+    mutable std::vector<int32_t> ligneT_;     // the row's diagonal and vertical trace ranks
     const int m_, n_;
     const size_t largeur_, largeurBande_;
     mutable std::vector<float> scoresLignes_; // a strip's scores by row, row r shifted by r
@@ -622,8 +670,8 @@ void Rangees(const Programmation& dp, int debut, int fin, int J, Programmation::
 
 double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete)
 {
-    // The rows' states and scores, and a strip's scores twice.
-    const double largeur = double(n) + 1, rangees = (6 + 2 * kVoiesF) * 4 * (largeur + 24);
+    // The rows' states and scores, a strip's scores twice and its consistency scores.
+    const double largeur = double(n) + 1, rangees = (6 + 3 * kVoiesF) * 4 * (largeur + 24);
     if (double(m) * double(n) <= cellulesTraceComplete)
         return (double(m) + 1) * (largeur + kVoiesF) + rangees;
     const double gardees = std::min(double(m), std::floor(cellulesTraceComplete / largeur));

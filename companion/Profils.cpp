@@ -141,6 +141,16 @@ inline __attribute__((always_inline)) void Transpose8(const float* source, size_
     }
 }
 
+// Columns 0 … colonnes - 1 (rounded up to eight) of eight rows into steps of eight lanes.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void TransposeBande(const float* source, size_t pas, int colonnes, float* destination)
+{
+    for (int t = 0; t < colonnes; t += 8)
+        Transpose8(source + t, pas, destination + size_t(t) * 8);
+}
+
 // A strip of kVoiesF rows computed together along anti-diagonals: at step t lane r holds
 // row i0 + 1 + r at column t - r, so that every lane needs only the step before (its own row's
 // cell on the left, the lane below's cells above and above-left): the horizontal chain moves
@@ -458,8 +468,7 @@ public:
             b.x0[r] = x0 = std::max(ouvre, etend);
             colonne0[r] = uint8_t((etend > ouvre ? 1 : 0) << 2);
         }
-        for (int t = 0; t < J + kVoiesF; t += kVoiesF)
-            Transpose8(&scoresLignes_[size_t(t)], largeurBande_, &scoresBande_[size_t(t) * 8]);
+        TransposeBande(scoresLignes_.data(), largeurBande_, J + kVoiesF, scoresBande_.data());
         b.scores = scoresBande_.data();
         b.occupationInverse = occupationInverse_.data();
         b.mp = p.M.data();

@@ -114,59 +114,30 @@ inline __attribute__((always_inline)) VecteurF Decale(VecteurF v, VecteurF bas)
     return __builtin_shufflevector(v, bas, 8, 0, 1, 2, 3, 4, 5, 6);
 }
 
-// Eight rows of 8 (at source + r · pas, from colonne) into eight columns: lane r of
-// destination[k] is row r's element colonne + k.
-inline __attribute__((always_inline)) void Transpose8(const float* source, size_t pas,
-                                                      float* destination)
-{
-    VecteurF r[8];
-    for (int k = 0; k < 8; ++k)
-        r[k] = ChargeF(source + size_t(k) * pas);
-    VecteurF t[8], u[8];
-    for (int k = 0; k < 8; k += 2) {
-        t[k] = __builtin_shufflevector(r[k], r[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
-        t[k + 1] = __builtin_shufflevector(r[k], r[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
-    }
-    for (int k = 0; k < 8; k += 4) {
-        u[k] = __builtin_shufflevector(t[k], t[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
-        u[k + 1] = __builtin_shufflevector(t[k], t[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
-        u[k + 2] = __builtin_shufflevector(t[k + 1], t[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
-        u[k + 3] = __builtin_shufflevector(t[k + 1], t[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
-    }
-    for (int k = 0; k < 4; ++k) {
-        const VecteurF bas = __builtin_shufflevector(u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
-        const VecteurF haut = __builtin_shufflevector(u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
-        std::memcpy(destination + size_t(k) * 8, &bas, sizeof bas);
-        std::memcpy(destination + size_t(k + 4) * 8, &haut, sizeof haut);
-    }
-}
-
-// Columns 0 … colonnes - 1 (rounded up to eight) of eight rows into steps of eight lanes.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void TransposeBande(const float* source, size_t pas, int colonnes, float* destination)
-{
-    for (int t = 0; t < colonnes; t += 8)
-        Transpose8(source + t, pas, destination + size_t(t) * 8);
-}
-
 // A strip of kVoiesF rows computed together along anti-diagonals: at step t lane r holds
 // row i0 + 1 + r at column t - r, so that every lane needs only the step before (its own row's
 // cell on the left, the lane below's cells above and above-left): the horizontal chain moves
 // eight rows at once instead of one cell at a time. Each cell takes the same operations as in
 // a row-by-row loop: max(a - c, b - c) is max(a, b) - c exactly, rounding being monotonic.
 struct Bande {
-    int J = 0, n = 0;               // columns 1 … J are computed; column n's vertical gaps are
-                                    // end gaps
-    const float *mp, *xp, *yp;      // row i0
-    float *mc, *xc, *yc;            // row i0 + kVoiesF, columns 0 … J
-    const float* scores;            // lane r of step t at scores[8t + r]
-    const float* occupationInverse; // lane r of step t at [n + 9 - t + r]: B's column t - r
-    VecteurF oX, eX, oXFin, eXFin;  // by lane: vertical gaps, and those of column n
-    VecteurF oY, eY;                // horizontal gaps (end gaps on the last row)
-    float x0[kVoiesF];              // column 0's vertical state of each row
-    uint8_t* trace;                 // byte of lane r, step t at trace[8t + r], or null
+    int J = 0, n = 0;          // columns 1 … J are computed; column n's vertical gaps are
+                               // end gaps
+    const float *mp, *xp, *yp; // row i0
+    float *mc, *xc, *yc;       // row i0 + kVoiesF, columns 0 … J
+    // B read backwards, so that lane r of step t finds column t - r at [n + 9 - t + r]: its
+    // occupation, and code c's frequency at frequenceInverse[c · largeurInverse + ·].
+    const float* occupationInverse;
+    const float* frequenceInverse;
+    size_t largeurInverse;
+    const uint32_t* codesPas;      // the codes of the columns the lanes of step t hold, a bit each
+    const float* dense;            // code c's score against each lane's row at dense[8c + r]
+    const float* consistance;      // lane r of step t at [8t + r]
+    VecteurF a;                    // by lane: the row's occupation
+    float interne;                 // residues facing gaps inside matched columns
+    VecteurF oX, eX, oXFin, eXFin; // by lane: vertical gaps, and those of column n
+    VecteurF oY, eY;               // horizontal gaps (end gaps on the last row)
+    float x0[kVoiesF];             // column 0's vertical state of each row
+    uint8_t* trace;                // byte of lane r, step t at trace[8t + r], or null
 };
 
 template <bool Trace> inline __attribute__((always_inline)) void CalculeBande(const Bande& b)
@@ -179,7 +150,8 @@ template <bool Trace> inline __attribute__((always_inline)) void CalculeBande(co
         const VecteurF hM = Decale(M, ChargeF(b.mp + t));
         const VecteurF hX = Decale(X, ChargeF(b.xp + t));
         const VecteurF hY = Decale(Y, ChargeF(b.yp + t));
-        const VecteurF occ = ChargeF(b.occupationInverse + (b.n + 9 - t));
+        const size_t inverse = size_t(b.n + 9 - t);
+        const VecteurF occ = ChargeF(b.occupationInverse + inverse);
         const VecteurF oYb = b.oY * occ, eYb = b.eY * occ;
         VecteurF oX = b.oX, eX = b.eX;
         if constexpr (decltype(general)::value) {
@@ -214,7 +186,15 @@ template <bool Trace> inline __attribute__((always_inline)) void CalculeBande(co
         dM = hM;
         dX = hX;
         dY = hY;
-        M = nM + ChargeF(b.scores + size_t(t) * 8);
+        // The score of each lane's two columns, as ScoresRangee sums it.
+        VecteurF score = -b.interne * (b.a + occ - 2 * b.a * occ);
+        for (uint32_t codes = b.codesPas[t]; codes; codes &= codes - 1) {
+            const int c = __builtin_ctz(codes);
+            score += ChargeF(b.dense + 8 * c) *
+                     ChargeF(b.frequenceInverse + size_t(c) * b.largeurInverse + inverse);
+        }
+        score += ChargeF(b.consistance + size_t(t) * 8);
+        M = nM + score;
         X = nX;
         Y = nY;
     };
@@ -337,36 +317,6 @@ void ScoresRangee(int n, float a, float interne, const float* denseA, const floa
     }
 }
 
-// ScoresRangee for the kVoiesF rows of a strip at once, each lane by the same operations in the
-// same order: B's frequencies are read once for all of them and their sums are independent
-// chains. Row r's consistency scores at consistance + r · pasConsistance, its scores written
-// from score + r · pas + r.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void ScoresBande(int n, const float* a, float interne, const float* const* denseA,
-                 const float* occupationB, const float* frequenceB, size_t largeurB,
-                 const uint32_t* codesGroupe, const float* consistance, size_t pasConsistance,
-                 float* score, size_t pas)
-{
-    for (int j = 1; j <= n; j += kVoiesF) {
-        const VecteurF b = ChargeF(occupationB + j - 1);
-        VecteurF s[kVoiesF];
-        for (int r = 0; r < kVoiesF; ++r)
-            s[r] = -interne * (a[r] + b - 2 * a[r] * b);
-        for (uint32_t codes = codesGroupe[(j - 1) / kVoiesF]; codes; codes &= codes - 1) {
-            const int c = __builtin_ctz(codes);
-            const VecteurF f = ChargeF(frequenceB + size_t(c) * largeurB + size_t(j));
-            for (int r = 0; r < kVoiesF; ++r)
-                s[r] += denseA[r][c] * f;
-        }
-        for (int r = 0; r < kVoiesF; ++r) {
-            s[r] += ChargeF(consistance + size_t(r) * pasConsistance + size_t(j) - 1);
-            std::memcpy(score + size_t(r) * pas + size_t(r) + size_t(j), &s[r], sizeof s[r]);
-        }
-    }
-}
-
 // The dynamic programming of two profiles, row by row: row i needs only row i - 1, so the
 // path can be traced from the whole trace (one byte a cell) or, past a size, from rows kept
 // every few rows and the trace of one stretch at a time recomputed from them. Both give the
@@ -378,19 +328,30 @@ public:
         : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
           ligneS_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
           ligneT_(size_t(B.colonnes) + 1 + kMargeF, 0), m_(A.colonnes), n_(B.colonnes),
-          largeur_(size_t(n_) + 1), largeurBande_(largeur_ + kMargeF + kVoiesF),
-          scoresLignes_(kVoiesF * largeurBande_, 0.f),
-          scoresBande_((size_t(n_) + 3 * kVoiesF) * kVoiesF, 0.f),
-          occupationInverse_(size_t(n_) + 3 * kVoiesF, 0.f), o_(bareme.ouverture),
+          largeur_(size_t(n_) + 1), largeurInverse_(size_t(n_) + 3 * kVoiesF),
+          occupationInverse_(largeurInverse_, 0.f),
+          frequenceInverse_(size_t(bareme.K) * largeurInverse_, 0.f), codesPas_(largeurInverse_, 0),
+          denseBande_(size_t(bareme.K) * kVoiesF, 0.f),
+          consistanceBande_(largeurInverse_ * kVoiesF, 0.f), o_(bareme.ouverture),
           e_(bareme.extension), oF_(bareme.ouvertureFin), eF_(bareme.extensionFin),
           interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
     {
-        // Lane r of step t reads B's column t - r, that is occupation[t - r - 1].
-        for (size_t q = 0; q < occupationInverse_.size(); ++q) {
-            const long k = long(n_) + 8 - long(q);
-            if (k >= 0 && k < n_)
-                occupationInverse_[q] = B_.occupation[size_t(k)];
+        // Lane r of step t reads B's column j = t - r at n + 9 - t + r = n + 9 - j.
+        std::vector<uint32_t> codesColonne(largeur_, 0);
+        for (int j = 1; j <= n_; ++j) {
+            const size_t q = size_t(n_ + 9 - j);
+            occupationInverse_[q] = B_.occupation[size_t(j) - 1];
+            for (int c = 0; c < K_; ++c) {
+                const float f = B_.frequence[size_t(c) * B_.largeur + size_t(j)];
+                frequenceInverse_[size_t(c) * largeurInverse_ + q] = f;
+                if (f != 0 || K_ <= kCodesTous)
+                    codesColonne[size_t(j)] |= uint32_t(1) << c;
+            }
         }
+        for (size_t t = 0; t < codesPas_.size(); ++t)
+            for (size_t r = 0; r < kVoiesF && r <= t; ++r)
+                if (t - r <= size_t(n_))
+                    codesPas_[t] |= codesColonne[t - r];
     }
     int m() const { return m_; }
     int n() const { return n_; }
@@ -432,31 +393,18 @@ public:
         b.n = n_;
         uint8_t colonne0[kVoiesF];
         float x0 = p.X[0];
-        // The rows' consistency scores spread over B's columns, cleared after; without any,
-        // every row reads the same zeros.
-        const size_t pasC = C_.Vide() ? 0 : ligneC_.size();
-        if (pasC && consistances_.empty())
-            consistances_.assign(kVoiesF * pasC, 0.f);
-        float* consistance = pasC ? consistances_.data() : ligneC_.data();
-        float a[kVoiesF];
-        const float* dense[kVoiesF];
-        for (int r = 0; r < kVoiesF; ++r) {
-            const int i = i0 + 1 + r;
-            a[r] = A_.occupation[i - 1];
-            dense[r] = &A_.dense[size_t(i - 1) * K_];
-            if (pasC)
-                for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
-                    consistance[size_t(r) * pasC + C_.colonne[k]] = C_.valeur[k];
-        }
-        // Row r's column j at [r · largeurBande_ + r + j], so that step t reads [· + t].
-        ScoresBande(J, a, interne_, dense, B_.occupation.data(), B_.frequence.data(), B_.largeur,
-                    B_.codesGroupe.data(), consistance, pasC, scoresLignes_.data(), largeurBande_);
-        for (int r = 0; pasC && r < kVoiesF; ++r)
-            for (uint32_t k = C_.debut[i0 + r]; k < C_.debut[i0 + r + 1]; ++k)
-                consistance[size_t(r) * pasC + C_.colonne[k]] = 0.f;
+        float* __restrict consistance = consistanceBande_.data();
         for (int r = 0; r < kVoiesF; ++r) {
             const int i = i0 + 1 + r;
             const float a = A_.occupation[i - 1];
+            b.a[r] = a;
+            for (int k = 0; k < K_; ++k)
+                denseBande_[size_t(8 * k + r)] = A_.dense[size_t(i - 1) * K_ + size_t(k)];
+            // Column j of row r at step j + r.
+            if (!C_.Vide())
+                for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
+                    consistance[(size_t(C_.colonne[k]) + 1 + size_t(r)) * 8 + size_t(r)] =
+                        C_.valeur[k];
             b.oX[r] = o_ * a;
             b.eX[r] = e_ * a;
             b.oXFin[r] = oF_ * a;
@@ -468,8 +416,12 @@ public:
             b.x0[r] = x0 = std::max(ouvre, etend);
             colonne0[r] = uint8_t((etend > ouvre ? 1 : 0) << 2);
         }
-        TransposeBande(scoresLignes_.data(), largeurBande_, J + kVoiesF, scoresBande_.data());
-        b.scores = scoresBande_.data();
+        b.interne = interne_;
+        b.frequenceInverse = frequenceInverse_.data();
+        b.largeurInverse = largeurInverse_;
+        b.codesPas = codesPas_.data();
+        b.dense = denseBande_.data();
+        b.consistance = consistance;
         b.occupationInverse = occupationInverse_.data();
         b.mp = p.M.data();
         b.xp = p.X.data();
@@ -485,6 +437,10 @@ public:
         } else {
             BandeSansTrace(b);
         }
+        if (!C_.Vide())
+            for (int r = 0; r < kVoiesF; ++r)
+                for (uint32_t k = C_.debut[i0 + r]; k < C_.debut[i0 + r + 1]; ++k)
+                    consistance[(size_t(C_.colonne[k]) + 1 + size_t(r)) * 8 + size_t(r)] = 0.f;
     }
 
     // Row i (1 … m) into c from row i - 1 in p, columns 0 … J; its trace into ligne, unless
@@ -560,14 +516,13 @@ private:
     const Profil& B_;
     const Consistance& C_;
     mutable std::vector<float> ligneC_;
-    mutable std::vector<float> consistances_; // a strip's rows of them
-    mutable std::vector<float> ligneS_;       // the row's scores
-    mutable std::vector<int32_t> ligneT_;     // the row's diagonal and vertical trace ranks
+    mutable std::vector<float> ligneS_;   // the row's scores
+    mutable std::vector<int32_t> ligneT_; // the row's diagonal and vertical trace ranks
     const int m_, n_;
-    const size_t largeur_, largeurBande_;
-    mutable std::vector<float> scoresLignes_; // a strip's scores by row, row r shifted by r
-    mutable std::vector<float> scoresBande_;  // the same by step of the strip
-    std::vector<float> occupationInverse_;
+    const size_t largeur_, largeurInverse_;
+    std::vector<float> occupationInverse_, frequenceInverse_; // B backwards, for the strips
+    std::vector<uint32_t> codesPas_;
+    mutable std::vector<float> denseBande_, consistanceBande_;
     const float o_, e_, oF_, eF_, interne_;
     const int K_;
 };
@@ -677,10 +632,11 @@ void Rangees(const Programmation& dp, int debut, int fin, int J, Programmation::
 
 } // namespace
 
-double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete)
+double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete, int codes)
 {
-    // The rows' states and scores, a strip's scores twice and its consistency scores.
-    const double largeur = double(n) + 1, rangees = (6 + 3 * kVoiesF) * 4 * (largeur + 24);
+    // The rows' states and scores, B backwards and a strip's consistency scores.
+    const double largeur = double(n) + 1,
+                 rangees = (6 + 1 + codes + kVoiesF) * 4 * (largeur + 3 * kVoiesF);
     if (double(m) * double(n) <= cellulesTraceComplete)
         return (double(m) + 1) * (largeur + kVoiesF) + rangees;
     const double gardees = std::min(double(m), std::floor(cellulesTraceComplete / largeur));
@@ -801,7 +757,8 @@ bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
     const size_t m = a.empty() ? 0 : a[0].size(), n = b.empty() ? 0 : b[0].size();
     // The inner loop walks B's residues: B is the group with fewer rows.
     const bool echange = b.size() > a.size();
-    if (MemoireChemin(echange ? n : m, echange ? m : n, cellulesTraceComplete) > kMemoireEtapeMax)
+    if (MemoireChemin(echange ? n : m, echange ? m : n, cellulesTraceComplete, bareme.K) >
+        kMemoireEtapeMax)
         return false;
     Profil PA = FaitProfil(echange ? b : a, echange ? poidsB : poidsA, bareme);
     Profil PB = FaitProfil(echange ? a : b, echange ? poidsA : poidsB, bareme);

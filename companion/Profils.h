@@ -63,8 +63,8 @@ Etape CalculeEtape(const std::vector<Ligne>& a, const std::vector<float>& poidsA
                    const std::vector<Ligne>& b, const std::vector<float>& poidsB,
                    const Bareme& bareme, const Consistance& consistance, int J, bool parBandes,
                    bool avecTrace);
-// Bytes the path of an m × n step takes.
-double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete);
+// Bytes the path of an m × n step takes, for profiles of that many residue codes.
+double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete, int codes = 5);
 
 // Global alignment of two sequences (no gaps in them), in a band around the diagonal wide
 // enough for a distance: the aligned pairs and the identical ones.

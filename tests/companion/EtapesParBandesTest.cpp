@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <random>
 
 #include "companion/Profils.h"
@@ -105,5 +108,99 @@ TEST(EtapesParBandes, MemesTracesEtMemesEtatsQueRangeeParRangee)
                 vu = vu || ((t >> (2 * etat)) & 3) != 0;
             EXPECT_TRUE(vu) << etat;
         }
+    }
+}
+
+namespace {
+
+// The distances' pair computed plainly, cell by cell on whole matrices, in the band the
+// distances take, with the same packed values: the score, then the aligned pairs and the
+// identical ones, 16 bits each, so that ties go to more pairs, then more identities.
+Identite DistanceDeReference(const Ligne& x, const Ligne& y, const Bareme& bareme)
+{
+    const int m = int(x.size()), n = int(y.size());
+    if (m == 0 || n == 0)
+        return {};
+    auto cout = [](float c) { return int64_t(c) << 32; };
+    const int64_t o = cout(bareme.ouverture), e = cout(bareme.extension);
+    const int64_t oF = cout(bareme.ouvertureFin), eF = cout(bareme.extensionFin);
+    constexpr int64_t kInf = -(int64_t(1) << 60);
+    const int demi = std::max(64, std::max(m, n) / 8) + std::abs(m - n) / 2;
+    const double pente = double(n) / m;
+    auto dansBande = [&](int i, int j) {
+        return j >= std::max(1, int(std::floor(i * pente)) - demi) &&
+               j <= std::min(n, int(std::ceil(i * pente)) + demi);
+    };
+    const size_t w = size_t(n) + 1;
+    std::vector<int64_t> M((size_t(m) + 1) * w, kInf), X(M), Y(M);
+    M[0] = 0;
+    for (int j = 1; j <= n; ++j)
+        Y[size_t(j)] = -oF - (j - 1) * eF;
+    for (int i = 1; i <= m; ++i) {
+        X[size_t(i) * w] = -oF - (i - 1) * eF;
+        for (int j = 1; j <= n; ++j) {
+            if (!dansBande(i, j))
+                continue;
+            const size_t k = size_t(i) * w + size_t(j), h = k - w, g = k - 1, d = h - 1;
+            const int64_t oX = j == n ? oF : o, eX = j == n ? eF : e;
+            const int64_t oY = i == m ? oF : o, eY = i == m ? eF : e;
+            const uint8_t a = x[size_t(i) - 1], b = y[size_t(j) - 1];
+            M[k] = std::max({M[d], X[d], Y[d]}) + (int64_t(bareme.S_(a, b)) << 32) +
+                   (int64_t(1) << 16) + (a == b ? 1 : 0);
+            X[k] = std::max({M[h] - oX, X[h] - eX, Y[h] - oX});
+            Y[k] = std::max({M[g] - oY, X[g] - oY, Y[g] - eY});
+        }
+    }
+    const size_t fin = size_t(m) * w + size_t(n);
+    const int64_t v = std::max({M[fin], X[fin], Y[fin]});
+    const int64_t bas = v - ((v >> 32) << 32);
+    return {int((bas >> 16) & 0xFFFF), int(bas & 0xFFFF)};
+}
+
+} // namespace
+
+// The distances' pairs run by lanes, the horizontal gaps from a prefix maximum: the counts must
+// be the plain loop's, at the band's edges, in lane remainders and with end gaps.
+TEST(EtapesParBandes, DistanceDesPairesCommeCelluleParCellule)
+{
+    struct Paire {
+        int m, n;
+        bool proteine, apparentees;
+    };
+    const Paire paires[] = {
+        {1, 1, false, false},     {1, 5, true, false},      {7, 3, false, false},
+        {63, 64, false, true},    {65, 300, true, false},   {130, 129, false, true},
+        {301, 290, true, true},   {257, 263, true, false},  {700, 690, false, true},
+        {1000, 130, false, true}, {90, 1100, false, false},
+    };
+    for (const Paire& p : paires) {
+        SCOPED_TRACE(testing::Message() << p.m << " x " << p.n << (p.proteine ? " proteines" : ""));
+        std::mt19937 rng(uint32_t(p.m * 7919 + p.n));
+        const Bareme bareme = p.proteine ? BaremeProteines() : BaremeNucleiques();
+        const uint32_t codes = p.proteine ? 20 : 4;
+        Ligne x, y;
+        for (int i = 0; i < p.m; ++i)
+            x.push_back(uint8_t(rng() % codes));
+        if (p.apparentees) {
+            // y from x: substitutions, and deletions and insertions of a few residues.
+            for (size_t i = 0; y.size() < size_t(p.n); i = (i + 1) % x.size()) {
+                const uint32_t t = rng() % 100;
+                if (t < 3)
+                    continue;
+                if (t < 6)
+                    for (uint32_t k = 1 + rng() % 3; k > 0; --k)
+                        y.push_back(uint8_t(rng() % codes));
+                y.push_back(t < 25 ? uint8_t(rng() % codes) : x[i]);
+            }
+            y.resize(size_t(p.n));
+        } else {
+            for (int j = 0; j < p.n; ++j)
+                y.push_back(uint8_t(rng() % codes));
+        }
+        const Identite attendu = DistanceDeReference(x, y, bareme);
+        const Identite obtenu = AlignePaire(x, y, bareme);
+        EXPECT_EQ(obtenu.paires, attendu.paires);
+        EXPECT_EQ(obtenu.identiques, attendu.identiques);
+        EXPECT_GT(attendu.paires, 0);
     }
 }

@@ -209,9 +209,10 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
         const int64_t pasE = kVoiesL * eY;
         for (int j = debut; j <= fin; j += kVoiesL) {
             const VecteurL h = MaxL(ChargeL(rm + j - 1), ChargeL(rx + j - 1)) - oY + colonneE;
-            const VecteurL z = MaxL(PrefixeMaxL(h, plancher), VecteurL{} + report);
-            RangeL(ry + j, z - colonneE);
-            report = z[kVoiesL - 1];
+            // The carry goes on by a scalar maximum, not through the lanes.
+            const VecteurL prefixe = PrefixeMaxL(h, plancher);
+            RangeL(ry + j, MaxL(prefixe, VecteurL{} + report) - colonneE);
+            report = std::max(report, prefixe[kVoiesL - 1]);
             colonneE += pasE;
         }
         // The next row reads kInf past this band, where the lanes may have left values.
@@ -329,9 +330,10 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
         for (int j = debut; j <= fin; j += kVoies) {
             const Vecteur colonne = rang + j;
             const Vecteur h = Max(Charge(rm + j - 1), Charge(rx + j - 1)) - oY + colonne * eY;
-            const Vecteur z = Max(PrefixeMax(h, plancher), Vecteur{} + report);
-            Range(ry + j, z - colonne * eY);
-            report = z[kVoies - 1];
+            // The carry goes on by a scalar maximum, not through the lanes.
+            const Vecteur prefixe = PrefixeMax(h, plancher);
+            Range(ry + j, Max(prefixe, Vecteur{} + report) - colonne * eY);
+            report = std::max(report, prefixe[kVoies - 1]);
         }
         auto traceComplete = [&](int j) {
             Vecteur v;

@@ -130,6 +130,7 @@ struct Bande {
     const float* frequenceInverse;
     size_t largeurInverse;
     const uint32_t* codesPas;      // the codes of the columns the lanes of step t hold, a bit each
+    bool cinqCodes;                // nucleic: codesPas holds the five codes at every step
     const float* dense;            // code c's score against each lane's row at dense[8c + r]
     const float* consistance;      // lane r of step t at [8t + r]
     VecteurF a;                    // by lane: the row's occupation
@@ -140,8 +141,17 @@ struct Bande {
     uint8_t* trace;                // byte of lane r, step t at trace[8t + r], or null
 };
 
-template <bool Trace> inline __attribute__((always_inline)) void CalculeBande(const Bande& b)
+// Codes: 0 for the codes of codesPas, else that many, every one at every step (nucleic
+// profiles, whose codesPas holds them all), kept in registers.
+template <bool Trace, int Codes>
+inline __attribute__((always_inline)) void CalculeBande(const Bande& b)
 {
+    VecteurF denseFixe[Codes > 0 ? Codes : 1];
+    const float* frequenceFixe[Codes > 0 ? Codes : 1];
+    for (int c = 0; c < Codes; ++c) {
+        denseFixe[c] = ChargeF(b.dense + 8 * c);
+        frequenceFixe[c] = b.frequenceInverse + size_t(c) * b.largeurInverse;
+    }
     const VecteurF inf = VecteurF{} + kMoinsInfini;
     // After step t - 1, lane r's cell (its row, column t - 1 - r), and the cells above it.
     VecteurF M = inf, X = inf, Y = inf, dM = inf, dX = inf, dY = inf;
@@ -188,11 +198,15 @@ template <bool Trace> inline __attribute__((always_inline)) void CalculeBande(co
         dY = hY;
         // The score of each lane's two columns, as ScoresRangee sums it.
         VecteurF score = -b.interne * (b.a + occ - 2 * b.a * occ);
-        for (uint32_t codes = b.codesPas[t]; codes; codes &= codes - 1) {
-            const int c = __builtin_ctz(codes);
-            score += ChargeF(b.dense + 8 * c) *
-                     ChargeF(b.frequenceInverse + size_t(c) * b.largeurInverse + inverse);
-        }
+        if constexpr (Codes > 0)
+            for (int c = 0; c < Codes; ++c)
+                score += denseFixe[c] * ChargeF(frequenceFixe[c] + inverse);
+        else
+            for (uint32_t codes = b.codesPas[t]; codes; codes &= codes - 1) {
+                const int c = __builtin_ctz(codes);
+                score += ChargeF(b.dense + 8 * c) *
+                         ChargeF(b.frequenceInverse + size_t(c) * b.largeurInverse + inverse);
+            }
         score += ChargeF(b.consistance + size_t(t) * 8);
         M = nM + score;
         X = nX;
@@ -230,7 +244,10 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 void BandeTracee(const Bande& b)
 {
-    CalculeBande<true>(b);
+    if (b.cinqCodes)
+        CalculeBande<true, 5>(b);
+    else
+        CalculeBande<true, 0>(b);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -238,7 +255,10 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 void BandeSansTrace(const Bande& b)
 {
-    CalculeBande<false>(b);
+    if (b.cinqCodes)
+        CalculeBande<false, 5>(b);
+    else
+        CalculeBande<false, 0>(b);
 }
 
 struct Profil {
@@ -420,6 +440,7 @@ public:
         b.frequenceInverse = frequenceInverse_.data();
         b.largeurInverse = largeurInverse_;
         b.codesPas = codesPas_.data();
+        b.cinqCodes = K_ == 5 && K_ <= kCodesTous;
         b.dense = denseBande_.data();
         b.consistance = consistance;
         b.occupationInverse = occupationInverse_.data();

@@ -129,8 +129,10 @@ TESSIVA_EN_LIGNE VecteurL PrefixeMaxL(VecteurL v, int64_t plancher)
 
 } // namespace
 
+// Integers only, so that no contraction can change a value: processors with 512-bit vectors
+// get a copy of their own, whose 64-bit maximum is one instruction.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #endif
 Identite
 AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)

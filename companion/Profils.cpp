@@ -13,6 +13,18 @@
 #include "companion/AlignementMultiple.h"
 #include "companion/Matrices.h"
 
+// The sums must be the ones written, never contracted into fused multiply-adds: the vector
+// paths give the values of a cell-by-cell loop on every processor.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC optimize("fp-contract=off")
+#endif
+
+// Processors with 512-bit vectors get their own copy of the strips: 32 vector registers hold
+// a strip's states and constants.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define TESSIVA_CLONES_512 "arch=x86-64-v4",
+#endif
+
 namespace companion::multiple {
 
 Bareme BaremeProteines()
@@ -114,151 +126,197 @@ inline __attribute__((always_inline)) VecteurF Decale(VecteurF v, VecteurF bas)
     return __builtin_shufflevector(v, bas, 8, 0, 1, 2, 3, 4, 5, 6);
 }
 
-// A strip of kVoiesF rows computed together along anti-diagonals: at step t lane r holds
-// row i0 + 1 + r at column t - r, so that every lane needs only the step before (its own row's
-// cell on the left, the lane below's cells above and above-left): the horizontal chain moves
-// eight rows at once instead of one cell at a time. Each cell takes the same operations as in
-// a row-by-row loop: max(a - c, b - c) is max(a, b) - c exactly, rounding being monotonic.
+// A strip of rows computed together along anti-diagonals: at step t lane r holds row
+// i0 + 1 + r at column t - r, so that every lane needs only the step before (its own row's cell
+// on the left, the lane below's cells above and above-left): the horizontal chain moves a
+// whole strip of rows at once instead of one cell at a time, and a strip of two vectors has two
+// chains in flight. Each cell takes the same operations as in a row-by-row loop:
+// max(a - c, b - c) is max(a, b) - c exactly, rounding being monotonic.
+constexpr int kVecteursBandeMax = 2;
+constexpr int kVoiesBandeMax = kVecteursBandeMax * kVoiesF;
+
 struct Bande {
     int J = 0, n = 0;          // columns 1 … J are computed; column n's vertical gaps are
                                // end gaps
     const float *mp, *xp, *yp; // row i0
-    float *mc, *xc, *yc;       // row i0 + kVoiesF, columns 0 … J
-    // B read backwards, so that lane r of step t finds column t - r at [n + 9 - t + r]: its
-    // occupation, and code c's frequency at frequenceInverse[c · largeurInverse + ·].
+    float *mc, *xc, *yc;       // row i0 + the lanes, columns 0 … J
+    // B read backwards, so that lane r of step t finds column t - r at [D - t + r], D = n + 17:
+    // its occupation, and code c's frequency at frequenceInverse[c · largeurInverse + ·].
     const float* occupationInverse;
     const float* frequenceInverse;
     size_t largeurInverse;
-    const uint32_t* codesPas;      // the codes of the columns the lanes of step t hold, a bit each
-    bool cinqCodes;                // nucleic: codesPas holds the five codes at every step
-    const float* dense;            // code c's score against each lane's row at dense[8c + r]
-    const float* consistance;      // lane r of step t at [8t + r]
-    VecteurF a;                    // by lane: the row's occupation
-    float interne;                 // residues facing gaps inside matched columns
-    VecteurF oX, eX, oXFin, eXFin; // by lane: vertical gaps, and those of column n
-    VecteurF oY, eY;               // horizontal gaps (end gaps on the last row)
-    float x0[kVoiesF];             // column 0's vertical state of each row
-    uint8_t* trace;                // byte of lane r, step t at trace[8t + r], or null
+    const uint32_t* codesPas; // the codes of the columns the lanes of step t hold, a bit each
+    bool cinqCodes;           // nucleic: codesPas holds the five codes at every step
+    // By lane (L of them): code c's score against the row at dense[L·c + r]; the consistency
+    // score of step t at consistance[L·t + r]; the byte of the trace at trace[L·t + r].
+    const float* dense;
+    const float* consistance;
+    uint8_t* trace; // or null
+    float interne;  // residues facing gaps inside matched columns
+    // By lane: the row's occupation, its vertical gaps and those of column n, its horizontal
+    // gaps (end gaps on the last row), its column 0's vertical state.
+    float a[kVoiesBandeMax], oX[kVoiesBandeMax], eX[kVoiesBandeMax];
+    float oXFin[kVoiesBandeMax], eXFin[kVoiesBandeMax], oY[kVoiesBandeMax], eY[kVoiesBandeMax];
+    float x0[kVoiesBandeMax];
 };
+constexpr int kDecalageInverse = 17;
 
-// Codes: 0 for the codes of codesPas, else that many, every one at every step (nucleic
-// profiles, whose codesPas holds them all), kept in registers.
-template <bool Trace, int Codes>
+// V vectors of lanes; Codes: 0 for the codes of codesPas, else that many, every one at every
+// step (nucleic profiles, whose codesPas holds them all), kept in registers.
+template <int V, bool Trace, int Codes>
 inline __attribute__((always_inline)) void CalculeBande(const Bande& b)
 {
-    VecteurF denseFixe[Codes > 0 ? Codes : 1];
+    constexpr int L = V * kVoiesF;
+    const VecteurF inf = VecteurF{} + kMoinsInfini;
+    VecteurF a[V], oXc[V], eXc[V], oXF[V], eXF[V], oYc[V], eYc[V];
+    for (int v = 0; v < V; ++v) {
+        a[v] = ChargeF(b.a + 8 * v);
+        oXc[v] = ChargeF(b.oX + 8 * v);
+        eXc[v] = ChargeF(b.eX + 8 * v);
+        oXF[v] = ChargeF(b.oXFin + 8 * v);
+        eXF[v] = ChargeF(b.eXFin + 8 * v);
+        oYc[v] = ChargeF(b.oY + 8 * v);
+        eYc[v] = ChargeF(b.eY + 8 * v);
+    }
+    VecteurF denseFixe[Codes > 0 ? Codes : 1][V];
     const float* frequenceFixe[Codes > 0 ? Codes : 1];
     for (int c = 0; c < Codes; ++c) {
-        denseFixe[c] = ChargeF(b.dense + 8 * c);
+        for (int v = 0; v < V; ++v)
+            denseFixe[c][v] = ChargeF(b.dense + L * c + 8 * v);
         frequenceFixe[c] = b.frequenceInverse + size_t(c) * b.largeurInverse;
     }
-    const VecteurF inf = VecteurF{} + kMoinsInfini;
     // After step t - 1, lane r's cell (its row, column t - 1 - r), and the cells above it.
-    VecteurF M = inf, X = inf, Y = inf, dM = inf, dX = inf, dY = inf;
+    VecteurF M[V], X[V], Y[V], dM[V], dX[V], dY[V];
+    for (int v = 0; v < V; ++v)
+        M[v] = X[v] = Y[v] = dM[v] = dX[v] = dY[v] = inf;
     const MasqueF voie = {0, 1, 2, 3, 4, 5, 6, 7};
-    auto etape = [&](int t, auto general) {
-        const VecteurF hM = Decale(M, ChargeF(b.mp + t));
-        const VecteurF hX = Decale(X, ChargeF(b.xp + t));
-        const VecteurF hY = Decale(Y, ChargeF(b.yp + t));
-        const size_t inverse = size_t(b.n + 9 - t);
-        const VecteurF occ = ChargeF(b.occupationInverse + inverse);
-        const VecteurF oYb = b.oY * occ, eYb = b.eY * occ;
-        VecteurF oX = b.oX, eX = b.eX;
-        if constexpr (decltype(general)::value) {
-            const MasqueF finale = (t - voie) == b.n;
-            oX = finale ? b.oXFin : oX;
-            eX = finale ? b.eXFin : eX;
+    auto etape = [&](int t, auto general) __attribute__((always_inline))
+    {
+        VecteurF hM[V], hX[V], hY[V];
+        // Lane 0 of the first vector takes row i0; the others the lane below, after step t - 1.
+        hM[0] = Decale(M[0], ChargeF(b.mp + t));
+        hX[0] = Decale(X[0], ChargeF(b.xp + t));
+        hY[0] = Decale(Y[0], ChargeF(b.yp + t));
+        for (int v = 1; v < V; ++v) {
+            hM[v] = __builtin_shufflevector(M[v], M[v - 1], 15, 0, 1, 2, 3, 4, 5, 6);
+            hX[v] = __builtin_shufflevector(X[v], X[v - 1], 15, 0, 1, 2, 3, 4, 5, 6);
+            hY[v] = __builtin_shufflevector(Y[v], Y[v - 1], 15, 0, 1, 2, 3, 4, 5, 6);
         }
-        VecteurF nM, nX, nY;
-        if constexpr (Trace) {
-            const MasqueF tm = Meilleur3F(dM, dX, dY, nM);
-            const MasqueF tx = Meilleur3F(hM - oX, hX - eX, hY - oX, nX);
-            const MasqueF ty = Meilleur3F(M - oYb, X - oYb, Y - eYb, nY);
-            const MasqueF octet = tm | (tx << 2) | (ty << 4);
-#if defined(__SSE2__)
-            auto moitie = [&](bool haute) {
-                return __m128i(haute ? __builtin_shufflevector(octet, octet, 4, 5, 6, 7)
-                                     : __builtin_shufflevector(octet, octet, 0, 1, 2, 3));
-            };
-            const __m128i mots = _mm_packs_epi32(moitie(false), moitie(true));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(b.trace + size_t(t) * 8),
-                             _mm_packus_epi16(mots, mots));
-#else
-            typedef uint8_t Octets8 __attribute__((vector_size(8)));
-            const Octets8 o8 = __builtin_convertvector(octet, Octets8);
-            std::memcpy(b.trace + size_t(t) * 8, &o8, sizeof o8);
-#endif
-        } else {
-            nM = MaxF(MaxF(dM, dX), dY);
-            nX = MaxF(MaxF(hM, hY) - oX, hX - eX);
-            nY = MaxF(MaxF(M, X) - oYb, Y - eYb);
-        }
-        dM = hM;
-        dX = hX;
-        dY = hY;
-        // The score of each lane's two columns, as ScoresRangee sums it.
-        VecteurF score = -b.interne * (b.a + occ - 2 * b.a * occ);
-        if constexpr (Codes > 0)
-            for (int c = 0; c < Codes; ++c)
-                score += denseFixe[c] * ChargeF(frequenceFixe[c] + inverse);
-        else
-            for (uint32_t codes = b.codesPas[t]; codes; codes &= codes - 1) {
-                const int c = __builtin_ctz(codes);
-                score += ChargeF(b.dense + 8 * c) *
-                         ChargeF(b.frequenceInverse + size_t(c) * b.largeurInverse + inverse);
+        const size_t inverse = size_t(b.n + kDecalageInverse - t);
+        for (int v = 0; v < V; ++v) {
+            const VecteurF occ = ChargeF(b.occupationInverse + inverse + 8 * v);
+            const VecteurF oYb = oYc[v] * occ, eYb = eYc[v] * occ;
+            VecteurF oX = oXc[v], eX = eXc[v];
+            if constexpr (decltype(general)::value) {
+                const MasqueF finale = (t - 8 * v - voie) == b.n;
+                oX = finale ? oXF[v] : oX;
+                eX = finale ? eXF[v] : eX;
             }
-        score += ChargeF(b.consistance + size_t(t) * 8);
-        M = nM + score;
-        X = nX;
-        Y = nY;
+            VecteurF nM, nX, nY;
+            if constexpr (Trace) {
+                const MasqueF tm = Meilleur3F(dM[v], dX[v], dY[v], nM);
+                const MasqueF tx = Meilleur3F(hM[v] - oX, hX[v] - eX, hY[v] - oX, nX);
+                const MasqueF ty = Meilleur3F(M[v] - oYb, X[v] - oYb, Y[v] - eYb, nY);
+                const MasqueF octet = tm | (tx << 2) | (ty << 4);
+                uint8_t* ici = b.trace + size_t(t) * L + 8 * v;
+#if defined(__SSE2__)
+                auto moitie = [&](bool haute) {
+                    return __m128i(haute ? __builtin_shufflevector(octet, octet, 4, 5, 6, 7)
+                                         : __builtin_shufflevector(octet, octet, 0, 1, 2, 3));
+                };
+                const __m128i mots = _mm_packs_epi32(moitie(false), moitie(true));
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(ici), _mm_packus_epi16(mots, mots));
+#else
+                typedef uint8_t Octets8 __attribute__((vector_size(8)));
+                const Octets8 o8 = __builtin_convertvector(octet, Octets8);
+                std::memcpy(ici, &o8, sizeof o8);
+#endif
+            } else {
+                nM = MaxF(MaxF(dM[v], dX[v]), dY[v]);
+                nX = MaxF(MaxF(hM[v], hY[v]) - oX, hX[v] - eX);
+                nY = MaxF(MaxF(M[v], X[v]) - oYb, Y[v] - eYb);
+            }
+            // The score of each lane's two columns, as ScoresRangee sums it.
+            VecteurF score = -b.interne * (a[v] + occ - 2 * a[v] * occ);
+            if constexpr (Codes > 0)
+                for (int c = 0; c < Codes; ++c)
+                    score += denseFixe[c][v] * ChargeF(frequenceFixe[c] + inverse + 8 * v);
+            else
+                for (uint32_t codes = b.codesPas[t]; codes; codes &= codes - 1) {
+                    const int c = __builtin_ctz(codes);
+                    score += ChargeF(b.dense + L * c + 8 * v) *
+                             ChargeF(b.frequenceInverse + size_t(c) * b.largeurInverse + inverse +
+                                     8 * v);
+                }
+            score += ChargeF(b.consistance + size_t(t) * L + 8 * v);
+            M[v] = nM + score;
+            X[v] = nX;
+            Y[v] = nY;
+        }
+        for (int v = 0; v < V; ++v) {
+            dM[v] = hM[v];
+            dX[v] = hX[v];
+            dY[v] = hY[v];
+        }
     };
-    auto sortie = [&](int t) {
-        b.mc[t - 7] = M[7];
-        b.xc[t - 7] = X[7];
-        b.yc[t - 7] = Y[7];
+    auto sortie = [&](int t) __attribute__((always_inline))
+    {
+        b.mc[t - (L - 1)] = M[V - 1][7];
+        b.xc[t - (L - 1)] = X[V - 1][7];
+        b.yc[t - (L - 1)] = Y[V - 1][7];
     };
     // Lane t enters at column 0, whose states are given.
-    for (int t = 0; t < kVoiesF; ++t) {
+    for (int t = 0; t < L; ++t) {
         etape(t, std::true_type{});
-        const MasqueF entre = voie == t;
-        M = entre ? inf : M;
-        X = entre ? VecteurF{} + b.x0[t] : X;
-        Y = entre ? inf : Y;
+        const int v = t / 8;
+        const MasqueF entre = voie == t % 8;
+        M[v] = entre ? inf : M[v];
+        X[v] = entre ? VecteurF{} + b.x0[t] : X[v];
+        Y[v] = entre ? inf : Y[v];
     }
-    sortie(7);
+    sortie(L - 1);
     // Every lane inside the columns and none at column n.
     const int finCourante = std::min(b.J, b.n - 1);
-    int t = kVoiesF;
+    int t = L;
     for (; t <= finCourante; ++t) {
         etape(t, std::false_type{});
         sortie(t);
     }
-    for (; t <= b.J + kVoiesF - 1; ++t) {
+    for (; t <= b.J + L - 1; ++t) {
         etape(t, std::true_type{});
         sortie(t);
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void BandeTracee(const Bande& b)
+template <int V> inline __attribute__((always_inline)) void CalculeBande(const Bande& b)
 {
-    if (b.cinqCodes)
-        CalculeBande<true, 5>(b);
-    else
-        CalculeBande<true, 0>(b);
+    if (b.trace) {
+        if (b.cinqCodes)
+            CalculeBande<V, true, 5>(b);
+        else
+            CalculeBande<V, true, 0>(b);
+    } else {
+        if (b.cinqCodes)
+            CalculeBande<V, false, 5>(b);
+        else
+            CalculeBande<V, false, 0>(b);
+    }
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones(TESSIVA_CLONES_512 "avx2", "default")))
 #endif
-void BandeSansTrace(const Bande& b)
+void BandeDeHuit(const Bande& b)
 {
-    if (b.cinqCodes)
-        CalculeBande<false, 5>(b);
-    else
-        CalculeBande<false, 0>(b);
+    CalculeBande<1>(b);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones(TESSIVA_CLONES_512 "avx2", "default")))
+#endif
+void BandeDeSeize(const Bande& b)
+{
+    CalculeBande<2>(b);
 }
 
 struct Profil {
@@ -348,18 +406,18 @@ public:
         : A_(A), B_(B), C_(consistance), ligneC_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
           ligneS_(size_t(B.colonnes) + 1 + kMargeF, 0.f),
           ligneT_(size_t(B.colonnes) + 1 + kMargeF, 0), m_(A.colonnes), n_(B.colonnes),
-          largeur_(size_t(n_) + 1), largeurInverse_(size_t(n_) + 3 * kVoiesF),
+          largeur_(size_t(n_) + 1), largeurInverse_(size_t(n_) + 6 * kVoiesF),
           occupationInverse_(largeurInverse_, 0.f),
           frequenceInverse_(size_t(bareme.K) * largeurInverse_, 0.f), codesPas_(largeurInverse_, 0),
-          denseBande_(size_t(bareme.K) * kVoiesF, 0.f),
-          consistanceBande_(largeurInverse_ * kVoiesF, 0.f), o_(bareme.ouverture),
+          denseBande_(size_t(bareme.K) * kVoiesBandeMax, 0.f),
+          consistanceBande_(largeurInverse_ * kVoiesBandeMax, 0.f), o_(bareme.ouverture),
           e_(bareme.extension), oF_(bareme.ouvertureFin), eF_(bareme.extensionFin),
           interne_(bareme.trousInternes * bareme.extension), K_(bareme.K)
     {
-        // Lane r of step t reads B's column j = t - r at n + 9 - t + r = n + 9 - j.
+        // Lane r of step t reads B's column j = t - r at D - t + r = D - j.
         std::vector<uint32_t> codesColonne(largeur_, 0);
         for (int j = 1; j <= n_; ++j) {
-            const size_t q = size_t(n_ + 9 - j);
+            const size_t q = size_t(n_ + kDecalageInverse - j);
             occupationInverse_[q] = B_.occupation[size_t(j) - 1];
             for (int c = 0; c < K_; ++c) {
                 const float f = B_.frequence[size_t(c) * B_.largeur + size_t(j)];
@@ -369,7 +427,7 @@ public:
             }
         }
         for (size_t t = 0; t < codesPas_.size(); ++t)
-            for (size_t r = 0; r < kVoiesF && r <= t; ++r)
+            for (size_t r = 0; r < kVoiesBandeMax && r <= t; ++r)
                 if (t - r <= size_t(n_))
                     codesPas_[t] |= codesColonne[t - r];
     }
@@ -402,28 +460,28 @@ public:
         }
     }
 
-    // Rows i0 + 1 … i0 + kVoiesF (all of them ≤ m) into c from row i0 in p, columns 0 … J
-    // (kVoiesF ≤ J ≤ n); their trace into bloc, (J + kVoiesF) · kVoiesF bytes, unless it is
-    // null: the byte of row i0 + 1 + r, column j at bloc[8j + 9r].
-    void Bande8(int i0, int J, const Rangee& p, Rangee& c, uint8_t* bloc) const
+    // Rows i0 + 1 … i0 + L (L = kVoiesF or kVoiesBandeMax lanes, all the rows ≤ m) into c
+    // from row i0 in p, columns 0 … J (L ≤ J ≤ n); their trace into bloc, (J + L) · L bytes,
+    // unless it is null: the byte of row i0 + 1 + r, column j at bloc[L·j + (L + 1)·r].
+    void Bande(int L, int i0, int J, const Rangee& p, Rangee& c, uint8_t* bloc) const
     {
-        static_assert(kVoiesF == 8);
-        Bande b;
+        struct Bande b;
         b.J = J;
         b.n = n_;
-        uint8_t colonne0[kVoiesF];
+        uint8_t colonne0[kVoiesBandeMax];
         float x0 = p.X[0];
         float* __restrict consistance = consistanceBande_.data();
-        for (int r = 0; r < kVoiesF; ++r) {
+        const size_t l = size_t(L);
+        for (int r = 0; r < L; ++r) {
             const int i = i0 + 1 + r;
             const float a = A_.occupation[i - 1];
             b.a[r] = a;
             for (int k = 0; k < K_; ++k)
-                denseBande_[size_t(8 * k + r)] = A_.dense[size_t(i - 1) * K_ + size_t(k)];
+                denseBande_[l * size_t(k) + size_t(r)] = A_.dense[size_t(i - 1) * K_ + size_t(k)];
             // Column j of row r at step j + r.
             if (!C_.Vide())
                 for (uint32_t k = C_.debut[i - 1]; k < C_.debut[i]; ++k)
-                    consistance[(size_t(C_.colonne[k]) + 1 + size_t(r)) * 8 + size_t(r)] =
+                    consistance[(size_t(C_.colonne[k]) + 1 + size_t(r)) * l + size_t(r)] =
                         C_.valeur[k];
             b.oX[r] = o_ * a;
             b.eX[r] = e_ * a;
@@ -451,17 +509,16 @@ public:
         b.xc = c.X.data();
         b.yc = c.Y.data();
         b.trace = bloc;
-        if (bloc) {
-            BandeTracee(b);
-            for (int r = 0; r < kVoiesF; ++r)
-                bloc[9 * r] = colonne0[r];
-        } else {
-            BandeSansTrace(b);
-        }
+        if (L == kVoiesBandeMax)
+            BandeDeSeize(b);
+        else
+            BandeDeHuit(b);
+        for (int r = 0; bloc && r < L; ++r)
+            bloc[size_t(L + 1) * size_t(r)] = colonne0[r];
         if (!C_.Vide())
-            for (int r = 0; r < kVoiesF; ++r)
+            for (int r = 0; r < L; ++r)
                 for (uint32_t k = C_.debut[i0 + r]; k < C_.debut[i0 + r + 1]; ++k)
-                    consistance[(size_t(C_.colonne[k]) + 1 + size_t(r)) * 8 + size_t(r)] = 0.f;
+                    consistance[(size_t(C_.colonne[k]) + 1 + size_t(r)) * l + size_t(r)] = 0.f;
     }
 
     // Row i (1 … m) into c from row i - 1 in p, columns 0 … J; its trace into ligne, unless
@@ -590,8 +647,8 @@ public:
         premiere_ = premiere;
         debut_.assign(size_t(std::max(rangees, 0)), 0);
         pas_.assign(debut_.size(), 1);
-        // A strip of kVoiesF rows takes kVoiesF - 1 columns more than its rows would.
-        const size_t taille = debut_.size() * (colonnes + kVoiesF - 1);
+        // A strip of L rows takes L - 1 columns more than its rows would.
+        const size_t taille = debut_.size() * (colonnes + kVoiesBandeMax - 1);
         if (taille > capacite_) {
             octets_ = std::make_unique_for_overwrite<uint8_t[]>(taille);
             capacite_ = taille;
@@ -605,16 +662,16 @@ public:
         taille_ += colonnes;
         return r;
     }
-    // Rows i0 + 1 … i0 + kVoiesF, as Programmation::Bande8 writes them.
-    uint8_t* Bande(int i0, size_t colonnes)
+    // Rows i0 + 1 … i0 + L, as Programmation::Bande writes them.
+    uint8_t* Bande(int L, int i0, size_t colonnes)
     {
-        for (int r = 0; r < kVoiesF; ++r) {
+        for (int r = 0; r < L; ++r) {
             const size_t k = size_t(i0 + 1 + r - premiere_);
-            debut_[k] = taille_ + size_t(9 * r);
-            pas_[k] = kVoiesF;
+            debut_[k] = taille_ + size_t((L + 1) * r);
+            pas_[k] = uint8_t(L);
         }
         uint8_t* r = octets_.get() + taille_;
-        taille_ += (colonnes + kVoiesF - 1) * kVoiesF;
+        taille_ += (colonnes + size_t(L) - 1) * size_t(L);
         return r;
     }
     uint8_t operator()(int i, int j) const
@@ -637,9 +694,9 @@ void Rangees(const Programmation& dp, int debut, int fin, int J, Programmation::
              Programmation::Rangee& c, TraceDesRangees* trace)
 {
     int i = debut;
-    if (J >= kVoiesF)
-        for (; fin - i >= kVoiesF; i += kVoiesF) {
-            dp.Bande8(i, J, p, c, trace ? trace->Bande(i, size_t(J) + 1) : nullptr);
+    for (int L : {kVoiesBandeMax, kVoiesF})
+        for (; J >= L && fin - i >= L; i += L) {
+            dp.Bande(L, i, J, p, c, trace ? trace->Bande(L, i, size_t(J) + 1) : nullptr);
             std::swap(p, c);
         }
     for (; i < fin; ++i) {
@@ -657,13 +714,14 @@ double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete, int codes
 {
     // The rows' states and scores, B backwards and a strip's consistency scores.
     const double largeur = double(n) + 1,
-                 rangees = (6 + 1 + codes + kVoiesF) * 4 * (largeur + 3 * kVoiesF);
+                 rangees = (6 + 1 + codes + kVoiesBandeMax) * 4 * (largeur + 6 * kVoiesF);
     if (double(m) * double(n) <= cellulesTraceComplete)
-        return (double(m) + 1) * (largeur + kVoiesF) + rangees;
+        return (double(m) + 1) * (largeur + kVoiesBandeMax) + rangees;
     const double gardees = std::min(double(m), std::floor(cellulesTraceComplete / largeur));
     const double pas = double(PasDesReprises(int(double(m) - gardees)));
-    return gardees * (largeur + kVoiesF) + ((double(m) - gardees) / pas + 2) * 3 * 4 * largeur +
-           pas * (largeur + kVoiesF) + rangees;
+    return gardees * (largeur + kVoiesBandeMax) +
+           ((double(m) - gardees) / pas + 2) * 3 * 4 * largeur + pas * (largeur + kVoiesBandeMax) +
+           rangees;
 }
 
 namespace {

@@ -194,9 +194,9 @@ inline __attribute__((always_inline)) void CalculeBande(const Bande& b)
     {
         VecteurF hM[V], hX[V], hY[V];
         // Lane 0 of the first vector takes row i0; the others the lane below, after step t - 1.
-        hM[0] = Decale(M[0], ChargeF(b.mp + t));
-        hX[0] = Decale(X[0], ChargeF(b.xp + t));
-        hY[0] = Decale(Y[0], ChargeF(b.yp + t));
+        hM[0] = Decale(M[0], VecteurF{} + b.mp[t]);
+        hX[0] = Decale(X[0], VecteurF{} + b.xp[t]);
+        hY[0] = Decale(Y[0], VecteurF{} + b.yp[t]);
         for (int v = 1; v < V; ++v) {
             hM[v] = __builtin_shufflevector(M[v], M[v - 1], 15, 0, 1, 2, 3, 4, 5, 6);
             hX[v] = __builtin_shufflevector(X[v], X[v - 1], 15, 0, 1, 2, 3, 4, 5, 6);

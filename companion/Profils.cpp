@@ -398,7 +398,8 @@ void ScoresRangee(int n, float a, float interne, const float* denseA, const floa
 // The dynamic programming of two profiles, row by row: row i needs only row i - 1, so the
 // path can be traced from the whole trace (one byte a cell) or, past a size, from rows kept
 // every few rows and the trace of one stretch at a time recomputed from them. Both give the
-// same path: every row is computed by the same code from the same values.
+// same path: every cell is computed by the same operations from the same values, a row alone
+// or in a strip.
 class Programmation {
 public:
     Programmation(const Profil& A, const Profil& B, const Bareme& bareme,

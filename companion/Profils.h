@@ -47,8 +47,10 @@ struct Consistance {
 // Aligns group A (rows, and weights that the profile normalises) with group B and returns the
 // merged rows, A's first. Up to cellulesTraceComplete cells the path is traced from the whole
 // trace; past it the last rows keep that many cells of trace and the others are traced in linear
-// space (rows kept at intervals, stretches recomputed); the path is the same. False when even
-// that would pass kMemoireEtapeMax.
+// space (rows kept at intervals, stretches recomputed as far as the path's column); the path is
+// the same. Rows are computed sixteen or eight at a time along anti-diagonals where they fit,
+// one at a time elsewhere, with the same values. False when even that would pass
+// kMemoireEtapeMax.
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
               std::vector<Ligne>& sortie, double cellulesTraceComplete,

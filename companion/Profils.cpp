@@ -140,7 +140,8 @@ struct Bande {
                                // end gaps
     const float *mp, *xp, *yp; // row i0
     float *mc, *xc, *yc;       // row i0 + the lanes, columns 0 … J
-    // B read backwards, so that lane r of step t finds column t - r at [D - t + r], D = n + 17:
+    // B read backwards, so that lane r of step t finds column t - r at [D - t + r],
+    // D = n + kDecalageInverse:
     // its occupation, and code c's frequency at frequenceInverse[c · largeurInverse + ·].
     const float* occupationInverse;
     const float* frequenceInverse;
@@ -499,7 +500,8 @@ public:
         b.frequenceInverse = frequenceInverse_.data();
         b.largeurInverse = largeurInverse_;
         b.codesPas = codesPas_.data();
-        b.cinqCodes = K_ == 5 && K_ <= kCodesTous;
+        static_assert(kCodesTous >= 5, "the nucleic codes are all in codesPas");
+        b.cinqCodes = K_ == 5;
         b.dense = denseBande_.data();
         b.consistance = consistance;
         b.occupationInverse = occupationInverse_.data();

@@ -204,3 +204,29 @@ TEST(EtapesParBandes, DistanceDesPairesCommeCelluleParCellule)
         EXPECT_GT(attendu.paires, 0);
     }
 }
+
+// A whole step's path from the whole trace and in linear space (stretches recomputed by strips
+// as far as the path's column, or the last third of the rows kept): the same merged rows, for
+// sizes around the strips' sixteen and eight rows and the stretches' remainders.
+TEST(EtapesParBandes, EspaceLineaireParBandesDonneLeMemeChemin)
+{
+    const std::pair<int, int> tailles[] = {{0, 7},   {5, 0},   {1, 1},     {15, 40},  {16, 16},
+                                           {17, 9},  {23, 70}, {24, 24},   {25, 200}, {33, 31},
+                                           {47, 48}, {90, 7},  {130, 260}, {300, 120}};
+    for (const auto& [m, n] : tailles)
+        for (bool proteine : {false, true}) {
+            SCOPED_TRACE(testing::Message() << m << " x " << n << (proteine ? " proteines" : ""));
+            std::mt19937 rng(uint32_t(m * 131 + n + proteine));
+            const Bareme bareme = proteine ? BaremeProteines() : BaremeNucleiques();
+            const auto a = Groupe(2, m, bareme.K, rng), b = Groupe(3, n, bareme.K, rng);
+            const auto pa = Poids(a.size(), rng), pb = Poids(b.size(), rng);
+            std::vector<Ligne> complet;
+            ASSERT_TRUE(Fusionne(a, pa, b, pb, bareme, complet, 1e12));
+            ASSERT_EQ(complet.size(), 5u);
+            for (double garde : {0.0, double(m) * double(n) / 3}) {
+                std::vector<Ligne> lineaire;
+                ASSERT_TRUE(Fusionne(a, pa, b, pb, bareme, lineaire, garde));
+                EXPECT_EQ(lineaire, complet) << garde;
+            }
+        }
+}

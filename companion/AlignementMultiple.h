@@ -24,8 +24,8 @@ namespace companion::multiple {
 // checked on the sequences before any work: the two longest (grown by a tenth for their gaps)
 // against one step's share, and all the profile steps together, about ten seconds. Memory is no
 // limit of its own: past kCellulesTraceComplete cells (one byte each) a step keeps that much of
-// its trace and recomputes the rest from rows kept at intervals: four whole mitochondria align
-// in about 40 MB, the recomputed rows costing little beside the pairwise distances;
+// its trace and recomputes the rest from rows kept at intervals, each stretch only as far as
+// the path's column: four whole mitochondria align in about 45 MB and a second and a half;
 // kMemoireEtapeMax only guards against a profile grown far past its sequences.
 constexpr int kSequencesMax = 500;
 constexpr double kCellulesTotalMax = 1.5e9;

@@ -38,87 +38,6 @@ double CellulesPaire(size_t m, size_t n)
     return double(m) * double(std::min<size_t>(n, 2 * size_t(DemiBande(int(m), int(n))) + 2));
 }
 
-Identite AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
-{
-    // Score only, no traceback: each value packs the score (high bits), the aligned pairs and
-    // the identical ones (16 bits each), so the best path carries its own counts and ties go to
-    // the path with more pairs, then more identities.
-    const int m = int(x.size()), n = int(y.size());
-    if (m >= 65535 || n >= 65535 || m == 0 || n == 0)
-        return {};
-    constexpr int kDecalage = 32;
-    constexpr int64_t kInf = -(int64_t(1) << 60);
-    auto cout = [](float c) { return int64_t(c) << kDecalage; };
-    const int64_t o = cout(bareme.ouverture), e = cout(bareme.extension);
-    const int64_t oF = cout(bareme.ouvertureFin), eF = cout(bareme.extensionFin);
-    const int K = bareme.K;
-    std::vector<int64_t> S(size_t(K) * K);
-    for (int a = 0; a < K; ++a)
-        for (int b = 0; b < K; ++b)
-            S[size_t(a) * K + b] = (int64_t(bareme.S[size_t(a) * K + b]) << kDecalage) +
-                                   (int64_t(1) << 16) + (a == b ? 1 : 0);
-    std::vector<int64_t> M(size_t(n) + 1, kInf), X(size_t(n) + 1, kInf), Y(size_t(n) + 1);
-    M[0] = 0;
-    Y[0] = kInf;
-    for (int j = 1; j <= n; ++j)
-        Y[j] = -oF - (j - 1) * eF;
-    int64_t* __restrict pm = M.data();
-    int64_t* __restrict px = X.data();
-    int64_t* __restrict py = Y.data();
-    const uint8_t* __restrict ys = y.data();
-    // A band around the diagonal from (0, 0) to (m, n): enough for a distance.
-    const double pente = double(n) / m;
-    const int demiBande = DemiBande(m, n);
-    auto debutBande = [&](int i) { return std::max(1, int(std::floor(i * pente)) - demiBande); };
-    auto finBande = [&](int i) { return std::min(n, int(std::ceil(i * pente)) + demiBande); };
-    for (int i = 1; i <= m; ++i) {
-        const int lo = debutBande(i), hi = finBande(i);
-        if (i > 1)
-            for (int j = finBande(i - 1) + 1; j <= hi; ++j)
-                pm[j] = px[j] = py[j] = kInf;
-        const int64_t* __restrict rangee = &S[size_t(x[i - 1]) * K];
-        const bool derniere = i == m;
-        int64_t dm = pm[lo - 1], dx = px[lo - 1], dy = py[lo - 1];
-        int64_t gm = kInf, gx = lo == 1 ? -oF - (i - 1) * eF : kInf, gy = kInf;
-        pm[0] = kInf;
-        px[0] = -oF - (i - 1) * eF;
-        py[0] = kInf;
-        // Integers: max(a - o, b - o) is max(a, b) - o exactly.
-        auto cellule = [&](int j, int64_t oX, int64_t eX, int64_t oY, int64_t eY) {
-            const int64_t hm = pm[j], hx = px[j], hy = py[j];
-            const int64_t vm = std::max(dm, std::max(dx, dy)) + rangee[ys[j - 1]];
-            const int64_t vx = std::max(std::max(hm, hy) - oX, hx - eX);
-            const int64_t vy = std::max(std::max(gm, gx) - oY, gy - eY);
-            dm = hm;
-            dx = hx;
-            dy = hy;
-            pm[j] = gm = vm;
-            px[j] = gx = vx;
-            py[j] = gy = vy;
-        };
-        const int dernier = hi == n ? n - 1 : hi;
-        // Inside the matrix the gaps along a row cost what they cost down a column: the same
-        // two values serve both, which leaves the loop enough registers.
-        if (!derniere)
-            for (int j = lo; j <= dernier; ++j)
-                cellule(j, o, e, o, e);
-        else
-            for (int j = lo; j <= dernier; ++j)
-                cellule(j, o, e, oF, eF);
-        if (hi == n)
-            cellule(n, oF, eF, derniere ? oF : o, derniere ? eF : e);
-        if (lo > 1)
-            pm[lo - 1] = px[lo - 1] = py[lo - 1] = kInf;
-    }
-    const int64_t fin = std::max(pm[n], std::max(px[n], py[n]));
-    // The counts are the low bits of a value whose score may be negative.
-    const int64_t bas = fin - ((fin >> kDecalage) << kDecalage);
-    Identite r;
-    r.paires = int((bas >> 16) & 0xFFFF);
-    r.identiques = int(bas & 0xFFFF);
-    return r;
-}
-
 namespace {
 
 // Eight 32-bit lanes through the compiler's vector extensions: AVX2 where the processor has
@@ -183,7 +102,138 @@ TESSIVA_EN_LIGNE void Empaquette(uint8_t* p, Vecteur a, Vecteur b)
 #endif
 }
 
+// Four 64-bit lanes, for the distances' packed values.
+constexpr int kVoiesL = 4;
+typedef int64_t VecteurL __attribute__((vector_size(8 * kVoiesL)));
+
+TESSIVA_EN_LIGNE VecteurL ChargeL(const int64_t* p)
+{
+    VecteurL v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+TESSIVA_EN_LIGNE void RangeL(int64_t* p, VecteurL v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
+TESSIVA_EN_LIGNE VecteurL MaxL(VecteurL a, VecteurL b)
+{
+    return a > b ? a : b;
+}
+TESSIVA_EN_LIGNE VecteurL PrefixeMaxL(VecteurL v, int64_t plancher)
+{
+    const VecteurL f = VecteurL{} + plancher;
+    v = MaxL(v, __builtin_shufflevector(v, f, 4, 0, 1, 2));
+    return MaxL(v, __builtin_shufflevector(v, f, 4, 5, 0, 1));
+}
+
 } // namespace
+
+// Integers only, so that no contraction can change a value: processors with 512-bit vectors
+// get a copy of their own, whose 64-bit maximum is one instruction.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#endif
+Identite
+AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
+{
+    // Score only, no traceback: each value packs the score (high bits), the aligned pairs and
+    // the identical ones (16 bits each), so the best path carries its own counts and ties go to
+    // the path with more pairs, then more identities. Integers, so that the lanes give exactly
+    // the cell-by-cell values: a row's diagonal and vertical states by lanes from the row above,
+    // then the horizontal ones from a prefix maximum (Y[j] + j·e = max over k < j of
+    // max(M, X)[k] - o + (k + 1)·e).
+    const int m = int(x.size()), n = int(y.size());
+    if (m >= 65535 || n >= 65535 || m == 0 || n == 0)
+        return {};
+    constexpr int kDecalage = 32;
+    constexpr int64_t kInf = -(int64_t(1) << 60);
+    auto cout = [](float c) { return int64_t(c) << kDecalage; };
+    const int64_t o = cout(bareme.ouverture), e = cout(bareme.extension);
+    const int64_t oF = cout(bareme.ouvertureFin), eF = cout(bareme.extensionFin);
+    const int K = bareme.K;
+    // A band around the diagonal from (0, 0) to (m, n): enough for a distance.
+    const double pente = double(n) / m;
+    const int demiBande = DemiBande(m, n);
+    std::vector<int> lo(size_t(m) + 2), hi(size_t(m) + 2);
+    for (int i = 1; i <= m; ++i) {
+        lo[i] = std::max(1, int(std::floor(i * pente)) - demiBande);
+        hi[i] = std::min(n, int(std::ceil(i * pente)) + demiBande);
+    }
+    hi[m + 1] = n;
+    // The last group of lanes reads and writes past the band.
+    const size_t largeur = size_t(n) + 1 + 2 * kVoiesL;
+    // y's packed scores against each residue code of x, so that a row reads them in order.
+    std::vector<int64_t> profil(size_t(K) * largeur, 0);
+    for (int c = 0; c < K; ++c)
+        for (int j = 1; j <= n; ++j) {
+            const uint8_t b = y[size_t(j) - 1];
+            profil[size_t(c) * largeur + size_t(j)] =
+                (int64_t(bareme.S[size_t(c) * K + b]) << kDecalage) + (int64_t(1) << 16) +
+                (c == b ? 1 : 0);
+        }
+    std::vector<int64_t> pM(largeur, kInf), pX(largeur, kInf), pY(largeur, kInf);
+    std::vector<int64_t> cM(pM), cX(pX), cY(pY);
+    pM[0] = 0;
+    for (int j = 1; j <= n; ++j)
+        pY[size_t(j)] = -oF - (j - 1) * eF;
+    const VecteurL rang = {0, 1, 2, 3};
+    for (int i = 1; i <= m; ++i) {
+        const int debut = lo[i], fin = hi[i];
+        const int64_t* __restrict score = &profil[size_t(x[size_t(i) - 1]) * largeur];
+        const bool derniere = i == m;
+        cM[0] = kInf;
+        cX[0] = -oF - (i - 1) * eF;
+        cY[0] = kInf;
+        if (debut > 1)
+            cM[size_t(debut) - 1] = cX[size_t(debut) - 1] = cY[size_t(debut) - 1] = kInf;
+        const int64_t* __restrict qm = pM.data();
+        const int64_t* __restrict qx = pX.data();
+        const int64_t* __restrict qy = pY.data();
+        int64_t* __restrict rm = cM.data();
+        int64_t* __restrict rx = cX.data();
+        int64_t* __restrict ry = cY.data();
+        // Integers: max(a - o, b - o) is max(a, b) - o exactly.
+        for (int j = debut; j <= fin; j += kVoiesL) {
+            const VecteurL vm =
+                MaxL(MaxL(ChargeL(qm + j - 1), ChargeL(qx + j - 1)), ChargeL(qy + j - 1));
+            RangeL(rm + j, vm + ChargeL(score + j));
+            RangeL(rx + j, MaxL(MaxL(ChargeL(qm + j), ChargeL(qy + j)) - o, ChargeL(qx + j) - e));
+        }
+        // Column n's vertical gaps are end gaps.
+        if (fin == n)
+            rx[n] = std::max(std::max(qm[n], qy[n]) - oF, qx[n] - eF);
+        const int64_t oY = derniere ? oF : o, eY = derniere ? eF : e;
+        // Z[j] = Y[j] + j·eY, carried from the cell before the band.
+        int64_t report = ry[debut - 1] + (debut - 1) * eY;
+        const int64_t plancher = kInf + (debut - 1) * eY;
+        VecteurL colonneE = (rang + debut) * eY;
+        const int64_t pasE = kVoiesL * eY;
+        for (int j = debut; j <= fin; j += kVoiesL) {
+            const VecteurL h = MaxL(ChargeL(rm + j - 1), ChargeL(rx + j - 1)) - oY + colonneE;
+            // The carry goes on by a scalar maximum, not through the lanes.
+            const VecteurL prefixe = PrefixeMaxL(h, plancher);
+            RangeL(ry + j, MaxL(prefixe, VecteurL{} + report) - colonneE);
+            report = std::max(report, prefixe[kVoiesL - 1]);
+            colonneE += pasE;
+        }
+        // The next row reads kInf past this band, where the lanes may have left values.
+        const size_t effaceJusqua =
+            std::min(largeur, size_t(std::max(hi[i + 1], fin + kVoiesL)) + 1);
+        for (size_t j = size_t(fin) + 1; j < effaceJusqua; ++j)
+            rm[j] = rx[j] = ry[j] = kInf;
+        std::swap(pM, cM);
+        std::swap(pX, cX);
+        std::swap(pY, cY);
+    }
+    const int64_t fin = std::max(pM[n], std::max(pX[n], pY[n]));
+    // The counts are the low bits of a value whose score may be negative.
+    const int64_t bas = fin - ((fin >> kDecalage) << kDecalage);
+    Identite r;
+    r.paires = int((bas >> 16) & 0xFFFF);
+    r.identiques = int(bas & 0xFFFF);
+    return r;
+}
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
@@ -282,9 +332,10 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
         for (int j = debut; j <= fin; j += kVoies) {
             const Vecteur colonne = rang + j;
             const Vecteur h = Max(Charge(rm + j - 1), Charge(rx + j - 1)) - oY + colonne * eY;
-            const Vecteur z = Max(PrefixeMax(h, plancher), Vecteur{} + report);
-            Range(ry + j, z - colonne * eY);
-            report = z[kVoies - 1];
+            // The carry goes on by a scalar maximum, not through the lanes.
+            const Vecteur prefixe = PrefixeMax(h, plancher);
+            Range(ry + j, Max(prefixe, Vecteur{} + report) - colonne * eY);
+            report = std::max(report, prefixe[kVoies - 1]);
         }
         auto traceComplete = [&](int j) {
             Vecteur v;

@@ -47,14 +47,26 @@ struct Consistance {
 // Aligns group A (rows, and weights that the profile normalises) with group B and returns the
 // merged rows, A's first. Up to cellulesTraceComplete cells the path is traced from the whole
 // trace; past it the last rows keep that many cells of trace and the others are traced in linear
-// space (rows kept at intervals, stretches recomputed); the path is the same. False when even
-// that would pass kMemoireEtapeMax.
+// space (rows kept at intervals, stretches recomputed as far as the path's column); the path is
+// the same. Rows are computed sixteen or eight at a time along anti-diagonals where they fit,
+// one at a time elsewhere, with the same values. False when even that would pass
+// kMemoireEtapeMax.
 bool Fusionne(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
               const std::vector<Ligne>& b, const std::vector<float>& poidsB, const Bareme& bareme,
               std::vector<Ligne>& sortie, double cellulesTraceComplete,
               const Consistance& consistance = {});
-// Bytes the path of an m × n step takes.
-double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete);
+// The trace of a step (rows 0 … m, columns 0 … J) and its last row's states, computed one row
+// at a time or by strips of rows, with or without the trace: for the tests that compare them.
+struct Etape {
+    std::vector<uint8_t> trace; // (m + 1) × (J + 1), empty without it
+    std::vector<float> M, X, Y; // row m, columns 0 … J
+};
+Etape CalculeEtape(const std::vector<Ligne>& a, const std::vector<float>& poidsA,
+                   const std::vector<Ligne>& b, const std::vector<float>& poidsB,
+                   const Bareme& bareme, const Consistance& consistance, int J, bool parBandes,
+                   bool avecTrace);
+// Bytes the path of an m × n step takes, for profiles of that many residue codes.
+double MemoireChemin(size_t m, size_t n, double cellulesTraceComplete, int codes = 5);
 
 // Global alignment of two sequences (no gaps in them), in a band around the diagonal wide
 // enough for a distance: the aligned pairs and the identical ones.

@@ -7,8 +7,10 @@
 //
 //   bench_companion [--rsites=FILE] [--sans-comparaison] [--sans-alignement] [--familles=N]
 //                   [--premiere-famille=K] [--sans-pairs] [--familles-seules]
-//                   [benchmark options]
+//                   [--mitochondries-seules] [benchmark options]
 // The enzymes are those of data/rsites.txt unless --rsites names another list.
+// --mitochondries-seules aligns the four whole mitochondria beside Kalign and checks the
+// linear-space path against the whole trace on a slice, nothing else.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -740,7 +742,7 @@ BENCHMARK(BM_Aligne)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Un
 
 int main(int argc, char** argv)
 {
-    bool comparer = true, alignements = true, famillesSeules = false;
+    bool comparer = true, alignements = true, famillesSeules = false, mitochondriesSeules = false;
     g_programme = argv[0];
     // A run takes minutes: each line as soon as it is written.
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
@@ -766,11 +768,17 @@ int main(int argc, char** argv)
             g_sansPairs = true;
         else if (std::strcmp(argv[i], "--familles-seules") == 0)
             famillesSeules = true;
+        else if (std::strcmp(argv[i], "--mitochondries-seules") == 0)
+            mitochondriesSeules = true;
         else
             reste.push_back(argv[i]);
     }
     if (famillesSeules) {
         CompareAlignements(familles);
+        return 0;
+    }
+    if (mitochondriesSeules) {
+        CompareMitochondries();
         return 0;
     }
     if (comparer) {

@@ -450,7 +450,7 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 Esperance
 PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Posteriors& sortie,
-                float seuil)
+                float seuil, TamponsPosteriors& tampons)
 {
     // Forward and backward over the band in odds (emissions over the background), each row
     // scaled to a sum of one so that nothing underflows. Every path consumes x's residue i in
@@ -477,7 +477,10 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     const int K = modele.K;
     const double pente = double(n) / m;
     const int demiBande = DemiBandeTracee(m, n);
-    std::vector<int> lo(size_t(m) + 1), hi(size_t(m) + 2);
+    std::vector<int>& lo = tampons.lo;
+    std::vector<int>& hi = tampons.hi;
+    lo.resize(size_t(m) + 1);
+    hi.resize(size_t(m) + 2);
     size_t largeur = 0;
     lo[0] = 0;
     hi[0] = std::min(n, demiBande);
@@ -490,20 +493,41 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     hi[size_t(m) + 1] = n;
     for (int i = 0; i <= m; ++i)
         largeur = std::max(largeur, size_t(hi[i] - lo[i] + 1));
-    // y's emissions against each residue code, so that a row reads them in order.
-    std::vector<float> profil(size_t(K) * (size_t(n) + 2), 0.f);
-    // And 1 where y's residue is c, for the expected identities.
-    std::vector<float> identite(profil.size(), 0.f);
-    for (int c = 0; c < K; ++c)
-        for (int j = 1; j <= n; ++j) {
-            profil[size_t(c) * (size_t(n) + 2) + size_t(j)] =
-                modele.emission[size_t(c) * K + y[j - 1]];
-            identite[size_t(c) * (size_t(n) + 2) + size_t(j)] = y[j - 1] == c ? 1.f : 0.f;
-        }
-    // The forward match and x-gap states of every row, banded (row i from column lo[i]).
-    std::vector<float> FM(size_t(m + 1) * largeur), FX(size_t(m + 1) * largeur);
-    std::vector<float> pM(size_t(n) + 2 + 16, 0.f), pX(pM), pY(pM), cM(pM), cX(pM), cY(pM);
-    std::vector<float> chaine(size_t(n) + 2 + 32, 0.f), chaineY(chaine), zeros(chaine);
+    // y's emissions against each residue code, so that a row reads them in order, and 1 where
+    // y's residue is c, for the expected identities: kept while y and the model stay the same.
+    std::vector<float>& profil = tampons.profil;
+    std::vector<float>& identite = tampons.identite;
+    if (tampons.y != y || tampons.emission != modele.emission) {
+        tampons.y = y;
+        tampons.emission = modele.emission;
+        profil.assign(size_t(K) * (size_t(n) + 2), 0.f);
+        identite.assign(profil.size(), 0.f);
+        for (int c = 0; c < K; ++c)
+            for (int j = 1; j <= n; ++j) {
+                profil[size_t(c) * (size_t(n) + 2) + size_t(j)] =
+                    modele.emission[size_t(c) * K + y[j - 1]];
+                identite[size_t(c) * (size_t(n) + 2) + size_t(j)] = y[j - 1] == c ? 1.f : 0.f;
+            }
+    }
+    // The forward match and x-gap states of every row, banded (row i from column lo[i]): every
+    // value read is written first.
+    std::vector<float>& FM = tampons.FM;
+    std::vector<float>& FX = tampons.FX;
+    FM.resize(size_t(m + 1) * largeur);
+    FX.resize(size_t(m + 1) * largeur);
+    auto& pM = tampons.pM;
+    auto& pX = tampons.pX;
+    auto& pY = tampons.pY;
+    auto& cM = tampons.cM;
+    auto& cX = tampons.cX;
+    auto& cY = tampons.cY;
+    for (auto* v : {&pM, &pX, &pY, &cM, &cX, &cY})
+        v->assign(size_t(n) + 2 + 16, 0.f);
+    auto& chaine = tampons.chaine;
+    auto& chaineY = tampons.chaineY;
+    auto& zeros = tampons.zeros;
+    for (auto* v : {&chaine, &chaineY, &zeros})
+        v->assign(size_t(n) + 2 + 32, 0.f);
     auto garde = [&](int i) {
         const float* sm = cM.data();
         const float* sx = cX.data();
@@ -547,12 +571,12 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     // Backward, row by row from the end, each row's posteriors as soon as it is known.
     for (auto* v : {&pM, &pX, &pY, &cM, &cX, &cY})
         std::fill(v->begin(), v->end(), 0.f);
-    std::vector<float> em(size_t(n) + 2, 0.f);
-    struct Retenu {
-        int32_t i, j;
-        float p;
-    };
-    std::vector<Retenu> retenus;
+    std::vector<float>& em = tampons.em;
+    em.assign(size_t(n) + 2, 0.f);
+    using Retenu = TamponsPosteriors::Retenu;
+    std::vector<Retenu>& retenus = tampons.retenus;
+    retenus.clear();
+    const VecteurP seuilV = VecteurP{} + seuil;
     for (int i = m; i >= 1; --i) {
         const int debut = lo[i], fin = hi[i];
         cM[fin + 1] = cX[fin + 1] = cY[fin + 1] = 0;
@@ -596,7 +620,20 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         r.paires += SommeLanes(q, zeros.data(), zeros.data(), premier, fin);
         r.identiques += SommeProduits(q, &identite[size_t(xi) * (size_t(n) + 2)], zeros.data(),
                                       zeros.data(), premier, fin);
-        for (int j = premier; j <= fin; ++j)
+        // Few cells pass: eight tested at once, the groups without one skipped.
+        int j = premier;
+        for (; j + 7 <= fin; j += 8) {
+            const auto passe = ChargeP(q + j) >= seuilV;
+            uint64_t mots[4];
+            static_assert(sizeof mots == sizeof passe);
+            std::memcpy(mots, &passe, sizeof mots);
+            if (!(mots[0] | mots[1] | mots[2] | mots[3]))
+                continue;
+            for (int l = j; l < j + 8; ++l)
+                if (q[l] >= seuil)
+                    retenus.push_back({i - 1, l - 1, q[l]});
+        }
+        for (; j <= fin; ++j)
             if (q[j] >= seuil)
                 retenus.push_back({i - 1, j - 1, q[j]});
         std::swap(pM, cM);
@@ -617,6 +654,13 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         sortie.probabilite[q] = k.p;
     }
     return r;
+}
+
+Esperance PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele,
+                          Posteriors& sortie, float seuil)
+{
+    TamponsPosteriors tampons;
+    return PosteriorsPaire(x, y, modele, sortie, seuil, tampons);
 }
 
 } // namespace companion::multiple

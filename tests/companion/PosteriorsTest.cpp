@@ -182,3 +182,34 @@ TEST(Posteriors, SequencesIdentiquesSurLaDiagonaleEtLignesAuPlusUn)
     }
     EXPECT_GT(diagonale, 0.3 * double(u.size())); // the shared ancestry is found
 }
+
+// One set of buffers through pairs of changing lengths, the same y after another x, and another
+// y of the same length: each pair's posteriors and counts are those computed afresh, bit for bit.
+TEST(Posteriors, TamponsReutilisesDonnentLesMemesResultats)
+{
+    std::mt19937 rng(9);
+    const std::string a = Aleatoire(300, rng);
+    const auto longue = Codes(Mutee(a, 0.3, rng)), autre = Codes(Mutee(a, 0.3, rng));
+    const auto courte = Codes(Aleatoire(40, rng));
+    auto memeLongueur = Codes(Mutee(a, 0.3, rng));
+    memeLongueur.resize(autre.size(), memeLongueur.empty() ? 0 : memeLongueur[0]);
+    const struct {
+        const multiple::Ligne &x, &y;
+    } suite[] = {
+        {longue, autre}, {courte, autre},        {autre, courte},        {longue, longue},
+        {courte, autre}, {longue, memeLongueur}, {memeLongueur, longue}, {courte, courte},
+    };
+    multiple::TamponsPosteriors tampons;
+    for (size_t k = 0; k < std::size(suite); ++k) {
+        multiple::Posteriors frais, repris;
+        const auto e1 = multiple::PosteriorsPaire(suite[k].x, suite[k].y, Modele(), frais, 0.05f);
+        const auto e2 =
+            multiple::PosteriorsPaire(suite[k].x, suite[k].y, Modele(), repris, 0.05f, tampons);
+        EXPECT_EQ(repris.debut, frais.debut) << k;
+        EXPECT_EQ(repris.position, frais.position) << k;
+        EXPECT_EQ(repris.probabilite, frais.probabilite) << k;
+        EXPECT_EQ(e2.paires, e1.paires) << k;
+        EXPECT_EQ(e2.identiques, e1.identiques) << k;
+        EXPECT_FALSE(frais.position.empty()) << k;
+    }
+}

@@ -235,8 +235,11 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
         const Vers *debut, *fin;
     };
     std::vector<Relais> relais;
-    std::vector<uint32_t> touches;
-    std::vector<int32_t> meilleursY(size_t(n) * kParSequence);
+    struct Candidat {
+        int32_t position;
+        float w;
+    };
+    std::vector<Candidat> meilleursY(size_t(n) * kParSequence);
     std::vector<int> retenusY(static_cast<size_t>(n), 0);
     const size_t tiersMax = size_t(kTiersPosterieurs);
     debut_.resize(size_t(n));
@@ -255,12 +258,10 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
         // itself still decides every sum near the limit.
         const float plancher = kSeuilPosterieur * float(1 + proches.size()) * 0.999f;
         for (size_t i = 0; i < lx; ++i) {
-            // The relays of each direct entry (none when it does not relay), and room for every
-            // entry read, so that the residues reached are listed without a jump.
+            // The relays of each direct entry, none when it does not relay.
             const Vers* direct = vers[x].data() + debutVers[x][i];
             const size_t directs = debutVers[x][i + 1] - debutVers[x][i];
             relais.resize(directs);
-            size_t place = directs;
             for (size_t q = 0; q < directs; ++q) {
                 const Vers& r = direct[q];
                 const uint32_t z = r.cellule >> decalage;
@@ -268,72 +269,61 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
                     const uint32_t k = r.cellule & masque;
                     const Vers* v = vers[z].data();
                     relais[q] = {v + debutVers[z][k], v + debutVers[z][k + 1]};
-                    place += size_t(relais[q].fin - relais[q].debut);
                 } else {
                     relais[q] = {nullptr, nullptr};
                 }
             }
-            if (touches.size() < place)
-                touches.resize(place);
-            uint32_t* __restrict liste = touches.data();
+            // The entries into x itself add to a cell never read (x's own row stays zero
+            // otherwise): cheaper than a test for each.
             float* __restrict sommes = somme.data();
-            size_t compte = 0;
             for (size_t q = 0; q < directs; ++q) {
-                const Vers& r = direct[q];
-                {
-                    float& cellule = sommes[r.cellule];
-                    liste[compte] = r.cellule;
-                    compte += cellule == 0.f;
-                    cellule += 2.f * r.p;
-                }
-                // The entries into x itself add to a cell never read (x's own row stays zero
-                // otherwise): cheaper than a test for each.
-                const float facteur = r.p;
-                for (const Vers* t = relais[q].debut; t != relais[q].fin; ++t) {
-                    float& cellule = sommes[t->cellule];
-                    liste[compte] = t->cellule;
-                    compte += cellule == 0.f;
-                    cellule += facteur * t->p;
-                }
+                sommes[direct[q].cellule] += 2.f * direct[q].p;
+                const float facteur = direct[q].p;
+                for (const Vers* t = relais[q].debut; t != relais[q].fin; ++t)
+                    sommes[t->cellule] += facteur * t->p;
             }
             // Each sequence's strongest, ties to the first position, whatever the order the
-            // residues were reached in; the many sums too small to be kept are only cleared.
-            for (size_t c = 0; c < compte; ++c) {
-                const uint32_t cellule = liste[c];
-                if (sommes[cellule] < plancher)
-                    continue;
+            // residues were reached in: the same entries read again, each sum cleared as it is
+            // read (so a cell reached twice counts once), the many too small to be kept going no
+            // further.
+            auto retient = [&](uint32_t cellule) {
+                const float w = sommes[cellule];
+                sommes[cellule] = 0.f;
+                if (w < plancher)
+                    return;
                 const uint32_t y = cellule >> decalage;
-                const float* sy = sommes + (size_t(y) << decalage);
-                int32_t* meilleurs = &meilleursY[size_t(y) * kParSequence];
+                Candidat* meilleurs = &meilleursY[size_t(y) * kParSequence];
                 int& retenus = retenusY[y];
-                auto avant = [&](int32_t u, int32_t v) {
-                    return sy[u] > sy[v] || (sy[u] == sy[v] && u < v);
+                const Candidat nouveau{int32_t(cellule & masque), w};
+                auto avant = [](const Candidat& u, const Candidat& v) {
+                    return u.w > v.w || (u.w == v.w && u.position < v.position);
                 };
-                const int32_t j = int32_t(cellule & masque);
-                if (retenus == kParSequence && !avant(j, meilleurs[kParSequence - 1]))
-                    continue;
+                if (retenus == kParSequence && !avant(nouveau, meilleurs[kParSequence - 1]))
+                    return;
                 int k = retenus < kParSequence ? retenus++ : kParSequence - 1;
-                for (; k > 0 && avant(j, meilleurs[k - 1]); --k)
+                for (; k > 0 && avant(nouveau, meilleurs[k - 1]); --k)
                     meilleurs[k] = meilleurs[k - 1];
-                meilleurs[k] = j;
+                meilleurs[k] = nouveau;
+            };
+            for (size_t q = 0; q < directs; ++q) {
+                retient(direct[q].cellule);
+                for (const Vers* t = relais[q].debut; t != relais[q].fin; ++t)
+                    retient(t->cellule);
             }
             for (int y = 0; y < n; ++y) {
                 if (!retenusY[size_t(y)] || y == x) {
                     retenusY[size_t(y)] = 0;
                     continue;
                 }
-                const float* sy = sommes + (size_t(y) << decalage);
                 const float diviseur = float(2 + proches.size() - estProche[size_t(y)]);
-                const int32_t* meilleurs = &meilleursY[size_t(y) * kParSequence];
+                const Candidat* meilleurs = &meilleursY[size_t(y) * kParSequence];
                 for (int k = 0; k < retenusY[size_t(y)]; ++k) {
-                    const float w = sy[meilleurs[k]] / diviseur;
+                    const float w = meilleurs[k].w / diviseur;
                     if (w >= kSeuilPosterieur)
-                        entrees.push_back({y, meilleurs[k], w});
+                        entrees.push_back({y, meilleurs[k].position, w});
                 }
                 retenusY[size_t(y)] = 0;
             }
-            for (size_t c = 0; c < compte; ++c)
-                sommes[liste[c]] = 0.f;
             debut_[x][i + 1] = uint32_t(entrees.size());
         }
     }

@@ -613,29 +613,40 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         const float facteur = z > 0 ? 1 / z : 0.f;
         const uint8_t xi = x[i - 1];
         const int premier = std::max(1, debut);
-        float* __restrict q = chaineY.data();
         const float* __restrict bm = cM.data();
-        for (int j = premier; j <= fin; ++j)
-            q[j] = fm[j] * bm[j] * facteur;
-        r.paires += SommeLanes(q, zeros.data(), zeros.data(), premier, fin);
-        r.identiques += SommeProduits(q, &identite[size_t(xi) * (size_t(n) + 2)], zeros.data(),
-                                      zeros.data(), premier, fin);
-        // Few cells pass: eight tested at once, the groups without one skipped.
+        const float* __restrict id = &identite[size_t(xi) * (size_t(n) + 2)];
+        // The posteriors, their sums by lanes (as SommeLanes and SommeProduits add them), and
+        // the few cells that pass: eight tested at once, the groups without one skipped.
+        VecteurP somme{}, sommeId{};
         int j = premier;
         for (; j + 7 <= fin; j += 8) {
-            const auto passe = ChargeP(q + j) >= seuilV;
+            const VecteurP q = ChargeP(fm + j) * ChargeP(bm + j) * facteur;
+            somme += q;
+            sommeId += q * ChargeP(id + j);
+            const auto passe = q >= seuilV;
             uint64_t mots[4];
             static_assert(sizeof mots == sizeof passe);
             std::memcpy(mots, &passe, sizeof mots);
             if (!(mots[0] | mots[1] | mots[2] | mots[3]))
                 continue;
-            for (int l = j; l < j + 8; ++l)
+            for (int l = 0; l < 8; ++l)
                 if (q[l] >= seuil)
-                    retenus.push_back({i - 1, l - 1, q[l]});
+                    retenus.push_back({i - 1, j + l - 1, q[l]});
         }
-        for (; j <= fin; ++j)
-            if (q[j] >= seuil)
-                retenus.push_back({i - 1, j - 1, q[j]});
+        float paires = 0, identiques = 0;
+        for (int l = 0; l < 8; ++l) {
+            paires += somme[l];
+            identiques += sommeId[l];
+        }
+        for (; j <= fin; ++j) {
+            const float q = fm[j] * bm[j] * facteur;
+            paires += q;
+            identiques += q * id[j];
+            if (q >= seuil)
+                retenus.push_back({i - 1, j - 1, q});
+        }
+        r.paires += paires;
+        r.identiques += identiques;
         std::swap(pM, cM);
         std::swap(pX, cX);
         std::swap(pY, cY);

@@ -500,7 +500,8 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     if (tampons.y != y || tampons.emission != modele.emission) {
         tampons.y = y;
         tampons.emission = modele.emission;
-        profil.assign(size_t(K) * (size_t(n) + 2), 0.f);
+        // Room past the last row for the lanes of a group that ends beyond the band.
+        profil.assign(size_t(K) * (size_t(n) + 2) + 16, 0.f);
         identite.assign(profil.size(), 0.f);
         for (int c = 0; c < K; ++c)
             for (int j = 1; j <= n; ++j) {
@@ -554,14 +555,21 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         } else {
             cM[debut - 1] = cX[debut - 1] = cY[debut - 1] = 0;
         }
-        for (int k = j; k <= fin; ++k) {
-            cM[k] = s[k] * (mm * pM[k - 1] + gm * (pX[k - 1] + pY[k - 1]));
-            cX[k] = d * pM[k] + e * pX[k];
+        // By whole groups of lanes: what they leave past the band is cleared below. The links
+        // of the y-gap chain come from the matches shifted by one, the first from the zero
+        // left before the band.
+        chaine[size_t(j)] = d * cM[j - 1];
+        for (int k = j; k <= fin; k += 8) {
+            const VecteurP v = ChargeP(s + k) * (mm * ChargeP(&pM[k - 1]) +
+                                                 gm * (ChargeP(&pX[k - 1]) + ChargeP(&pY[k - 1])));
+            const VecteurP h = d * ChargeP(&pM[k]) + e * ChargeP(&pX[k]);
+            const VecteurP lien = d * v;
+            std::memcpy(&cM[k], &v, sizeof v);
+            std::memcpy(&cX[k], &h, sizeof h);
+            std::memcpy(&chaine[size_t(k) + 1], &lien, sizeof lien);
         }
-        for (int k = j; k <= fin; ++k)
-            chaine[size_t(k)] = d * cM[k - 1];
         ChaineMontante(chaine.data(), cY.data(), j, fin, e, cY[j - 1]);
-        // The next row reads past this band, where the lanes may have left values.
+        // The next row reads past this band, where the lanes have left values.
         for (int k = fin + 1; k <= fin + 8; ++k)
             cM[k] = cX[k] = cY[k] = 0;
         if (i % kRangsParEchelle == 0)
@@ -572,7 +580,7 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     for (auto* v : {&pM, &pX, &pY, &cM, &cX, &cY})
         std::fill(v->begin(), v->end(), 0.f);
     std::vector<float>& em = tampons.em;
-    em.assign(size_t(n) + 2, 0.f);
+    em.assign(size_t(n) + 2 + 16, 0.f);
     using Retenu = TamponsPosteriors::Retenu;
     std::vector<Retenu>& retenus = tampons.retenus;
     retenus.clear();
@@ -580,28 +588,33 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     for (int i = m; i >= 1; --i) {
         const int debut = lo[i], fin = hi[i];
         cM[fin + 1] = cX[fin + 1] = cY[fin + 1] = 0;
-        // x's residue i + 1 against y's j + 1, and the match there.
-        if (i < m) {
-            const float* __restrict s = &profil[size_t(x[i]) * (size_t(n) + 2)];
-            for (int j = debut; j <= fin; ++j)
-                em[j] = s[j + 1] * pM[j + 1];
-            em[n] = 0;
-        } else {
-            std::fill(em.begin(), em.end(), 0.f);
-        }
-        for (int j = debut; j <= fin; ++j)
-            cX[j] = gm * em[j] + e * pX[j];
-        // The last row ends in every state at column n.
+        // x's residue i + 1 against y's j + 1, and the match there (none in the last row, nor
+        // in column n: column n + 1 is zero in the emissions and past the band), then the
+        // x-gap state and the links of the y-gap chain. By whole groups of lanes: past the band
+        // they leave values that the next row does not read, but for column fin + 1, cleared.
         float* a = chaine.data() + 8;
-        for (int j = debut; j <= fin; ++j)
-            a[j] = gm * em[j];
+        {
+            const float* s = i < m ? &profil[size_t(x[i]) * (size_t(n) + 2)] : zeros.data();
+            for (int j = debut; j <= fin; j += 8) {
+                const VecteurP v = ChargeP(s + j + 1) * ChargeP(&pM[j + 1]);
+                const VecteurP h = gm * v + e * ChargeP(&pX[j]);
+                const VecteurP lien = gm * v;
+                std::memcpy(&em[j], &v, sizeof v);
+                std::memcpy(&cX[j], &h, sizeof h);
+                std::memcpy(a + j, &lien, sizeof lien);
+            }
+        }
+        // The last row ends in every state at column n.
         if (i == m)
             a[n] = 1;
         ChaineDescendante(a, chaineY.data() + 8, debut, fin, e, 0.f);
         std::memcpy(&cY[size_t(debut)], chaineY.data() + 8 + debut, size_t(fin - debut + 1) * 4);
         cY[fin + 1] = 0;
-        for (int j = debut; j <= fin; ++j)
-            cM[j] = mm * em[j] + d * pX[j] + d * cY[j + 1];
+        for (int j = debut; j <= fin; j += 8) {
+            const VecteurP v = mm * ChargeP(&em[j]) + d * ChargeP(&pX[j]) + d * ChargeP(&cY[j + 1]);
+            std::memcpy(&cM[j], &v, sizeof v);
+        }
+        cM[fin + 1] = cX[fin + 1] = 0;
         if (i == m)
             cM[n] = cX[n] = 1;
         // The row's scale, then its posteriors from the forward row kept.

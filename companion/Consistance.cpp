@@ -244,9 +244,13 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
     const size_t tiersMax = size_t(kTiersPosterieurs);
     debut_.resize(size_t(n));
     entrees_.resize(size_t(n));
+    std::vector<Entree> tamponEntrees;
     for (int x = 0; x < n; ++x) {
         const size_t lx = sequences[x].size();
-        std::vector<Entree>& entrees = entrees_[x];
+        // Built in one buffer kept from sequence to sequence, then stored at its size: no
+        // copies as it grows, no memory held past it.
+        std::vector<Entree>& entrees = tamponEntrees;
+        entrees.clear();
         debut_[x].assign(lx + 1, 0);
         const float* wx = &poids[size_t(x) * n];
         Proches(x, n, wx, tiersMax, proches);
@@ -326,6 +330,7 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
             }
             debut_[x][i + 1] = uint32_t(entrees.size());
         }
+        entrees_[x].assign(entrees.begin(), entrees.end());
     }
 }
 
@@ -378,14 +383,31 @@ Consistance Bibliotheque::Scores(const std::vector<Ligne>& a, const std::vector<
                 ligne[cb] += wa[r] * wb[size_t(rb)] * e->poids;
             }
         }
-        std::sort(touches.begin(), touches.end());
-        touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
-        for (uint32_t t : touches) {
-            if (ligne[t] != 0.f) {
-                c.colonne.push_back(t);
-                c.valeur.push_back(echelle * ligne[t]);
+        if (touches.empty()) {
+            c.debut[col + 1] = uint32_t(c.colonne.size());
+            continue;
+        }
+        // In column order: B's columns reached lie near one another, so a scan of the row
+        // between the first and the last costs less than sorting them, unless they are few.
+        const auto [premier, dernier] = std::minmax_element(touches.begin(), touches.end());
+        const uint32_t debutB = *premier, finB = *dernier;
+        if (finB - debutB < 4 * touches.size()) {
+            for (uint32_t t = debutB; t <= finB; ++t)
+                if (ligne[t] != 0.f) {
+                    c.colonne.push_back(t);
+                    c.valeur.push_back(echelle * ligne[t]);
+                    ligne[t] = 0.f;
+                }
+        } else {
+            std::sort(touches.begin(), touches.end());
+            touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
+            for (uint32_t t : touches) {
+                if (ligne[t] != 0.f) {
+                    c.colonne.push_back(t);
+                    c.valeur.push_back(echelle * ligne[t]);
+                }
+                ligne[t] = 0.f;
             }
-            ligne[t] = 0.f;
         }
         c.debut[col + 1] = uint32_t(c.colonne.size());
     }

@@ -514,8 +514,8 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     // value read is written first.
     std::vector<float>& FM = tampons.FM;
     std::vector<float>& FX = tampons.FX;
-    FM.resize(size_t(m + 1) * largeur);
-    FX.resize(size_t(m + 1) * largeur);
+    FM.resize(size_t(m + 1) * largeur + 8);
+    FX.resize(size_t(m + 1) * largeur + 8);
     auto& pM = tampons.pM;
     auto& pX = tampons.pX;
     auto& pY = tampons.pY;
@@ -529,11 +529,20 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     auto& zeros = tampons.zeros;
     for (auto* v : {&chaine, &chaineY, &zeros})
         v->assign(size_t(n) + 2 + 32, 0.f);
+    // By whole groups of lanes too: past a row's end they write into the next row's place,
+    // which that row then fills, or into the room left after the last.
+    // (The rows are read through pointers held here: a copy of bytes may write anywhere, so
+    // a vector's own would be read again after each.)
     auto garde = [&](int i) {
-        const float* sm = cM.data();
-        const float* sx = cX.data();
-        std::memcpy(&FM[size_t(i) * largeur], sm + lo[i], size_t(hi[i] - lo[i] + 1) * 4);
-        std::memcpy(&FX[size_t(i) * largeur], sx + lo[i], size_t(hi[i] - lo[i] + 1) * 4);
+        float* fm = &FM[size_t(i) * largeur];
+        float* fx = &FX[size_t(i) * largeur];
+        const float* sm = cM.data() + lo[i];
+        const float* sx = cX.data() + lo[i];
+        const int largeurRangee = hi[i] - lo[i] + 1;
+        for (int k = 0; k < largeurRangee; k += 8) {
+            std::memcpy(fm + k, sm + k, 32);
+            std::memcpy(fx + k, sx + k, 32);
+        }
     };
     cM[0] = 1;
     for (int j = 1; j <= hi[0]; ++j)
@@ -559,14 +568,19 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         // of the y-gap chain come from the matches shifted by one, the first from the zero
         // left before the band.
         chaine[size_t(j)] = d * cM[j - 1];
-        for (int k = j; k <= fin; k += 8) {
-            const VecteurP v = ChargeP(s + k) * (mm * ChargeP(&pM[k - 1]) +
-                                                 gm * (ChargeP(&pX[k - 1]) + ChargeP(&pY[k - 1])));
-            const VecteurP h = d * ChargeP(&pM[k]) + e * ChargeP(&pX[k]);
-            const VecteurP lien = d * v;
-            std::memcpy(&cM[k], &v, sizeof v);
-            std::memcpy(&cX[k], &h, sizeof h);
-            std::memcpy(&chaine[size_t(k) + 1], &lien, sizeof lien);
+        {
+            const float *aM = pM.data(), *aX = pX.data(), *aY = pY.data();
+            float *hm = cM.data(), *hx = cX.data(), *liens = chaine.data();
+            for (int k = j; k <= fin; k += 8) {
+                const VecteurP v =
+                    ChargeP(s + k) *
+                    (mm * ChargeP(aM + k - 1) + gm * (ChargeP(aX + k - 1) + ChargeP(aY + k - 1)));
+                const VecteurP h = d * ChargeP(aM + k) + e * ChargeP(aX + k);
+                const VecteurP lien = d * v;
+                std::memcpy(hm + k, &v, sizeof v);
+                std::memcpy(hx + k, &h, sizeof h);
+                std::memcpy(liens + k + 1, &lien, sizeof lien);
+            }
         }
         ChaineMontante(chaine.data(), cY.data(), j, fin, e, cY[j - 1]);
         // The next row reads past this band, where the lanes have left values.
@@ -595,12 +609,14 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         float* a = chaine.data() + 8;
         {
             const float* s = i < m ? &profil[size_t(x[i]) * (size_t(n) + 2)] : zeros.data();
+            const float *bM = pM.data(), *bX = pX.data();
+            float *ej = em.data(), *hx = cX.data();
             for (int j = debut; j <= fin; j += 8) {
-                const VecteurP v = ChargeP(s + j + 1) * ChargeP(&pM[j + 1]);
-                const VecteurP h = gm * v + e * ChargeP(&pX[j]);
+                const VecteurP v = ChargeP(s + j + 1) * ChargeP(bM + j + 1);
+                const VecteurP h = gm * v + e * ChargeP(bX + j);
                 const VecteurP lien = gm * v;
-                std::memcpy(&em[j], &v, sizeof v);
-                std::memcpy(&cX[j], &h, sizeof h);
+                std::memcpy(ej + j, &v, sizeof v);
+                std::memcpy(hx + j, &h, sizeof h);
                 std::memcpy(a + j, &lien, sizeof lien);
             }
         }
@@ -608,11 +624,17 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         if (i == m)
             a[n] = 1;
         ChaineDescendante(a, chaineY.data() + 8, debut, fin, e, 0.f);
-        std::memcpy(&cY[size_t(debut)], chaineY.data() + 8 + debut, size_t(fin - debut + 1) * 4);
-        cY[fin + 1] = 0;
-        for (int j = debut; j <= fin; j += 8) {
-            const VecteurP v = mm * ChargeP(&em[j]) + d * ChargeP(&pX[j]) + d * ChargeP(&cY[j + 1]);
-            std::memcpy(&cM[j], &v, sizeof v);
+        {
+            const float *chaineYs = chaineY.data() + 8, *ej = em.data(), *bX = pX.data();
+            float *hy = cY.data(), *hm = cM.data();
+            for (int j = debut; j <= fin; j += 8)
+                std::memcpy(hy + j, chaineYs + j, 32);
+            hy[fin + 1] = 0;
+            for (int j = debut; j <= fin; j += 8) {
+                const VecteurP v =
+                    mm * ChargeP(ej + j) + d * ChargeP(bX + j) + d * ChargeP(hy + j + 1);
+                std::memcpy(hm + j, &v, sizeof v);
+            }
         }
         cM[fin + 1] = cX[fin + 1] = 0;
         if (i == m)

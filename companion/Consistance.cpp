@@ -173,12 +173,13 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
             }
     }
     // A residue of one sequence as one cell, sequence << decalage | position: the index of its
-    // sum. The sizes within the library's limits leave room (n² · L ≤ kBibliothequeMax).
+    // sum. Within the library's limit (n² · L, n at least 3) every cell is below 2 · n · L, at
+    // most two thirds of that limit.
     int decalage = 0;
     while ((size_t(1) << decalage) < L)
         ++decalage;
     const uint32_t masque = (uint32_t(1) << decalage) - 1;
-    static_assert(kBibliothequeMax < 4.2e9);
+    static_assert(2 * kBibliothequeMax / 3 < 4294967296.0);
     // Each residue's posteriors into every other sequence in one list, (cell, probability) by
     // sequence, then by position: a relay through it then reads memory in order. Filled from
     // each pair read in order, the pairs where z comes second read through their transposition.

@@ -426,10 +426,13 @@ TESSIVA_EN_LIGNE void Echelle(float* M, float* X, float* Y, int debut, int fin)
 {
     const float s = SommeLanes(M, X, Y, debut, fin);
     const float inverse = s > 0 ? 1 / s : 0.f;
-    for (int j = debut; j <= fin; ++j) {
-        M[j] *= inverse;
-        X[j] *= inverse;
-        Y[j] *= inverse;
+    // By whole groups of lanes: past fin they scale what the rows leave unread or zero.
+    for (int j = debut; j <= fin; j += 8) {
+        const VecteurP m = ChargeP(M + j) * inverse, x = ChargeP(X + j) * inverse,
+                       y = ChargeP(Y + j) * inverse;
+        std::memcpy(M + j, &m, sizeof m);
+        std::memcpy(X + j, &x, sizeof x);
+        std::memcpy(Y + j, &y, sizeof y);
     }
 }
 

@@ -152,66 +152,78 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
     for (auto& s : sequences)
         L = std::max(L, s.size());
     const ModelePaire modele = ModeleProteines(bareme);
-    // Each ordered pair's posteriors, by residue of its first sequence: x < y computed, y > x
-    // its transposition.
+    // Each pair's posteriors, by residue of its first sequence, a < b. By b, so that b's
+    // emissions are built once for all its pairs.
     std::vector<Posteriors> P(size_t(n) * n);
     std::vector<float> poids(size_t(n) * n, 0.f);
-    for (int a = 0; a < n; ++a)
-        for (int b = a + 1; b < n; ++b) {
-            Posteriors& direct = P[size_t(a) * n + b];
-            const Esperance esp =
-                PosteriorsPaire(sequences[a], sequences[b], modele, direct, kSeuilPosterieur);
-            // The expected counts make better guide trees here than one alignment's.
-            Identite id;
-            id.paires = int(std::lround(esp.paires));
-            id.identiques = int(std::lround(esp.identiques));
-            identites_[size_t(a) * n + b] = identites_[size_t(b) * n + a] = id;
-            const float w = id.paires ? float(id.identiques) / float(id.paires) : 0.f;
-            poids[size_t(a) * n + b] = poids[size_t(b) * n + a] = w;
-            Posteriors& t = P[size_t(b) * n + a];
-            const size_t lb = sequences[b].size();
-            t.debut.assign(lb + 1, 0);
-            for (int32_t j : direct.position)
-                ++t.debut[size_t(j) + 1];
-            for (size_t j = 0; j < lb; ++j)
-                t.debut[j + 1] += t.debut[j];
-            t.position.resize(direct.position.size());
-            t.probabilite.resize(direct.position.size());
-            std::vector<uint32_t> place(t.debut.begin(), t.debut.end() - 1);
-            for (size_t i = 0; i + 1 < direct.debut.size(); ++i)
-                for (uint32_t k = direct.debut[i]; k < direct.debut[i + 1]; ++k) {
-                    const uint32_t q = place[size_t(direct.position[k])]++;
-                    t.position[q] = int32_t(i);
-                    t.probabilite[q] = direct.probabilite[k];
-                }
-        }
-    // Each residue's posteriors into every other sequence in one list, (sequence, position,
-    // probability) by sequence: a relay through it then reads memory in order.
+    {
+        TamponsPosteriors tampons;
+        for (int b = 1; b < n; ++b)
+            for (int a = 0; a < b; ++a) {
+                const Esperance esp =
+                    PosteriorsPaire(sequences[a], sequences[b], modele, P[size_t(a) * n + b],
+                                    kSeuilPosterieur, tampons);
+                // The expected counts make better guide trees here than one alignment's.
+                Identite id;
+                id.paires = int(std::lround(esp.paires));
+                id.identiques = int(std::lround(esp.identiques));
+                identites_[size_t(a) * n + b] = identites_[size_t(b) * n + a] = id;
+                const float w = id.paires ? float(id.identiques) / float(id.paires) : 0.f;
+                poids[size_t(a) * n + b] = poids[size_t(b) * n + a] = w;
+            }
+    }
+    // A residue of one sequence as one cell, sequence << decalage | position: the index of its
+    // sum. Within the library's limit (n² · L, n at least 3) every cell is below 2 · n · L, at
+    // most two thirds of that limit.
+    int decalage = 0;
+    while ((size_t(1) << decalage) < L)
+        ++decalage;
+    const uint32_t masque = (uint32_t(1) << decalage) - 1;
+    static_assert(2 * kBibliothequeMax / 3 < 4294967296.0);
+    // Each residue's posteriors into every other sequence in one list, (cell, probability) by
+    // sequence, then by position: a relay through it then reads memory in order. Filled from
+    // each pair read in order, the pairs where z comes second read through their transposition.
     struct Vers {
-        int32_t position;
-        int32_t sequence;
+        uint32_t cellule;
         float p;
     };
     std::vector<std::vector<uint32_t>> debutVers(static_cast<size_t>(n));
     std::vector<std::vector<Vers>> vers(static_cast<size_t>(n));
+    std::vector<uint32_t> place;
     for (int z = 0; z < n; ++z) {
         const size_t lz = sequences[z].size();
-        size_t total = 0;
-        for (int y = 0; y < n; ++y)
-            if (y != z)
-                total += P[size_t(z) * n + y].position.size();
-        vers[z].reserve(total);
-        debutVers[z].assign(lz + 1, 0);
-        for (size_t k = 0; k < lz; ++k) {
-            for (int y = 0; y < n; ++y) {
-                if (y == z)
-                    continue;
-                const Posteriors& pzy = P[size_t(z) * n + y];
-                for (uint32_t q = pzy.debut[k]; q < pzy.debut[k + 1]; ++q)
-                    vers[z].push_back({pzy.position[q], y, pzy.probabilite[q]});
-            }
-            debutVers[z][k + 1] = uint32_t(vers[z].size());
+        std::vector<uint32_t>& debut = debutVers[z];
+        debut.assign(lz + 1, 0);
+        for (int y = 0; y < z; ++y)
+            for (int32_t k : P[size_t(y) * n + z].position)
+                ++debut[size_t(k) + 1];
+        for (int y = z + 1; y < n; ++y) {
+            const std::vector<uint32_t>& d = P[size_t(z) * n + y].debut;
+            for (size_t k = 0; k < lz; ++k)
+                debut[k + 1] += d[k + 1] - d[k];
         }
+        for (size_t k = 0; k < lz; ++k)
+            debut[k + 1] += debut[k];
+        vers[z].resize(debut[lz]);
+        Vers* v = vers[z].data();
+        place.assign(debut.begin(), debut.end() - 1);
+        for (int y = 0; y < z; ++y) {
+            const Posteriors& pyz = P[size_t(y) * n + z];
+            const uint32_t haut = uint32_t(y) << decalage;
+            for (size_t i = 0; i + 1 < pyz.debut.size(); ++i)
+                for (uint32_t q = pyz.debut[i]; q < pyz.debut[i + 1]; ++q)
+                    v[place[size_t(pyz.position[q])]++] = {haut | uint32_t(i), pyz.probabilite[q]};
+        }
+        for (int y = z + 1; y < n; ++y) {
+            const Posteriors& pzy = P[size_t(z) * n + y];
+            const uint32_t haut = uint32_t(y) << decalage;
+            for (size_t k = 0; k < lz; ++k)
+                for (uint32_t q = pzy.debut[k]; q < pzy.debut[k + 1]; ++q)
+                    v[place[k]++] = {haut | uint32_t(pzy.position[q]), pzy.probabilite[q]};
+        }
+        // The pairs of z and an earlier sequence are read for the last time.
+        for (int y = 0; y < z; ++y)
+            P[size_t(y) * n + z] = Posteriors{};
     }
     P.clear();
     P.shrink_to_fit();
@@ -219,96 +231,107 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
     // over the T closest third sequences z of x (y left out).
     std::vector<int> proches;
     std::vector<char> estProche(static_cast<size_t>(n));
-    std::vector<float> somme(size_t(n) * L, 0.f);
-    struct Touche {
-        int32_t sequence, position;
+    std::vector<float> somme(size_t(n) << decalage, 0.f);
+    struct Relais {
+        const Vers *debut, *fin;
     };
-    std::vector<Touche> touches;
-    std::vector<int32_t> meilleursY(size_t(n) * kParSequence);
+    std::vector<Relais> relais;
+    struct Candidat {
+        int32_t position;
+        float w;
+    };
+    std::vector<Candidat> meilleursY(size_t(n) * kParSequence);
     std::vector<int> retenusY(static_cast<size_t>(n), 0);
     const size_t tiersMax = size_t(kTiersPosterieurs);
     debut_.resize(size_t(n));
     entrees_.resize(size_t(n));
+    std::vector<Entree> tamponEntrees;
     for (int x = 0; x < n; ++x) {
         const size_t lx = sequences[x].size();
-        std::vector<Entree>& entrees = entrees_[x];
+        // Built in one buffer kept from sequence to sequence, then stored at its size: no
+        // copies as it grows, no memory held past it.
+        std::vector<Entree>& entrees = tamponEntrees;
+        entrees.clear();
         debut_[x].assign(lx + 1, 0);
         const float* wx = &poids[size_t(x) * n];
         Proches(x, n, wx, tiersMax, proches);
         std::fill(estProche.begin(), estProche.end(), 0);
         for (int z : proches)
             estProche[size_t(z)] = 1;
+        // No sum under this gives a kept weight, whatever the sequence's divisor (2 + T, or
+        // 1 + T for a third sequence): with a margin of a thousandth, the test of the weight
+        // itself still decides every sum near the limit.
+        const float plancher = kSeuilPosterieur * float(1 + proches.size()) * 0.999f;
         for (size_t i = 0; i < lx; ++i) {
-            // The residues reached, each listed once (when its sum is still zero) without a
-            // jump: the list has room for every entry read.
-            const Vers* direct = vers[x].data();
-            size_t place = debutVers[x][i + 1] - debutVers[x][i];
-            for (uint32_t q = debutVers[x][i]; q < debutVers[x][i + 1]; ++q) {
+            // The relays of each direct entry, none when it does not relay.
+            const Vers* direct = vers[x].data() + debutVers[x][i];
+            const size_t directs = debutVers[x][i + 1] - debutVers[x][i];
+            relais.resize(directs);
+            for (size_t q = 0; q < directs; ++q) {
                 const Vers& r = direct[q];
-                if (estProche[size_t(r.sequence)] && r.p >= kSeuilRelais)
-                    place += debutVers[r.sequence][size_t(r.position) + 1] -
-                             debutVers[r.sequence][size_t(r.position)];
+                const uint32_t z = r.cellule >> decalage;
+                if (estProche[z] && r.p >= kSeuilRelais) {
+                    const uint32_t k = r.cellule & masque;
+                    const Vers* v = vers[z].data();
+                    relais[q] = {v + debutVers[z][k], v + debutVers[z][k + 1]};
+                } else {
+                    relais[q] = {nullptr, nullptr};
+                }
             }
-            if (touches.size() < place)
-                touches.resize(place);
-            Touche* __restrict liste = touches.data();
-            size_t compte = 0;
-            auto ajoute = [&](const Vers& v, float facteur) {
-                float& cellule = somme[size_t(v.sequence) * L + size_t(v.position)];
-                liste[compte] = {v.sequence, v.position};
-                compte += cellule == 0.f;
-                cellule += facteur * v.p;
-            };
-            for (uint32_t q = debutVers[x][i]; q < debutVers[x][i + 1]; ++q) {
-                const Vers& r = direct[q];
-                ajoute(r, 2.f);
-                if (!estProche[size_t(r.sequence)] || r.p < kSeuilRelais)
-                    continue;
-                const int z = r.sequence;
-                const Vers* relais = vers[z].data();
-                // The entries into x itself add to a cell never read (x's own row stays zero
-                // otherwise): cheaper than a test for each.
-                for (uint32_t t = debutVers[z][size_t(r.position)];
-                     t < debutVers[z][size_t(r.position) + 1]; ++t)
-                    ajoute(relais[t], r.p);
+            // The entries into x itself add to a cell never read (x's own row stays zero
+            // otherwise): cheaper than a test for each.
+            float* __restrict sommes = somme.data();
+            for (size_t q = 0; q < directs; ++q) {
+                sommes[direct[q].cellule] += 2.f * direct[q].p;
+                const float facteur = direct[q].p;
+                for (const Vers* t = relais[q].debut; t != relais[q].fin; ++t)
+                    sommes[t->cellule] += facteur * t->p;
             }
             // Each sequence's strongest, ties to the first position, whatever the order the
-            // residues were reached in.
-            for (size_t c = 0; c < compte; ++c) {
-                const Touche& t = liste[c];
-                const float* sy = &somme[size_t(t.sequence) * L];
-                int32_t* meilleurs = &meilleursY[size_t(t.sequence) * kParSequence];
-                int& retenus = retenusY[size_t(t.sequence)];
-                auto avant = [&](int32_t u, int32_t v) {
-                    return sy[u] > sy[v] || (sy[u] == sy[v] && u < v);
+            // residues were reached in: the same entries read again, each sum cleared as it is
+            // read (so a cell reached twice counts once), the many too small to be kept going no
+            // further.
+            auto retient = [&](uint32_t cellule) {
+                const float w = sommes[cellule];
+                sommes[cellule] = 0.f;
+                if (w < plancher)
+                    return;
+                const uint32_t y = cellule >> decalage;
+                Candidat* meilleurs = &meilleursY[size_t(y) * kParSequence];
+                int& retenus = retenusY[y];
+                const Candidat nouveau{int32_t(cellule & masque), w};
+                auto avant = [](const Candidat& u, const Candidat& v) {
+                    return u.w > v.w || (u.w == v.w && u.position < v.position);
                 };
-                const int32_t j = t.position;
-                if (retenus == kParSequence && !avant(j, meilleurs[kParSequence - 1]))
-                    continue;
+                if (retenus == kParSequence && !avant(nouveau, meilleurs[kParSequence - 1]))
+                    return;
                 int k = retenus < kParSequence ? retenus++ : kParSequence - 1;
-                for (; k > 0 && avant(j, meilleurs[k - 1]); --k)
+                for (; k > 0 && avant(nouveau, meilleurs[k - 1]); --k)
                     meilleurs[k] = meilleurs[k - 1];
-                meilleurs[k] = j;
+                meilleurs[k] = nouveau;
+            };
+            for (size_t q = 0; q < directs; ++q) {
+                retient(direct[q].cellule);
+                for (const Vers* t = relais[q].debut; t != relais[q].fin; ++t)
+                    retient(t->cellule);
             }
             for (int y = 0; y < n; ++y) {
                 if (!retenusY[size_t(y)] || y == x) {
                     retenusY[size_t(y)] = 0;
                     continue;
                 }
-                const float* sy = &somme[size_t(y) * L];
                 const float diviseur = float(2 + proches.size() - estProche[size_t(y)]);
-                const int32_t* meilleurs = &meilleursY[size_t(y) * kParSequence];
+                const Candidat* meilleurs = &meilleursY[size_t(y) * kParSequence];
                 for (int k = 0; k < retenusY[size_t(y)]; ++k) {
-                    const float w = sy[meilleurs[k]] / diviseur;
+                    const float w = meilleurs[k].w / diviseur;
                     if (w >= kSeuilPosterieur)
-                        entrees.push_back({y, meilleurs[k], w});
+                        entrees.push_back({y, meilleurs[k].position, w});
                 }
                 retenusY[size_t(y)] = 0;
             }
-            for (size_t c = 0; c < compte; ++c)
-                somme[size_t(liste[c].sequence) * L + size_t(liste[c].position)] = 0.f;
             debut_[x][i + 1] = uint32_t(entrees.size());
         }
+        entrees_[x].assign(entrees.begin(), entrees.end());
     }
 }
 
@@ -361,14 +384,31 @@ Consistance Bibliotheque::Scores(const std::vector<Ligne>& a, const std::vector<
                 ligne[cb] += wa[r] * wb[size_t(rb)] * e->poids;
             }
         }
-        std::sort(touches.begin(), touches.end());
-        touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
-        for (uint32_t t : touches) {
-            if (ligne[t] != 0.f) {
-                c.colonne.push_back(t);
-                c.valeur.push_back(echelle * ligne[t]);
+        if (touches.empty()) {
+            c.debut[col + 1] = uint32_t(c.colonne.size());
+            continue;
+        }
+        // In column order: B's columns reached lie near one another, so a scan of the row
+        // between the first and the last costs less than sorting them, unless they are few.
+        const auto [premier, dernier] = std::minmax_element(touches.begin(), touches.end());
+        const uint32_t debutB = *premier, finB = *dernier;
+        if (finB - debutB < 4 * touches.size()) {
+            for (uint32_t t = debutB; t <= finB; ++t)
+                if (ligne[t] != 0.f) {
+                    c.colonne.push_back(t);
+                    c.valeur.push_back(echelle * ligne[t]);
+                    ligne[t] = 0.f;
+                }
+        } else {
+            std::sort(touches.begin(), touches.end());
+            touches.erase(std::unique(touches.begin(), touches.end()), touches.end());
+            for (uint32_t t : touches) {
+                if (ligne[t] != 0.f) {
+                    c.colonne.push_back(t);
+                    c.valeur.push_back(echelle * ligne[t]);
+                }
+                ligne[t] = 0.f;
             }
-            ligne[t] = 0.f;
         }
         c.debut[col + 1] = uint32_t(c.colonne.size());
     }

@@ -15,6 +15,11 @@
 // less for a match beside a gap), a second alignment of each pair with other gap costs. Pair
 // gap costs of 11 and 1 raised the divergent families by a few thousandths and lowered the
 // most divergent classroom ones by more.
+// For time, tried and left out: the posteriors' band at 32 or 24 instead of 40 (a fifth
+// faster, 0.03 of sum-of-pairs lost on the most divergent uniform family), the backward rows
+// cut to where the forward ones hold a thousandth of their best (little is cut: the forward
+// odds spread wide), relays only through posteriors of 0.1 (no steady gain), the sums that
+// reach the floor listed as they are added (more work than reading the entries again).
 #include <cstdint>
 #include <vector>
 

@@ -477,10 +477,13 @@ TESSIVA_EN_LIGNE void Echelle(float* M, float* X, float* Y, int debut, int fin)
 {
     const float s = SommeLanes(M, X, Y, debut, fin);
     const float inverse = s > 0 ? 1 / s : 0.f;
-    for (int j = debut; j <= fin; ++j) {
-        M[j] *= inverse;
-        X[j] *= inverse;
-        Y[j] *= inverse;
+    // By whole groups of lanes: past fin they scale what the rows leave unread or zero.
+    for (int j = debut; j <= fin; j += 8) {
+        const VecteurP m = ChargeP(M + j) * inverse, x = ChargeP(X + j) * inverse,
+                       y = ChargeP(Y + j) * inverse;
+        std::memcpy(M + j, &m, sizeof m);
+        std::memcpy(X + j, &x, sizeof x);
+        std::memcpy(Y + j, &y, sizeof y);
     }
 }
 
@@ -501,7 +504,7 @@ __attribute__((target_clones("avx2", "default")))
 #endif
 Esperance
 PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Posteriors& sortie,
-                float seuil)
+                float seuil, TamponsPosteriors& tampons)
 {
     // Forward and backward over the band in odds (emissions over the background), each row
     // scaled to a sum of one so that nothing underflows. Every path consumes x's residue i in
@@ -528,7 +531,10 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     const int K = modele.K;
     const double pente = double(n) / m;
     const int demiBande = DemiBandeTracee(m, n);
-    std::vector<int> lo(size_t(m) + 1), hi(size_t(m) + 2);
+    std::vector<int>& lo = tampons.lo;
+    std::vector<int>& hi = tampons.hi;
+    lo.resize(size_t(m) + 1);
+    hi.resize(size_t(m) + 2);
     size_t largeur = 0;
     lo[0] = 0;
     hi[0] = std::min(n, demiBande);
@@ -541,25 +547,56 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     hi[size_t(m) + 1] = n;
     for (int i = 0; i <= m; ++i)
         largeur = std::max(largeur, size_t(hi[i] - lo[i] + 1));
-    // y's emissions against each residue code, so that a row reads them in order.
-    std::vector<float> profil(size_t(K) * (size_t(n) + 2), 0.f);
-    // And 1 where y's residue is c, for the expected identities.
-    std::vector<float> identite(profil.size(), 0.f);
-    for (int c = 0; c < K; ++c)
-        for (int j = 1; j <= n; ++j) {
-            profil[size_t(c) * (size_t(n) + 2) + size_t(j)] =
-                modele.emission[size_t(c) * K + y[j - 1]];
-            identite[size_t(c) * (size_t(n) + 2) + size_t(j)] = y[j - 1] == c ? 1.f : 0.f;
-        }
-    // The forward match and x-gap states of every row, banded (row i from column lo[i]).
-    std::vector<float> FM(size_t(m + 1) * largeur), FX(size_t(m + 1) * largeur);
-    std::vector<float> pM(size_t(n) + 2 + 16, 0.f), pX(pM), pY(pM), cM(pM), cX(pM), cY(pM);
-    std::vector<float> chaine(size_t(n) + 2 + 32, 0.f), chaineY(chaine), zeros(chaine);
+    // y's emissions against each residue code, so that a row reads them in order, and 1 where
+    // y's residue is c, for the expected identities: kept while y and the model stay the same.
+    std::vector<float>& profil = tampons.profil;
+    std::vector<float>& identite = tampons.identite;
+    if (tampons.y != y || tampons.emission != modele.emission) {
+        tampons.y = y;
+        tampons.emission = modele.emission;
+        // Room past the last row for the lanes of a group that ends beyond the band.
+        profil.assign(size_t(K) * (size_t(n) + 2) + 16, 0.f);
+        identite.assign(profil.size(), 0.f);
+        for (int c = 0; c < K; ++c)
+            for (int j = 1; j <= n; ++j) {
+                profil[size_t(c) * (size_t(n) + 2) + size_t(j)] =
+                    modele.emission[size_t(c) * K + y[j - 1]];
+                identite[size_t(c) * (size_t(n) + 2) + size_t(j)] = y[j - 1] == c ? 1.f : 0.f;
+            }
+    }
+    // The forward match and x-gap states of every row, banded (row i from column lo[i]): every
+    // value read is written first.
+    std::vector<float>& FM = tampons.FM;
+    std::vector<float>& FX = tampons.FX;
+    FM.resize(size_t(m + 1) * largeur + 8);
+    FX.resize(size_t(m + 1) * largeur + 8);
+    auto& pM = tampons.pM;
+    auto& pX = tampons.pX;
+    auto& pY = tampons.pY;
+    auto& cM = tampons.cM;
+    auto& cX = tampons.cX;
+    auto& cY = tampons.cY;
+    for (auto* v : {&pM, &pX, &pY, &cM, &cX, &cY})
+        v->assign(size_t(n) + 2 + 16, 0.f);
+    auto& chaine = tampons.chaine;
+    auto& chaineY = tampons.chaineY;
+    auto& zeros = tampons.zeros;
+    for (auto* v : {&chaine, &chaineY, &zeros})
+        v->assign(size_t(n) + 2 + 32, 0.f);
+    // By whole groups of lanes too: past a row's end they write into the next row's place,
+    // which that row then fills, or into the room left after the last.
+    // (The rows are read through pointers held here: a copy of bytes may write anywhere, so
+    // a vector's own would be read again after each.)
     auto garde = [&](int i) {
-        const float* sm = cM.data();
-        const float* sx = cX.data();
-        std::memcpy(&FM[size_t(i) * largeur], sm + lo[i], size_t(hi[i] - lo[i] + 1) * 4);
-        std::memcpy(&FX[size_t(i) * largeur], sx + lo[i], size_t(hi[i] - lo[i] + 1) * 4);
+        float* fm = &FM[size_t(i) * largeur];
+        float* fx = &FX[size_t(i) * largeur];
+        const float* sm = cM.data() + lo[i];
+        const float* sx = cX.data() + lo[i];
+        const int largeurRangee = hi[i] - lo[i] + 1;
+        for (int k = 0; k < largeurRangee; k += 8) {
+            std::memcpy(fm + k, sm + k, 32);
+            std::memcpy(fx + k, sx + k, 32);
+        }
     };
     cM[0] = 1;
     for (int j = 1; j <= hi[0]; ++j)
@@ -581,14 +618,26 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         } else {
             cM[debut - 1] = cX[debut - 1] = cY[debut - 1] = 0;
         }
-        for (int k = j; k <= fin; ++k) {
-            cM[k] = s[k] * (mm * pM[k - 1] + gm * (pX[k - 1] + pY[k - 1]));
-            cX[k] = d * pM[k] + e * pX[k];
+        // By whole groups of lanes: what they leave past the band is cleared below. The links
+        // of the y-gap chain come from the matches shifted by one, the first from the zero
+        // left before the band.
+        chaine[size_t(j)] = d * cM[j - 1];
+        {
+            const float *aM = pM.data(), *aX = pX.data(), *aY = pY.data();
+            float *hm = cM.data(), *hx = cX.data(), *liens = chaine.data();
+            for (int k = j; k <= fin; k += 8) {
+                const VecteurP v =
+                    ChargeP(s + k) *
+                    (mm * ChargeP(aM + k - 1) + gm * (ChargeP(aX + k - 1) + ChargeP(aY + k - 1)));
+                const VecteurP h = d * ChargeP(aM + k) + e * ChargeP(aX + k);
+                const VecteurP lien = d * v;
+                std::memcpy(hm + k, &v, sizeof v);
+                std::memcpy(hx + k, &h, sizeof h);
+                std::memcpy(liens + k + 1, &lien, sizeof lien);
+            }
         }
-        for (int k = j; k <= fin; ++k)
-            chaine[size_t(k)] = d * cM[k - 1];
         ChaineMontante(chaine.data(), cY.data(), j, fin, e, cY[j - 1]);
-        // The next row reads past this band, where the lanes may have left values.
+        // The next row reads past this band, where the lanes have left values.
         for (int k = fin + 1; k <= fin + 8; ++k)
             cM[k] = cX[k] = cY[k] = 0;
         if (i % kRangsParEchelle == 0)
@@ -598,37 +647,50 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
     // Backward, row by row from the end, each row's posteriors as soon as it is known.
     for (auto* v : {&pM, &pX, &pY, &cM, &cX, &cY})
         std::fill(v->begin(), v->end(), 0.f);
-    std::vector<float> em(size_t(n) + 2, 0.f);
-    struct Retenu {
-        int32_t i, j;
-        float p;
-    };
-    std::vector<Retenu> retenus;
+    std::vector<float>& em = tampons.em;
+    em.assign(size_t(n) + 2 + 16, 0.f);
+    using Retenu = TamponsPosteriors::Retenu;
+    std::vector<Retenu>& retenus = tampons.retenus;
+    retenus.clear();
+    const VecteurP seuilV = VecteurP{} + seuil;
     for (int i = m; i >= 1; --i) {
         const int debut = lo[i], fin = hi[i];
         cM[fin + 1] = cX[fin + 1] = cY[fin + 1] = 0;
-        // x's residue i + 1 against y's j + 1, and the match there.
-        if (i < m) {
-            const float* __restrict s = &profil[size_t(x[i]) * (size_t(n) + 2)];
-            for (int j = debut; j <= fin; ++j)
-                em[j] = s[j + 1] * pM[j + 1];
-            em[n] = 0;
-        } else {
-            std::fill(em.begin(), em.end(), 0.f);
-        }
-        for (int j = debut; j <= fin; ++j)
-            cX[j] = gm * em[j] + e * pX[j];
-        // The last row ends in every state at column n.
+        // x's residue i + 1 against y's j + 1, and the match there (none in the last row, nor
+        // in column n: column n + 1 is zero in the emissions and past the band), then the
+        // x-gap state and the links of the y-gap chain. By whole groups of lanes: past the band
+        // they leave values that the next row does not read, but for column fin + 1, cleared.
         float* a = chaine.data() + 8;
-        for (int j = debut; j <= fin; ++j)
-            a[j] = gm * em[j];
+        {
+            const float* s = i < m ? &profil[size_t(x[i]) * (size_t(n) + 2)] : zeros.data();
+            const float *bM = pM.data(), *bX = pX.data();
+            float *ej = em.data(), *hx = cX.data();
+            for (int j = debut; j <= fin; j += 8) {
+                const VecteurP v = ChargeP(s + j + 1) * ChargeP(bM + j + 1);
+                const VecteurP h = gm * v + e * ChargeP(bX + j);
+                const VecteurP lien = gm * v;
+                std::memcpy(ej + j, &v, sizeof v);
+                std::memcpy(hx + j, &h, sizeof h);
+                std::memcpy(a + j, &lien, sizeof lien);
+            }
+        }
+        // The last row ends in every state at column n.
         if (i == m)
             a[n] = 1;
         ChaineDescendante(a, chaineY.data() + 8, debut, fin, e, 0.f);
-        std::memcpy(&cY[size_t(debut)], chaineY.data() + 8 + debut, size_t(fin - debut + 1) * 4);
-        cY[fin + 1] = 0;
-        for (int j = debut; j <= fin; ++j)
-            cM[j] = mm * em[j] + d * pX[j] + d * cY[j + 1];
+        {
+            const float *chaineYs = chaineY.data() + 8, *ej = em.data(), *bX = pX.data();
+            float *hy = cY.data(), *hm = cM.data();
+            for (int j = debut; j <= fin; j += 8)
+                std::memcpy(hy + j, chaineYs + j, 32);
+            hy[fin + 1] = 0;
+            for (int j = debut; j <= fin; j += 8) {
+                const VecteurP v =
+                    mm * ChargeP(ej + j) + d * ChargeP(bX + j) + d * ChargeP(hy + j + 1);
+                std::memcpy(hm + j, &v, sizeof v);
+            }
+        }
+        cM[fin + 1] = cX[fin + 1] = 0;
         if (i == m)
             cM[n] = cX[n] = 1;
         // The row's scale, then its posteriors from the forward row kept.
@@ -640,16 +702,40 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         const float facteur = z > 0 ? 1 / z : 0.f;
         const uint8_t xi = x[i - 1];
         const int premier = std::max(1, debut);
-        float* __restrict q = chaineY.data();
         const float* __restrict bm = cM.data();
-        for (int j = premier; j <= fin; ++j)
-            q[j] = fm[j] * bm[j] * facteur;
-        r.paires += SommeLanes(q, zeros.data(), zeros.data(), premier, fin);
-        r.identiques += SommeProduits(q, &identite[size_t(xi) * (size_t(n) + 2)], zeros.data(),
-                                      zeros.data(), premier, fin);
-        for (int j = premier; j <= fin; ++j)
-            if (q[j] >= seuil)
-                retenus.push_back({i - 1, j - 1, q[j]});
+        const float* __restrict id = &identite[size_t(xi) * (size_t(n) + 2)];
+        // The posteriors, their sums by lanes (as SommeLanes and SommeProduits add them), and
+        // the few cells that pass: eight tested at once, the groups without one skipped.
+        VecteurP somme{}, sommeId{};
+        int j = premier;
+        for (; j + 7 <= fin; j += 8) {
+            const VecteurP q = ChargeP(fm + j) * ChargeP(bm + j) * facteur;
+            somme += q;
+            sommeId += q * ChargeP(id + j);
+            const auto passe = q >= seuilV;
+            uint64_t mots[4];
+            static_assert(sizeof mots == sizeof passe);
+            std::memcpy(mots, &passe, sizeof mots);
+            if (!(mots[0] | mots[1] | mots[2] | mots[3]))
+                continue;
+            for (int l = 0; l < 8; ++l)
+                if (q[l] >= seuil)
+                    retenus.push_back({i - 1, j + l - 1, q[l]});
+        }
+        float paires = 0, identiques = 0;
+        for (int l = 0; l < 8; ++l) {
+            paires += somme[l];
+            identiques += sommeId[l];
+        }
+        for (; j <= fin; ++j) {
+            const float q = fm[j] * bm[j] * facteur;
+            paires += q;
+            identiques += q * id[j];
+            if (q >= seuil)
+                retenus.push_back({i - 1, j - 1, q});
+        }
+        r.paires += paires;
+        r.identiques += identiques;
         std::swap(pM, cM);
         std::swap(pX, cX);
         std::swap(pY, cY);
@@ -668,6 +754,13 @@ PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele, Poste
         sortie.probabilite[q] = k.p;
     }
     return r;
+}
+
+Esperance PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele,
+                          Posteriors& sortie, float seuil)
+{
+    TamponsPosteriors tampons;
+    return PosteriorsPaire(x, y, modele, sortie, seuil, tampons);
 }
 
 } // namespace companion::multiple

@@ -105,5 +105,22 @@ struct Esperance {
 };
 Esperance PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele,
                           Posteriors& sortie, float seuil);
+// The working rows of that computation, kept from one pair to the next by a caller that
+// computes many (the allocations and the page faults cost as much as a short pair), and y's
+// emissions by residue code while y stays the same sequence. The results do not depend on them.
+struct TamponsPosteriors {
+    std::vector<float> FM, FX, pM, pX, pY, cM, cX, cY, chaine, chaineY, zeros, em;
+    std::vector<float> profil, identite; // for the sequence in y
+    Ligne y;
+    std::vector<float> emission;
+    std::vector<int> lo, hi;
+    struct Retenu {
+        int32_t i, j;
+        float p;
+    };
+    std::vector<Retenu> retenus;
+};
+Esperance PosteriorsPaire(const Ligne& x, const Ligne& y, const ModelePaire& modele,
+                          Posteriors& sortie, float seuil, TamponsPosteriors& tampons);
 
 } // namespace companion::multiple

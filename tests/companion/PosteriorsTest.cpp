@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -46,9 +47,11 @@ std::string Mutee(const std::string& s, double substitutions, std::mt19937& rng)
 }
 
 // The same model computed plainly: whole matrices in doubles, no band, no scaling.
-std::vector<std::vector<double>> PosteriorsDeReference(const multiple::Ligne& x,
-                                                       const multiple::Ligne& y,
-                                                       const multiple::ModelePaire& mo)
+// Optionally within a band: the cells dedans refuses hold nothing, forward and backward.
+std::vector<std::vector<double>>
+PosteriorsDeReference(const multiple::Ligne& x, const multiple::Ligne& y,
+                      const multiple::ModelePaire& mo,
+                      const std::function<bool(int, int)>& dedans = nullptr)
 {
     const int m = int(x.size()), n = int(y.size());
     const double d = mo.ouverture, e = mo.extension;
@@ -65,6 +68,8 @@ std::vector<std::vector<double>> PosteriorsDeReference(const multiple::Ligne& x,
                 FX[i][j] = d * FM[i - 1][j] + e * FX[i - 1][j];
             if (j > 0)
                 FY[i][j] = d * FM[i][j - 1] + e * FY[i][j - 1];
+            if (dedans && !dedans(i, j))
+                FM[i][j] = FX[i][j] = FY[i][j] = 0;
         }
     const double Z = FM[m][n] + FX[m][n] + FY[m][n];
     for (int i = m; i >= 0; --i)
@@ -78,6 +83,8 @@ std::vector<std::vector<double>> PosteriorsDeReference(const multiple::Ligne& x,
             BM[i][j] = (1 - 2 * d) * suite + d * bx + d * by;
             BX[i][j] = (1 - e) * suite + e * bx;
             BY[i][j] = (1 - e) * suite + e * by;
+            if (dedans && !dedans(i, j))
+                BM[i][j] = BX[i][j] = BY[i][j] = 0;
         }
     Matrice P(m, std::vector<double>(n, 0));
     for (int i = 1; i <= m; ++i)
@@ -181,4 +188,67 @@ TEST(Posteriors, SequencesIdentiquesSurLaDiagonaleEtLignesAuPlusUn)
         diagonale += somme;
     }
     EXPECT_GT(diagonale, 0.3 * double(u.size())); // the shared ancestry is found
+}
+
+// One set of buffers through pairs of changing lengths, the same y after another x, and another
+// y of the same length: each pair's posteriors and counts are those computed afresh, bit for bit.
+TEST(Posteriors, TamponsReutilisesDonnentLesMemesResultats)
+{
+    std::mt19937 rng(9);
+    const std::string a = Aleatoire(300, rng);
+    const auto longue = Codes(Mutee(a, 0.3, rng)), autre = Codes(Mutee(a, 0.3, rng));
+    const auto courte = Codes(Aleatoire(40, rng));
+    auto memeLongueur = Codes(Mutee(a, 0.3, rng));
+    memeLongueur.resize(autre.size(), memeLongueur.empty() ? 0 : memeLongueur[0]);
+    const struct {
+        const multiple::Ligne &x, &y;
+    } suite[] = {
+        {longue, autre}, {courte, autre},        {autre, courte},        {longue, longue},
+        {courte, autre}, {longue, memeLongueur}, {memeLongueur, longue}, {courte, courte},
+    };
+    multiple::TamponsPosteriors tampons;
+    for (size_t k = 0; k < std::size(suite); ++k) {
+        multiple::Posteriors frais, repris;
+        const auto e1 = multiple::PosteriorsPaire(suite[k].x, suite[k].y, Modele(), frais, 0.05f);
+        const auto e2 =
+            multiple::PosteriorsPaire(suite[k].x, suite[k].y, Modele(), repris, 0.05f, tampons);
+        EXPECT_EQ(repris.debut, frais.debut) << k;
+        EXPECT_EQ(repris.position, frais.position) << k;
+        EXPECT_EQ(repris.probabilite, frais.probabilite) << k;
+        EXPECT_EQ(e2.paires, e1.paires) << k;
+        EXPECT_EQ(e2.identiques, e1.identiques) << k;
+        EXPECT_FALSE(frais.position.empty()) << k;
+    }
+}
+
+// Lengths far apart, so that the band moves by many columns from one row to the next and its
+// rows end anywhere in a group of lanes: the plain computation's posteriors within the same
+// band (half a width of max(40, longest / 16) plus half the difference of the lengths around
+// the diagonal). Rows of 700 columns in floats, whose far end falls below the normal floats,
+// move the strongest posteriors by up to a thousandth; a fault of the lanes moves them by more.
+TEST(Posteriors, LongueursTresInegalesEgalesAuCalculSimpleEnBande)
+{
+    std::mt19937 rng(10);
+    const std::string court = Aleatoire(61, rng);
+    const std::string longue = Aleatoire(300, rng) + Mutee(court, 0.2, rng) + Aleatoire(333, rng);
+    for (const auto& [cx, cy] : {std::pair{court, longue}, std::pair{longue, court}}) {
+        const auto x = Codes(cx), y = Codes(cy);
+        const int m = int(x.size()), n = int(y.size());
+        const int demi = std::max(40, std::max(m, n) / 16) + std::abs(m - n) / 2;
+        const double pente = double(n) / m;
+        auto dedans = [&](int i, int j) {
+            if (i == 0)
+                return j <= demi;
+            const int lo = std::max(1, int(std::floor(i * pente)) - demi);
+            return (j >= lo || lo == 1) && j <= int(std::ceil(i * pente)) + demi;
+        };
+        multiple::Posteriors p;
+        multiple::PosteriorsPaire(x, y, Modele(), p, 0.f);
+        const auto attendu = PosteriorsDeReference(x, y, Modele(), dedans);
+        const auto obtenu = Pleine(p, x.size(), y.size());
+        for (size_t i = 0; i < x.size(); ++i)
+            for (size_t j = 0; j < y.size(); ++j)
+                ASSERT_NEAR(obtenu[i][j], attendu[i][j], 2e-3)
+                    << x.size() << " en " << i << ", " << j;
+    }
 }

@@ -13,12 +13,6 @@
 #include "companion/AlignementMultiple.h"
 #include "companion/Matrices.h"
 
-// The sums must be the ones written, never contracted into fused multiply-adds: the vector
-// paths give the values of a cell-by-cell loop on every processor.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC optimize("fp-contract=off")
-#endif
-
 // Processors with 512-bit vectors get their own copy of the strips: 32 vector registers hold
 // a strip's states and constants.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #include <xmmintrin.h>
@@ -46,20 +47,27 @@ namespace {
 constexpr int kVoies = 8;
 typedef int32_t Vecteur __attribute__((vector_size(4 * kVoies)));
 typedef uint8_t Octets __attribute__((vector_size(kVoies)));
+// Four 64-bit lanes, for the distances' packed values.
+constexpr int kVoiesL = 4;
+typedef int64_t VecteurL __attribute__((vector_size(8 * kVoiesL)));
 
 #define TESSIVA_EN_LIGNE inline __attribute__((always_inline))
 
-TESSIVA_EN_LIGNE Vecteur Charge(const int32_t* p)
+// Loads, stores and maxima of the 32-bit lanes, and of the 64-bit ones of the distances.
+template <class T, class V = std::conditional_t<sizeof(T) == 8, VecteurL, Vecteur>>
+TESSIVA_EN_LIGNE V Charge(const T* p)
 {
-    Vecteur v;
+    static_assert(std::is_integral_v<T> && (sizeof(T) == 4 || sizeof(T) == 8));
+    V v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
-TESSIVA_EN_LIGNE void Range(int32_t* p, Vecteur v)
+template <class T, class V> TESSIVA_EN_LIGNE void Range(T* p, V v)
 {
+    static_assert(sizeof(T) == sizeof(v[0]));
     std::memcpy(p, &v, sizeof v);
 }
-TESSIVA_EN_LIGNE Vecteur Max(Vecteur a, Vecteur b)
+template <class V> TESSIVA_EN_LIGNE V Max(V a, V b)
 {
     return a > b ? a : b;
 }
@@ -102,29 +110,11 @@ TESSIVA_EN_LIGNE void Empaquette(uint8_t* p, Vecteur a, Vecteur b)
 #endif
 }
 
-// Four 64-bit lanes, for the distances' packed values.
-constexpr int kVoiesL = 4;
-typedef int64_t VecteurL __attribute__((vector_size(8 * kVoiesL)));
-
-TESSIVA_EN_LIGNE VecteurL ChargeL(const int64_t* p)
-{
-    VecteurL v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-TESSIVA_EN_LIGNE void RangeL(int64_t* p, VecteurL v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
-TESSIVA_EN_LIGNE VecteurL MaxL(VecteurL a, VecteurL b)
-{
-    return a > b ? a : b;
-}
-TESSIVA_EN_LIGNE VecteurL PrefixeMaxL(VecteurL v, int64_t plancher)
+TESSIVA_EN_LIGNE VecteurL PrefixeMax(VecteurL v, int64_t plancher)
 {
     const VecteurL f = VecteurL{} + plancher;
-    v = MaxL(v, __builtin_shufflevector(v, f, 4, 0, 1, 2));
-    return MaxL(v, __builtin_shufflevector(v, f, 4, 5, 0, 1));
+    v = Max(v, __builtin_shufflevector(v, f, 4, 0, 1, 2));
+    return Max(v, __builtin_shufflevector(v, f, 4, 5, 0, 1));
 }
 
 } // namespace
@@ -196,9 +186,9 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
         // Integers: max(a - o, b - o) is max(a, b) - o exactly.
         for (int j = debut; j <= fin; j += kVoiesL) {
             const VecteurL vm =
-                MaxL(MaxL(ChargeL(qm + j - 1), ChargeL(qx + j - 1)), ChargeL(qy + j - 1));
-            RangeL(rm + j, vm + ChargeL(score + j));
-            RangeL(rx + j, MaxL(MaxL(ChargeL(qm + j), ChargeL(qy + j)) - o, ChargeL(qx + j) - e));
+                Max(Max(Charge(qm + j - 1), Charge(qx + j - 1)), Charge(qy + j - 1));
+            Range(rm + j, vm + Charge(score + j));
+            Range(rx + j, Max(Max(Charge(qm + j), Charge(qy + j)) - o, Charge(qx + j) - e));
         }
         // Column n's vertical gaps are end gaps.
         if (fin == n)
@@ -210,10 +200,10 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
         VecteurL colonneE = (rang + debut) * eY;
         const int64_t pasE = kVoiesL * eY;
         for (int j = debut; j <= fin; j += kVoiesL) {
-            const VecteurL h = MaxL(ChargeL(rm + j - 1), ChargeL(rx + j - 1)) - oY + colonneE;
+            const VecteurL h = Max(Charge(rm + j - 1), Charge(rx + j - 1)) - oY + colonneE;
             // The carry goes on by a scalar maximum, not through the lanes.
-            const VecteurL prefixe = PrefixeMaxL(h, plancher);
-            RangeL(ry + j, MaxL(prefixe, VecteurL{} + report) - colonneE);
+            const VecteurL prefixe = PrefixeMax(h, plancher);
+            Range(ry + j, Max(prefixe, VecteurL{} + report) - colonneE);
             report = std::max(report, prefixe[kVoiesL - 1]);
             colonneE += pasE;
         }

@@ -117,6 +117,41 @@ TESSIVA_EN_LIGNE VecteurL PrefixeMax(VecteurL v, int64_t plancher)
     return Max(v, __builtin_shufflevector(v, f, 4, 5, 0, 1));
 }
 
+// A row's horizontal states in columns debut … fin from its diagonal and vertical ones, by
+// lanes: Z[j] = Y[j] + j·eY is the prefix maximum of max(M, X)[j - 1] - oY + j·eY, carried
+// from the cell before the band by a scalar maximum. Integers, so the values are the
+// cell-by-cell ones.
+template <class V, class T>
+TESSIVA_EN_LIGNE void Horizontaux(int debut, int fin, T oY, T eY, T inf, const T* __restrict rm,
+                                  const T* __restrict rx, T* __restrict ry)
+{
+    constexpr int voies = int(sizeof(V) / sizeof(T));
+    V colonneE;
+    for (int k = 0; k < voies; ++k)
+        colonneE[k] = T(debut + k) * eY;
+    const T pasE = T(voies) * eY;
+    T report = ry[debut - 1] + T(debut - 1) * eY;
+    const T plancher = inf + T(debut - 1) * eY;
+    for (int j = debut; j <= fin; j += voies) {
+        const V prefixe =
+            PrefixeMax(Max(Charge(rm + j - 1), Charge(rx + j - 1)) - oY + colonneE, plancher);
+        Range(ry + j, Max(prefixe, V{} + report) - colonneE);
+        report = std::max(report, prefixe[voies - 1]);
+        colonneE += pasE;
+    }
+}
+
+// The next row reads inf past this band (up to its own end, or the last group of lanes),
+// where the lanes may have left values.
+template <class T>
+TESSIVA_EN_LIGNE void EffaceApresBande(int fin, int finSuivante, int groupe, size_t largeur, T inf,
+                                       T* rm, T* rx, T* ry)
+{
+    const size_t jusqua = std::min(largeur, size_t(std::max(finSuivante, fin + groupe)) + 1);
+    for (size_t j = size_t(fin) + 1; j < jusqua; ++j)
+        rm[j] = rx[j] = ry[j] = inf;
+}
+
 } // namespace
 
 // Integers only, so that no contraction can change a value: processors with 512-bit vectors
@@ -167,7 +202,6 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
     pM[0] = 0;
     for (int j = 1; j <= n; ++j)
         pY[size_t(j)] = -oF - (j - 1) * eF;
-    const VecteurL rang = {0, 1, 2, 3};
     for (int i = 1; i <= m; ++i) {
         const int debut = lo[i], fin = hi[i];
         const int64_t* __restrict score = &profil[size_t(x[size_t(i) - 1]) * largeur];
@@ -193,25 +227,8 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme)
         // Column n's vertical gaps are end gaps.
         if (fin == n)
             rx[n] = std::max(std::max(qm[n], qy[n]) - oF, qx[n] - eF);
-        const int64_t oY = derniere ? oF : o, eY = derniere ? eF : e;
-        // Z[j] = Y[j] + j·eY, carried from the cell before the band.
-        int64_t report = ry[debut - 1] + (debut - 1) * eY;
-        const int64_t plancher = kInf + (debut - 1) * eY;
-        VecteurL colonneE = (rang + debut) * eY;
-        const int64_t pasE = kVoiesL * eY;
-        for (int j = debut; j <= fin; j += kVoiesL) {
-            const VecteurL h = Max(Charge(rm + j - 1), Charge(rx + j - 1)) - oY + colonneE;
-            // The carry goes on by a scalar maximum, not through the lanes.
-            const VecteurL prefixe = PrefixeMax(h, plancher);
-            Range(ry + j, Max(prefixe, VecteurL{} + report) - colonneE);
-            report = std::max(report, prefixe[kVoiesL - 1]);
-            colonneE += pasE;
-        }
-        // The next row reads kInf past this band, where the lanes may have left values.
-        const size_t effaceJusqua =
-            std::min(largeur, size_t(std::max(hi[i + 1], fin + kVoiesL)) + 1);
-        for (size_t j = size_t(fin) + 1; j < effaceJusqua; ++j)
-            rm[j] = rx[j] = ry[j] = kInf;
+        Horizontaux<VecteurL>(debut, fin, derniere ? oF : o, derniere ? eF : e, kInf, rm, rx, ry);
+        EffaceApresBande(fin, hi[i + 1], kVoiesL, largeur, kInf, rm, rx, ry);
         std::swap(pM, cM);
         std::swap(pX, cX);
         std::swap(pY, cY);
@@ -280,7 +297,6 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
         pY[j] = -oF - (j - 1) * eF;
     for (size_t j = size_t(hi[1]) + 1; j < largeur; ++j)
         pM[j] = pX[j] = pY[j] = kInf;
-    const Vecteur rang = {0, 1, 2, 3, 4, 5, 6, 7};
     for (int i = 1; i <= m; ++i) {
         const int debut = lo[i], fin = hi[i];
         const int32_t* __restrict score = &profil[size_t(x[i - 1]) * largeur];
@@ -316,17 +332,7 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
             rx[n] = vx;
             tmx[n] = (tmx[n] & 3) | (tx << 2);
         }
-        // Z[j] = Y[j] + j·eY, carried from the cell before the band.
-        int32_t report = ry[debut - 1] + (debut - 1) * eY;
-        const int32_t plancher = kInf + (debut - 1) * eY;
-        for (int j = debut; j <= fin; j += kVoies) {
-            const Vecteur colonne = rang + j;
-            const Vecteur h = Max(Charge(rm + j - 1), Charge(rx + j - 1)) - oY + colonne * eY;
-            // The carry goes on by a scalar maximum, not through the lanes.
-            const Vecteur prefixe = PrefixeMax(h, plancher);
-            Range(ry + j, Max(prefixe, Vecteur{} + report) - colonne * eY);
-            report = std::max(report, prefixe[kVoies - 1]);
-        }
+        Horizontaux<Vecteur>(debut, fin, oY, eY, kInf, rm, rx, ry);
         auto traceComplete = [&](int j) {
             Vecteur v;
             const Vecteur ty = Meilleur3V(Charge(rm + j - 1) - oY, Charge(rx + j - 1) - oY,
@@ -335,11 +341,7 @@ AlignePaire(const Ligne& x, const Ligne& y, const Bareme& bareme,
         };
         for (int j = debut; j <= fin; j += kGroupe)
             Empaquette(t + j, traceComplete(j), traceComplete(j + kVoies));
-        // The next row reads kInf past this band, where the lanes may have left values.
-        const size_t effaceJusqua =
-            std::min(largeur, size_t(std::max(hi[i + 1], fin + kGroupe)) + 1);
-        for (size_t j = size_t(fin) + 1; j < effaceJusqua; ++j)
-            rm[j] = rx[j] = ry[j] = kInf;
+        EffaceApresBande(fin, hi[i + 1], kGroupe, largeur, kInf, rm, rx, ry);
         std::swap(pM, cM);
         std::swap(pX, cX);
         std::swap(pY, cY);

@@ -19,6 +19,19 @@ void Proches(int x, int n, const float* wx, size_t max, std::vector<int>& proche
         proches.resize(max);
 }
 
+// Keeps the best kParSequence values met so far in meilleurs (retenus of them), best first,
+// avant(u, v) saying whether u ranks before v.
+template <class T, class Avant>
+inline void Retient(T* meilleurs, int& retenus, const T& nouveau, Avant avant)
+{
+    if (retenus == kParSequence && !avant(nouveau, meilleurs[kParSequence - 1]))
+        return;
+    int k = retenus < kParSequence ? retenus++ : kParSequence - 1;
+    for (; k > 0 && avant(nouveau, meilleurs[k - 1]); --k)
+        meilleurs[k] = meilleurs[k - 1];
+    meilleurs[k] = nouveau;
+}
+
 } // namespace
 
 Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& bareme)
@@ -122,15 +135,8 @@ Bibliotheque::Bibliotheque(const std::vector<Ligne>& sequences, const Bareme& ba
                 };
                 int32_t meilleurs[kParSequence];
                 int retenus = 0;
-                for (int c = 0; c < compte; ++c) {
-                    const int32_t j = candidat[c];
-                    if (retenus == kParSequence && !avant(j, meilleurs[kParSequence - 1]))
-                        continue;
-                    int k = retenus < kParSequence ? retenus++ : kParSequence - 1;
-                    for (; k > 0 && avant(j, meilleurs[k - 1]); --k)
-                        meilleurs[k] = meilleurs[k - 1];
-                    meilleurs[k] = j;
-                }
+                for (int c = 0; c < compte; ++c)
+                    Retient(meilleurs, retenus, candidat[c], avant);
                 const float plus = retenus ? somme[meilleurs[0]] : 0.f;
                 for (int k = 0; k < retenus; ++k) {
                     const float w = somme[meilleurs[k]];
@@ -303,12 +309,7 @@ void Bibliotheque::Posterieure(const std::vector<Ligne>& sequences, const Bareme
                 auto avant = [](const Candidat& u, const Candidat& v) {
                     return u.w > v.w || (u.w == v.w && u.position < v.position);
                 };
-                if (retenus == kParSequence && !avant(nouveau, meilleurs[kParSequence - 1]))
-                    return;
-                int k = retenus < kParSequence ? retenus++ : kParSequence - 1;
-                for (; k > 0 && avant(nouveau, meilleurs[k - 1]); --k)
-                    meilleurs[k] = meilleurs[k - 1];
-                meilleurs[k] = nouveau;
+                Retient(meilleurs, retenus, nouveau, avant);
             };
             for (size_t q = 0; q < directs; ++q) {
                 retient(direct[q].cellule);

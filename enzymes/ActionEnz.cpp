@@ -85,11 +85,20 @@ void ActionEnz::CouleurLigne(int rang)
 
 int32_t ActionEnz::PlaceClic(double x)
 {
-    const SequenceRec& l = Pointee();
-    enzymes::PlaceCellule c = enzymes::CelluleDansLigne(
-        enzymes::ColonneEcranClic(x, LargeurCar), PremiereCol, l.Dec, int64_t(l.Sequence.size()));
+    const enzymes::PlaceCellule c = CelluleEcran(enzymes::ColonneEcranClic(x, LargeurCar));
     ColEcran = c.colEcran;
     return c.c;
+}
+
+enzymes::PlaceCellule ActionEnz::CelluleEcran(int32_t colEcran)
+{
+    const SequenceRec& l = Pointee();
+    return enzymes::CelluleDansLigne(colEcran, PremiereCol, l.Dec, int64_t(l.Sequence.size()));
+}
+
+enzymes::PlaceCellule ActionEnz::CelluleTenant(int32_t col)
+{
+    return CelluleEcran(enzymes::DebutCellule(col) - PremiereCol + Pointee().Dec);
 }
 
 // --- the map of the pointed cell ---
@@ -165,9 +174,7 @@ void ActionEnz::FocTxt_KeyDown(int& key, int shift)
         return;
     }
     LignePointee = PremiereLigne + RangPointe;
-    const SequenceRec& l = Pointee();
-    const enzymes::PlaceCellule c =
-        enzymes::CelluleDansLigne(ColEcran, PremiereCol, l.Dec, int64_t(l.Sequence.size()));
+    const enzymes::PlaceCellule c = CelluleEcran(ColEcran);
     ColEcran = c.colEcran;
     ColAncre = ColCurseur = c.c;
     AffCurseur();
@@ -217,11 +224,7 @@ void ActionEnz::CelluleGauche(int32_t col)
 // The found text stays selected; the keys go on from the cell that holds its start.
 void ActionEnz::ApresTrouve()
 {
-    const SequenceRec& l = Pointee();
-    const int32_t debut = enzymes::DebutCellule(ColAncre);
-    ColEcran = enzymes::CelluleDansLigne(debut - PremiereCol + l.Dec, PremiereCol, l.Dec,
-                                         int64_t(l.Sequence.size()))
-                   .colEcran;
+    ColEcran = CelluleTenant(ColAncre).colEcran;
 }
 
 void ActionEnz::MnuDeSelect_Click()
@@ -230,10 +233,7 @@ void ActionEnz::MnuDeSelect_Click()
         FenetreSeq::MnuDeSelect_Click();
         return;
     }
-    const SequenceRec& l = Pointee();
-    const int32_t debut = enzymes::DebutCellule(ColCurseur);
-    const enzymes::PlaceCellule c = enzymes::CelluleDansLigne(
-        debut - PremiereCol + l.Dec, PremiereCol, l.Dec, int64_t(l.Sequence.size()));
+    const enzymes::PlaceCellule c = CelluleTenant(ColCurseur);
     ColEcran = c.colEcran;
     ColAncre = ColCurseur = c.c;
     AffCurseur();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Contexte.h"
+#include "enzymes/CellulesEnz.h"
 #include "platform/forms/PictureBox.h"
 #include "seqwin/FenetreTraitement.h"
 
@@ -55,6 +56,9 @@ private:
     void CelluleDroite(int32_t col);
     void CelluleGauche(int32_t col);
     void RedessineRangees();
+    // The cell of the pointed row at screen column colEcran, or the one holding its column col.
+    enzymes::PlaceCellule CelluleEcran(int32_t colEcran);
+    enzymes::PlaceCellule CelluleTenant(int32_t col);
 };
 
 // Registers the window under the name "ActionEnz".
